@@ -1,0 +1,87 @@
+#include "app/game/Game.h"
+
+#include <chrono>
+
+#include "core/NicknamesData.h"
+#include "localization/LanguagesManager.h"
+#include "platform/ContentError.h"
+#include "scenes/MainScene.h"
+#include "services/Advertising.h"
+#include "services/GamesService.h"
+
+namespace kv {
+
+namespace {
+
+ClipLibrary loadClips(const Resources& resources) {
+  const std::string file = "Content/clips.json";
+  auto text = resources.loadText(file);
+  if (!text) throw ContentError(file, "(file)", "cannot be read from " + resources.root().string());
+  return ClipLibrary::fromJson(*text, file);
+}
+
+std::uint64_t clockSeed() {
+  return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+
+}  // namespace
+
+Game::Game(GameOptions options, Log& log, Audio& audio, Device& device)
+    : options_(std::move(options)),
+      log_(log),
+      audio_(audio),
+      device_(device),
+      resources_(options_.resources),
+      content_(GameContent::load(resources_)),
+      nicknames_(NicknamesData::load(resources_)),
+      random_(std::make_unique<SeededRandom>(options_.seed.value_or(clockSeed()))) {
+  launch();
+}
+
+Game::~Game() { shutDown(); }
+
+void Game::launch() {
+  store_ = std::make_unique<PersistentStore>(options_.dataDir, log_);
+  languages_ = std::make_unique<LanguagesManager>(store_->prefs(), resources_, log_);
+  games_ = std::make_unique<LocalGamesService>(log_);
+  ads_ = std::make_unique<NoAdvertising>(log_);
+  sceneServices_ = std::make_unique<MainSceneServices>(
+      MainSceneServices{*languages_, *games_, *ads_, content_, nicknames_});
+  runtime_ = std::make_unique<Runtime>(
+      RuntimeServices{store_->prefs(), *random_, log_, resources_, audio_, device_},
+      loadClips(resources_), options_.fixedDelta);
+  runtime_->registerScene("Main", [this](Runtime& rt) { return buildMainScene(rt, *sceneServices_); });
+  runtime_->loadScene("Main");
+}
+
+void Game::shutDown() {
+  runtime_.reset();
+  sceneServices_.reset();
+  ads_.reset();
+  games_.reset();
+  languages_.reset();
+  if (store_) store_->flush();
+  store_.reset();
+}
+
+void Game::frame(float dt) {
+  runtime_->frame(dt);
+  games_->poll();
+  store_->poll();
+}
+
+void Game::background() {
+  runtime_->applicationPause(true);
+  store_->flush();
+}
+
+void Game::foreground() { runtime_->applicationPause(false); }
+
+void Game::restart() {
+  shutDown();
+  launch();
+}
+
+void Game::flush() { store_->flush(); }
+
+}  // namespace kv

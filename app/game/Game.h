@@ -1,0 +1,81 @@
+// Game: one launch of Kelvane. It opens the player's store, loads the content,
+// makes the runtime and its services and starts the main scene. The window and
+// the headless driver both drive it frame by frame; `restart` quits the way a
+// player would (store flushed) and launches again on the same data directory.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/GameContent.h"
+#include "platform/Log.h"
+#include "platform/PersistentStore.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Runtime.h"
+#include "platform/Services.h"
+
+namespace kv {
+
+class Advertising;
+class GamesService;
+class LanguagesManager;
+struct MainSceneServices;
+
+struct GameOptions {
+  std::filesystem::path dataDir;
+  std::filesystem::path resources;
+  std::optional<std::uint64_t> seed;  // none: seeded from the clock
+  float fixedDelta = 0.02F;
+};
+
+class Game {
+ public:
+  Game(GameOptions options, Log& log, Audio& audio, Device& device);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+  Game(Game&&) = delete;
+  Game& operator=(Game&&) = delete;
+
+  // One frame of `dt` seconds; persists dirty keys when they have waited long enough.
+  void frame(float dt);
+  void background();
+  void foreground();
+  void restart();
+  // Writes every dirty key now.
+  void flush();
+
+  Runtime& runtime() { return *runtime_; }
+  PersistentStore& store() { return *store_; }
+  Log& log() { return log_; }
+  const GameContent& content() const { return content_; }
+
+ private:
+  void launch();
+  void shutDown();
+
+  GameOptions options_;
+  Log& log_;
+  Audio& audio_;
+  Device& device_;
+  Resources resources_;
+  GameContent content_;
+  std::vector<std::string> nicknames_;
+  std::unique_ptr<Random> random_;
+  std::unique_ptr<PersistentStore> store_;
+  std::unique_ptr<LanguagesManager> languages_;
+  std::unique_ptr<GamesService> games_;
+  std::unique_ptr<Advertising> ads_;
+  std::unique_ptr<MainSceneServices> sceneServices_;
+  std::unique_ptr<Runtime> runtime_;
+};
+
+// Loads and checks every content table and language file; returns the problems found.
+std::vector<std::string> checkContent(const std::filesystem::path& resources);
+
+}  // namespace kv

@@ -1,0 +1,77 @@
+// kelvane: the game. With no flags it opens the window; --headless plays a
+// script on a virtual clock; --check-content checks every content file.
+#include <CLI/CLI.hpp>
+#include <fstream>
+#include <iostream>
+
+#include "app/game/Game.h"
+#include "app/game/Headless.h"
+#include "platform/ContentError.h"
+#include "platform/DataDir.h"
+
+#ifdef KELVANE_HAS_WINDOW
+#include "platform/window/WindowMain.h"
+#endif
+
+namespace {
+
+int runHeadless(const kv::GameOptions& options, const std::string& script) {
+  kv::Log log;
+  kv::SilentAudio audio;
+  kv::LoggingDevice device(log);
+  kv::Game game(options, log, audio, device);
+  kv::HeadlessHost host(game);
+  kv::ScriptDriver driver(host, std::cout);
+  if (script.empty() || script == "-") return driver.run(std::cin);
+  std::ifstream in(script);
+  if (!in) {
+    std::cerr << "kelvane: cannot read the script " << script << '\n';
+    return 2;
+  }
+  return driver.run(in);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Kelvane: run a video-blogging channel"};
+  bool headless = false;
+  bool check = false;
+  bool fpsOverlay = false;
+  std::string dataDir;
+  std::string script;
+  std::optional<std::uint64_t> seed;
+  app.add_flag("--headless", headless, "play without a window, on a virtual clock");
+  app.add_option("--data-dir", dataDir, "where the player's progress is kept");
+  app.add_option("--seed", seed, "seed of the random source (same seed and script, same run)");
+  app.add_option("--script", script, "play the commands of FILE (- reads standard input)");
+  app.add_flag("--check-content", check, "check every content table and language file, then exit");
+  app.add_flag("--fps-overlay", fpsOverlay, "show the frame rate in the window");
+  CLI11_PARSE(app, argc, argv);
+
+  kv::GameOptions options;
+  options.dataDir = dataDir.empty() ? kv::defaultDataDir() : std::filesystem::path(dataDir);
+  options.resources = kv::Resources::locate(argv[0]);
+  options.seed = seed;
+
+  if (check) {
+    const auto problems = kv::checkContent(options.resources);
+    for (const auto& p : problems) std::cerr << "content: " << p << '\n';
+    if (problems.empty()) std::cout << "content: all files are sound\n";
+    return problems.empty() ? 0 : 1;
+  }
+
+  try {
+    if (headless) return runHeadless(options, script);
+#ifdef KELVANE_HAS_WINDOW
+    return kv::runWindow(options, script, fpsOverlay);
+#else
+    (void)fpsOverlay;
+    std::cerr << "kelvane: this build has no window; use --headless\n";
+    return 2;
+#endif
+  } catch (const kv::ContentError& e) {
+    std::cerr << "kelvane: broken content: " << e.what() << '\n';
+    return 1;
+  }
+}

@@ -1,0 +1,176 @@
+// Controller start-up, frame loop and fixed tick.
+#include <cmath>
+
+#include "core/Controller.h"
+#include "core/NicknamesData.h"
+#include "localization/LanguagesManager.h"
+#include "platform/NumberFormat.h"
+#include "services/Advertising.h"
+#include "services/GamesService.h"
+
+namespace kv {
+
+Controller::Controller(ViewObject& object, ControllerServices services)
+    : Behaviour(object),
+      skills(services.content.skills),
+      partners(services.content.partners),
+      Achievements(services.content.achievements),
+      rt_(services.runtime),
+      lang_(services.languagesManager),
+      games_(services.gamesService),
+      ads_(services.advertising),
+      content_(services.content) {}
+
+void Controller::awake() {
+  PrefStore& p = prefs();
+  if (p.getInt("CharacterDoesntCreated") == 0) {
+    if (p.getInt("selectedIcoChannel") == 0) p.setInt("selectedIcoChannel", 100);
+    if (p.getInt("selectedIcoCharacter") == 0) p.setInt("selectedIcoCharacter", 100);
+    p.setInt("CharacterDoesntCreated", 1);
+  }
+  if (!p.hasKey("SelectedLanguage_")) p.setString("SelectedLanguage_", "en");
+  lang_.TextToDownload();
+}
+
+void Controller::start() {
+  PrefStore& p = prefs();
+  LoadingLanguageTextsToGame();
+  StartLanguageStep();
+  ads_.muteWithCallVolume(true);
+  if (p.getInt("FirstLoad") != 0) {
+    RefreshShopDisplay();
+    RenewNewspaper(false);
+  } else {
+    writeFirstLaunchDefaults();
+    RenewNewspaper(true);
+    RefreshShopDisplay();
+  }
+  if (p.getInt("JobRevenueStart") == 0) writeJobDefaults();
+  fillChannelInfo();
+  fillSkillRows();
+  pointsToDistribute = p.getInt("Points");
+  skillPointsToDistribute = p.getInt("SkillPoints");
+  pointsQuality = pointsToDistribute;
+  pointsSkill = skillPointsToDistribute;
+  rt_.log().info("nicks" + std::to_string(nicknames != nullptr ? nicknames->nicks.size() : 0));
+  if (p.getInt("VideoRecording") != 0) restoreVideoInProduction();
+  ApplySoundSettings();
+  computeRewardSizes();
+  const int step = p.getInt("educationStep");
+  if (p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1 && (step < 25 || step == 26)) {
+    ShowPendingTutorialStep(step);
+  }
+  startGamesService();
+  ads_.initialize();
+  index = p.getInt("index");
+}
+
+void Controller::writeFirstLaunchDefaults() {
+  PrefStore& p = prefs();
+  for (int c = 0; c < 4; ++c) p.setInt("Shop0" + std::to_string(c), 1);
+  for (int s = 0; s < 3; ++s) {
+    p.setInt("SkillLVL" + std::to_string(s), 1);
+    p.setFloat("SkillNeedEXP" + std::to_string(s), 100);
+  }
+  p.setInt("FirstLoad", 1);
+  p.setInt("Points", 13);
+  p.setInt("SkillPoints", 3);
+  p.setFloat("EXPMAX", 100);
+  p.setInt("LVL", 1);
+  p.setInt("PartnersInt", 100);
+  p.setInt("DateEndPost", rt_.random().range(10, 25));
+  p.setFloat("Money", 100);
+  p.setFloat("Followers", 0);
+  p.setInt("education", 1);
+}
+
+void Controller::writeJobDefaults() {
+  PrefStore& p = prefs();
+  p.setFloat("revenueJob0", 0.05F);
+  p.setFloat("revenueJob1", 0.25F);
+  p.setFloat("revenueJob2", 0.85F);
+  p.setFloat("costToUpgradeJob0", 50);
+  p.setFloat("costToUpgradeJob1", 150);
+  p.setFloat("costToUpgradeJob2", 300);
+  p.setInt("JobRevenueStart", 1);
+}
+
+void Controller::fillChannelInfo() {
+  PrefStore& p = prefs();
+  channelInfo[0] = formatGeneral(p.getFloat("Followers"));
+  channelInfo[1] = formatGeneral(p.getFloat("VideosViews"));
+  channelInfo[2] = formatGeneral(std::int64_t{p.getInt("AllVideos")});
+  channelInfo[3] = formatGeneral(std::int64_t{p.getInt("Points")});
+  const int partner = p.getInt("PartnersInt");
+  channelInfo[4] = (partner == 100 || partner < 0 || partner >= static_cast<int>(partners.size()))
+                       ? std::string("-")
+                       : partners[static_cast<std::size_t>(partner)].name;
+  channelInfo[5] = formatGeneral(std::floor(p.getFloat("TimeInGame") / 3600.0F));
+}
+
+void Controller::fillSkillRows() {
+  PrefStore& p = prefs();
+  for (std::size_t k = 0; k < skills.size(); ++k) {
+    const std::string n = std::to_string(k);
+    skills[k].needEXP = p.getFloat("SkillNeedEXP" + n) - p.getFloat("SkillEXP" + n);
+    skills[k].lvl = p.getInt("SkillLVL" + n);
+  }
+}
+
+void Controller::restoreVideoInProduction() {
+  PrefStore& p = prefs();
+  sponsoredToVideo = static_cast<int>(p.getFloat("SponsoredToVideo"));
+  HumorPoints = p.getInt("HumorPoints");
+  CreativityPoints = p.getInt("CreativityPoints");
+  LampPoints = p.getInt("LampPoints");
+  cameraPoints = p.getInt("CameraPoints");
+  montagePoints = p.getInt("MontagePoints");
+  voicePoints = p.getInt("VoicePoints");
+  qualityPoints = p.getInt("QualityPoints");
+  BackgroundPoints = p.getInt("BackgroundPoints");
+  MusicPoints = p.getInt("MusicPoints");
+  NameVideo = p.getString("NameVideo");
+  selectedGame = p.getInt("GameSelected");
+  selectedAD = p.getInt("ADSelected");
+}
+
+void Controller::computeRewardSizes() {
+  const int followers = static_cast<int>(prefs().getFloat("Followers"));
+  bonusMoneyVid = followers / 200;
+  bonusFollowersVid = followers / 500;
+}
+
+void Controller::startGamesService() {
+  games_.signIn([this](bool success) { OnSignIn(success); });
+}
+
+void Controller::OnSignIn(bool success) {
+  if (!success) return;
+  CheckLevelAchievements();
+  for (std::size_t i = 0; i < Achievements.size(); ++i) {
+    if (prefs().getInt("ach" + std::to_string(i)) == 1) games_.reportAchievement(Achievements[i]);
+  }
+}
+
+void Controller::update(float dt) {
+  PrefStore& p = prefs();
+  p.setFloat("TimeInGame", p.getFloat("TimeInGame") + dt);
+  time += dt;
+  const float left = p.getFloat("TimeRecording");
+  if (left > 0) p.setFloat("TimeRecording", left - dt);
+}
+
+void Controller::fixedUpdate() {
+  if (time < 45) return;
+  PrefStore& p = prefs();
+  time = 0;  // the overshoot past 45 s is dropped
+  p.setInt("Day", p.getInt("Day") + 1);
+  const int datePost = p.getInt("DatePost") + 1;
+  p.setInt("DatePost", datePost);
+  if (newsDayLabel != nullptr && newsDayLabel->text) {
+    newsDayLabel->text->text = std::to_string(datePost) + " " + lang_.text("DAYSAGO");
+  }
+  CheckNewspaper();
+}
+
+}  // namespace kv

@@ -1,0 +1,57 @@
+#include "platform/Layout.h"
+
+namespace kv {
+
+namespace {
+
+// Rectangle of `obj` inside its parent rectangle `p` (screen pixels, y down).
+Rect placeIn(const ViewObject& obj, const Rect& p) {
+  const RectLayout& l = obj.rect;
+  // Layout coordinates have y up from the parent's bottom edge.
+  const float left = p.x + l.anchorMin.x * p.w + l.offsetMin.x + obj.localPosition.x;
+  const float right = p.x + l.anchorMax.x * p.w + l.offsetMax.x + obj.localPosition.x;
+  const float bottomUp = l.anchorMin.y * p.h + l.offsetMin.y + obj.localPosition.y;
+  const float topUp = l.anchorMax.y * p.h + l.offsetMax.y + obj.localPosition.y;
+  Rect r{left, p.y + p.h - topUp, right - left, topUp - bottomUp};
+  if (obj.scale.x != 1.0F || obj.scale.y != 1.0F) {
+    const float cx = r.x + r.w / 2;
+    const float cy = r.y + r.h / 2;
+    r.w *= obj.scale.x;
+    r.h *= obj.scale.y;
+    r.x = cx - r.w / 2;
+    r.y = cy - r.h / 2;
+  }
+  return r;
+}
+
+Rect rectOf(const ViewObject& obj, float width, float height) {
+  if (obj.parent() == nullptr) return Rect{0, 0, width, height};
+  return placeIn(obj, rectOf(*obj.parent(), width, height));
+}
+
+ViewObject* hitIn(ViewObject& obj, const Rect& parentRect, float x, float y, bool isRoot) {
+  if (!obj.activeSelf()) return nullptr;
+  const Rect r = isRoot ? parentRect : placeIn(obj, parentRect);
+  if (obj.clips && !r.contains(x, y)) return nullptr;
+  const auto& kids = obj.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (ViewObject* hit = hitIn(**it, r, x, y, false)) return hit;
+  }
+  if (!isRoot && takesPointerInput(obj) && r.contains(x, y)) return &obj;
+  return nullptr;
+}
+
+}  // namespace
+
+Rect screenRect(const ViewObject& obj, float width, float height) { return rectOf(obj, width, height); }
+
+bool takesPointerInput(const ViewObject& obj) {
+  return obj.blocksInput || obj.button.has_value() || obj.input.has_value() || obj.dropdown.has_value() ||
+         obj.pointer.has_value();
+}
+
+ViewObject* hitTest(ViewObject& root, float width, float height, float x, float y) {
+  return hitIn(root, Rect{0, 0, width, height}, x, y, true);
+}
+
+}  // namespace kv

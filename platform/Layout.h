@@ -1,0 +1,20 @@
+// Screen rectangles of the UI tree and the pointer hit test, shared by the window
+// (drawing, mouse) and the script driver (taps), so both see the same screen.
+#pragma once
+
+#include "platform/Types.h"
+#include "platform/ViewObject.h"
+
+namespace kv {
+
+// The rectangle of `obj` in screen pixels (y down), for a screen of width×height.
+Rect screenRect(const ViewObject& obj, float width, float height);
+
+// Whether a shown object takes pointer input (and so blocks what lies below it).
+bool takesPointerInput(const ViewObject& obj);
+
+// The topmost shown object that takes pointer input at (x, y), or nullptr.
+// Later siblings are drawn above earlier ones, children above their parent.
+ViewObject* hitTest(ViewObject& root, float width, float height, float x, float y);
+
+}  // namespace kv

@@ -1,0 +1,58 @@
+// PersistentStore: the PrefStore kept safe on disk in an SQLite database.
+//
+// - `prefs.sqlite3` (WAL mode) in the player's data directory holds every key.
+// - Dirty keys are written in one transaction: at most 100 ms of wall time
+//   after a write (poll), when the app goes to the background, at exit, and
+//   whenever flush() is called.
+// - Each launch that opens the file cleanly keeps a backup (`prefs.sqlite3.bak`).
+// - A damaged file is moved aside as `prefs.sqlite3.corrupt-<timestamp>`, the
+//   backup is restored, and the log says what happened and what was kept.
+// - A failed write (read-only file, full disk) is logged; the game goes on in
+//   memory and the keys stay dirty, so the next flush retries them.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+
+namespace kv {
+
+class PersistentStore {
+ public:
+  using WallClock = std::chrono::steady_clock;
+  static constexpr std::chrono::milliseconds kFlushDelay{100};
+
+  // Opens (or creates) the store in `dataDir`, creating the directory if needed.
+  PersistentStore(std::filesystem::path dataDir, Log& log);
+  ~PersistentStore();  // flushes
+  PersistentStore(const PersistentStore&) = delete;
+  PersistentStore& operator=(const PersistentStore&) = delete;
+  PersistentStore(PersistentStore&&) = delete;
+  PersistentStore& operator=(PersistentStore&&) = delete;
+
+  PrefStore& prefs() { return prefs_; }
+  const std::filesystem::path& file() const { return file_; }
+
+  // Flushes when dirty keys have waited kFlushDelay or more since the first unflushed write.
+  void poll(WallClock::time_point now = WallClock::now());
+  // Writes every dirty key now, in one transaction. Returns false (and logs) on failure.
+  bool flush();
+
+ private:
+  struct Db;
+  void openOrRecover();
+
+  std::filesystem::path dir_;
+  std::filesystem::path file_;
+  Log& log_;
+  PrefStore prefs_;
+  std::unique_ptr<Db> db_;
+  std::uint64_t seenWrites_ = 0;
+  bool waiting_ = false;
+  WallClock::time_point firstUnflushed_{};
+};
+
+}  // namespace kv

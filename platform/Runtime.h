@@ -1,0 +1,98 @@
+// Runtime: the platform the game logic runs on. It owns the clocks, the timed
+// tasks, the clip library and the current scene, and drives one frame at a time:
+//   1. game time advances by dt (scaled by timeScale);
+//   2. fixed ticks run, one per `fixedDelta` of game time that has accumulated;
+//   3. every shown component's frame step runs with the scaled dt;
+//   4. timed tasks whose delay has passed run, in start order;
+//   5. animation clips advance.
+// The window calls frame() with real elapsed time, the script driver with 1/60 s.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/Animation.h"
+#include "platform/Log.h"
+#include "platform/PrefStore.h"
+#include "platform/Random.h"
+#include "platform/Resources.h"
+#include "platform/Scene.h"
+#include "platform/Services.h"
+#include "platform/TimedTask.h"
+
+namespace kv {
+
+struct RuntimeServices {
+  PrefStore& store;
+  Random& random;
+  Log& log;
+  const Resources& resources;
+  Audio& audio;
+  Device& device;
+};
+
+class Runtime {
+ public:
+  static constexpr float kScreenWidth = 540;
+  static constexpr float kScreenHeight = 960;
+
+  Runtime(RuntimeServices services, ClipLibrary clips, float fixedDelta = 0.02F);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  Runtime(Runtime&&) = delete;
+  Runtime& operator=(Runtime&&) = delete;
+
+  PrefStore& store() { return services_.store; }
+  Random& random() { return services_.random; }
+  Log& log() { return services_.log; }
+  const Resources& resources() const { return services_.resources; }
+  Audio& audio() { return services_.audio; }
+  Device& device() { return services_.device; }
+  Scheduler& tasks() { return tasks_; }
+  const ClipLibrary& clips() const { return clips_; }
+
+  // Starts a timed task (the caller of a task factory starts what it gets back).
+  void start(TimedTask task) { tasks_.start(std::move(task)); }
+
+  // Scene loading by name: the builder makes the tree and its components.
+  using SceneBuilder = std::function<std::unique_ptr<Scene>(Runtime&)>;
+  void registerScene(const std::string& name, SceneBuilder builder);
+  // Replaces the current scene at the end of the current frame (or now, between frames).
+  void loadScene(const std::string& name);
+  Scene* scene() { return scene_.get(); }
+
+  void frame(float dt);
+  void applicationPause(bool paused);
+
+  double time() const { return time_; }
+  double unscaledTime() const { return unscaledTime_; }
+  std::uint64_t frameCount() const { return frame_; }
+  float fixedDelta() const { return fixedDelta_; }
+  float timeScale = 1.0F;
+  float lastFrameTime() const { return lastDt_; }
+  float lastUnscaledFrameTime() const { return lastUnscaledDt_; }
+
+ private:
+  void switchScene();
+
+  RuntimeServices services_;
+  ClipLibrary clips_;
+  Scheduler tasks_;
+  float fixedDelta_;
+  double time_ = 0;
+  double unscaledTime_ = 0;
+  double fixedTime_ = 0;
+  std::uint64_t frame_ = 0;
+  float lastDt_ = 0;
+  float lastUnscaledDt_ = 0;
+  bool inFrame_ = false;
+  std::map<std::string, SceneBuilder> builders_;
+  std::string pendingScene_;
+  std::unique_ptr<Scene> scene_;
+};
+
+}  // namespace kv

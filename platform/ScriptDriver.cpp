@@ -1,0 +1,368 @@
+#include "platform/ScriptDriver.h"
+
+#include <charconv>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <sstream>
+
+#include "platform/Layout.h"
+#include "platform/NumberFormat.h"
+
+namespace kv {
+
+namespace {
+
+std::vector<std::string> splitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string cur;
+  for (char c : path) {
+    if (c == '/') {
+      parts.push_back(cur);
+      cur.clear();
+    } else {
+      cur += c;
+    }
+  }
+  parts.push_back(cur);
+  return parts;
+}
+
+bool chainEndsWith(const ViewObject& obj, const std::vector<std::string>& parts) {
+  const ViewObject* node = &obj;
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) {
+    if (node == nullptr || node->name != *it) return false;
+    node = node->parent();
+  }
+  return true;
+}
+
+void collect(ViewObject& obj, const std::vector<std::string>& parts, std::vector<ViewObject*>& out) {
+  if (chainEndsWith(obj, parts)) out.push_back(&obj);
+  for (const auto& c : obj.children()) collect(*c, parts, out);
+}
+
+std::pair<std::string, std::string> splitFirst(const std::string& s) {
+  const std::size_t sp = s.find(' ');
+  if (sp == std::string::npos) return {s, ""};
+  return {s.substr(0, sp), s.substr(sp + 1)};
+}
+
+std::string shortestFloat(float v) {
+  std::array<char, 64> buf{};
+  auto [ptr, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+  (void)ec;
+  return {buf.data(), ptr};
+}
+
+bool inside(const ViewObject* node, const ViewObject& ancestor) {
+  for (; node != nullptr; node = node->parent()) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+void listScreen(const ViewObject& obj, int depth, std::ostringstream& out) {
+  if (!obj.activeSelf()) return;
+  if (depth >= 0) {
+    if (out.tellp() > 0) out << '\n';
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << obj.name;
+    if (!obj.tag.empty()) out << " #" << obj.tag;
+    if (const std::string* t = obj.readableText()) out << ' ' << quoteText(*t);
+  }
+  for (const auto& c : obj.children()) listScreen(*c, depth + 1, out);
+}
+
+}  // namespace
+
+std::string quoteText(const std::string& text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '"') {
+      out += "\\\"";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else {
+      out += c;
+    }
+  }
+  return out + "\"";
+}
+
+std::vector<ViewObject*> ScriptDriver::match(ViewObject& root, const std::string& path) {
+  std::vector<ViewObject*> out;
+  if (path.empty()) return out;
+  collect(root, splitPath(path), out);
+  return out;
+}
+
+int ScriptDriver::run(std::istream& in) {
+  std::string line;
+  while (!quit_ && std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    runLine(line);
+  }
+  return failed_ ? 1 : 0;
+}
+
+bool ScriptDriver::runLine(const std::string& rawLine) {
+  std::size_t b = rawLine.find_first_not_of(" \t");
+  if (b == std::string::npos || rawLine[b] == '#') return true;
+  const std::string line = rawLine.substr(b);
+  Result r;
+  try {
+    r = execute(line);
+  } catch (const std::exception& e) {
+    r = {false, "", std::string("the game failed: ") + e.what()};
+  }
+  if (!r.output.empty()) out_ << r.output << '\n';
+  if (!r.ok) {
+    out_ << "error: " << line << ": " << r.error << '\n';
+    failed_ = true;
+  }
+  out_.flush();
+  host_.afterCommand();
+  return r.ok;
+}
+
+ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
+  auto [cmd, rest] = splitFirst(line);
+  Runtime& rt = host_.runtime();
+  if (cmd == "wait") {
+    auto s = parseFloat(rest);
+    if (!s || *s < 0 || !std::isfinite(*s)) return {false, "", "wait needs a number of seconds, 0 or more"};
+    host_.advance(*s);
+    return {};
+  }
+  if (cmd == "press") return press(rest);
+  if (cmd == "hold") return pointer(rest, true);
+  if (cmd == "release") return pointer(rest, false);
+  if (cmd == "type") return type(rest);
+  if (cmd == "choose") return choose(rest);
+  if (cmd == "text" || cmd == "shown") {
+    if (rt.scene() == nullptr) return {false, "", "no scene"};
+    auto found = match(rt.scene()->root(), rest);
+    if (found.size() != 1) {
+      ViewObject* dummy = nullptr;
+      return select(rest, false, "", dummy);
+    }
+    if (cmd == "shown") return {true, rest + " = " + (found[0]->shown() ? "yes" : "no"), ""};
+    const std::string* t = found[0]->readableText();
+    if (t == nullptr) return {false, "", rest + " has no text label"};
+    return {true, rest + " = " + quoteText(*t), ""};
+  }
+  if (cmd == "screen") return screen();
+  if (cmd == "get") return get(rest);
+  if (cmd == "set") return set(rest);
+  if (cmd == "background") {
+    host_.background();
+    return {};
+  }
+  if (cmd == "foreground") {
+    host_.foreground();
+    return {};
+  }
+  if (cmd == "restart") {
+    host_.restart();
+    return {};
+  }
+  if (cmd == "log") {
+    std::ostringstream o;
+    for (const auto& l : rt.log().takeNew()) {
+      if (o.tellp() > 0) o << '\n';
+      o << "log: " << (l.level == LogLevel::Error ? "error: " : "") << l.text;
+    }
+    return {true, o.str(), ""};
+  }
+  if (cmd == "quit") {
+    quit_ = true;
+    return {};
+  }
+  if (cmd == "expect") return expect(rest, false);
+  if (cmd == "expect-error") return expect(rest, true);
+  if (cmd == "shot") {
+    std::string reason;
+    if (rest.empty()) return {false, "", "shot needs a file name"};
+    if (!host_.shot(rest, reason)) return {false, "", reason};
+    return {};
+  }
+  return {false, "", "unknown command '" + cmd + "'"};
+}
+
+ScriptDriver::Result ScriptDriver::select(const std::string& sel, bool needsInput, const char* inputKind,
+                                          ViewObject*& found) {
+  found = nullptr;
+  Runtime& rt = host_.runtime();
+  if (rt.scene() == nullptr) return {false, "", "no scene"};
+  if (sel.empty()) return {false, "", "needs an object path"};
+  auto all = match(rt.scene()->root(), sel);
+  std::vector<ViewObject*> eligible;
+  for (ViewObject* o : all) {
+    if (!needsInput) {
+      eligible.push_back(o);
+      continue;
+    }
+    const bool kindOk = (std::string(inputKind) == "button" && (o->button || o->pointer)) ||
+                        (std::string(inputKind) == "pointer" && (o->pointer || o->button)) ||
+                        (std::string(inputKind) == "input" && o->input) ||
+                        (std::string(inputKind) == "dropdown" && o->dropdown);
+    if (o->shown() && kindOk) eligible.push_back(o);
+  }
+  if (eligible.size() == 1) {
+    found = eligible[0];
+    return {};
+  }
+  std::string why;
+  if (eligible.empty()) {
+    if (all.empty()) return {false, "", "no object matches '" + sel + "'"};
+    why = needsInput ? std::string("no shown ") + inputKind + " matches '" + sel + "' (" +
+                           std::to_string(all.size()) + " hidden or without one: " + all[0]->path() + ")"
+                     : "no object matches";
+    return {false, "", why};
+  }
+  why = std::to_string(eligible.size()) + " objects match '" + sel + "':";
+  for (std::size_t i = 0; i < eligible.size() && i < 5; ++i) why += " " + eligible[i]->path();
+  return {false, "", why};
+}
+
+ScriptDriver::Result ScriptDriver::blockedAt(ViewObject& target) {
+  Runtime& rt = host_.runtime();
+  const float w = rt.scene()->width();
+  const float h = rt.scene()->height();
+  const Rect r = screenRect(target, w, h);
+  ViewObject* top = hitTest(rt.scene()->root(), w, h, r.x + r.w / 2, r.y + r.h / 2);
+  if (top != nullptr && inside(top, target)) return {};
+  if (top == nullptr) return {false, "", "refused: nothing takes input at the centre of " + target.path()};
+  return {false, "", "refused: input is blocked by " + top->path()};
+}
+
+ScriptDriver::Result ScriptDriver::press(const std::string& sel) {
+  ViewObject* t = nullptr;
+  if (auto r = select(sel, true, "button", t); !r.ok) return r;
+  if (t->button && (!t->button->interactable || !t->button->enabled)) {
+    return {false, "", "refused: " + t->path() + " is not interactable"};
+  }
+  if (auto r = blockedAt(*t); !r.ok) return r;
+  if (t->pointer && t->pointer->onDown) t->pointer->onDown(*t);
+  if (t->pointer && t->pointer->onUp) t->pointer->onUp(*t);
+  if (t->button && t->button->onClick) t->button->onClick(*t);
+  return {};
+}
+
+ScriptDriver::Result ScriptDriver::pointer(const std::string& sel, bool down) {
+  ViewObject* t = nullptr;
+  if (auto r = select(sel, true, "pointer", t); !r.ok) return r;
+  if (down) {
+    if (auto r = blockedAt(*t); !r.ok) return r;
+  }
+  if (t->pointer) {
+    auto& fn = down ? t->pointer->onDown : t->pointer->onUp;
+    if (fn) fn(*t);
+  }
+  return {};
+}
+
+ScriptDriver::Result ScriptDriver::type(const std::string& rest) {
+  auto [sel, text] = splitFirst(rest);
+  ViewObject* t = nullptr;
+  if (auto r = select(sel, true, "input", t); !r.ok) return r;
+  if (auto r = blockedAt(*t); !r.ok) return r;
+  std::string value = text;
+  if (t->input->characterLimit > 0) {
+    // Cut at the limit counted in code points, never inside a UTF-8 sequence.
+    int count = 0;
+    std::size_t i = 0;
+    while (i < value.size() && count < t->input->characterLimit) {
+      ++i;
+      while (i < value.size() && (static_cast<unsigned char>(value[i]) & 0xC0U) == 0x80U) ++i;
+      ++count;
+    }
+    value.resize(i);
+  }
+  t->input->text = value;
+  if (t->input->onEndEdit) t->input->onEndEdit(*t, value);
+  return {};
+}
+
+ScriptDriver::Result ScriptDriver::choose(const std::string& rest) {
+  auto [sel, n] = splitFirst(rest);
+  ViewObject* t = nullptr;
+  if (auto r = select(sel, true, "dropdown", t); !r.ok) return r;
+  auto v = parseInt(n);
+  if (!v || *v < 0 || static_cast<std::size_t>(*v) >= t->dropdown->options.size()) {
+    return {false, "", "option must be from 0 to " + std::to_string(t->dropdown->options.size()) + " - 1"};
+  }
+  if (auto r = blockedAt(*t); !r.ok) return r;
+  if (t->dropdown->value != *v) {
+    t->dropdown->value = *v;
+    if (t->dropdown->onValueChanged) t->dropdown->onValueChanged(*t, *v);
+  }
+  return {};
+}
+
+ScriptDriver::Result ScriptDriver::get(const std::string& key) {
+  const PrefStore& p = host_.runtime().store();
+  const auto& entries = p.entries();
+  auto it = entries.find(key);
+  if (it == entries.end()) return {true, key + " = (missing)", ""};
+  std::string value;
+  if (const auto* i = std::get_if<std::int32_t>(&it->second)) {
+    value = std::to_string(*i);
+  } else if (const auto* f = std::get_if<float>(&it->second)) {
+    value = shortestFloat(*f);
+  } else {
+    value = quoteText(std::get<std::string>(it->second));
+  }
+  return {true, key + " = " + value, ""};
+}
+
+ScriptDriver::Result ScriptDriver::set(const std::string& rest) {
+  auto [type, rest2] = splitFirst(rest);
+  auto [key, value] = splitFirst(rest2);
+  if (key.empty()) return {false, "", "set needs a type, a key and a value"};
+  PrefStore& p = host_.runtime().store();
+  if (type == "int") {
+    auto v = parseInt(value);
+    if (!v) return {false, "", "'" + value + "' is not an int"};
+    p.setInt(key, *v);
+  } else if (type == "float") {
+    auto v = parseFloat(value);
+    if (!v) return {false, "", "'" + value + "' is not a float"};
+    p.setFloat(key, *v);
+  } else if (type == "string") {
+    p.setString(key, value);
+  } else {
+    return {false, "", "type must be int, float or string"};
+  }
+  return {};
+}
+
+ScriptDriver::Result ScriptDriver::screen() {
+  Runtime& rt = host_.runtime();
+  if (rt.scene() == nullptr) return {false, "", "no scene"};
+  std::ostringstream o;
+  listScreen(rt.scene()->root(), -1, o);
+  return {true, o.str(), ""};
+}
+
+ScriptDriver::Result ScriptDriver::expect(const std::string& rest, bool wantError) {
+  if (wantError) {
+    Result r = execute(rest);
+    if (r.ok) return {false, r.output, "expected this command to fail, it succeeded"};
+    return {true, "", ""};
+  }
+  auto [verb, expected] = splitFirst(rest);
+  if (verb != "text" && verb != "shown" && verb != "get") {
+    return {false, "", "expect works with text, shown and get"};
+  }
+  const std::size_t eq = expected.find(" = ");
+  if (eq == std::string::npos) return {false, "", "expect needs the output line: SEL = VALUE"};
+  Result r = execute(verb + " " + expected.substr(0, eq));
+  if (!r.ok) return r;
+  if (r.output != expected) return {false, "", "got " + r.output};
+  return {true, "", ""};
+}
+
+}  // namespace kv

@@ -1,0 +1,82 @@
+// The script driver: plays the game from a list of commands, as a player would,
+// and prints what the screen shows. Used by the headless mode, the window's
+// --script mode, the play-script tests and reviews.
+//
+// Commands (one per line; blank lines and lines starting with '#' are skipped):
+//   wait S | press SEL | hold SEL | release SEL | type SEL TEXT | choose SEL N
+//   text SEL | shown SEL | screen | get KEY | set int|float|string KEY VALUE
+//   background | foreground | restart | log | quit
+//   expect CMD OUTPUT   runs a query command (text, shown, get) and fails unless it prints OUTPUT
+//   expect-error CMD    runs a command and fails unless that command fails
+//   shot FILE           saves the frame as a PNG (window only)
+// SEL is a path of object names ("VideoPanel/Camera/Plus"); see docs/scripting.md.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "platform/Runtime.h"
+
+namespace kv {
+
+// What the driver needs from the game it plays.
+class ScriptHost {
+ public:
+  virtual ~ScriptHost() = default;
+  virtual Runtime& runtime() = 0;
+  virtual void advance(double seconds) = 0;  // runs frames until `seconds` of game time passed
+  virtual void afterCommand() = 0;           // flushes the store
+  virtual void background() = 0;
+  virtual void foreground() = 0;
+  virtual void restart() = 0;
+  // Saves the current frame; false with a reason when this host cannot draw.
+  virtual bool shot(const std::string& file, std::string& reason) {
+    (void)file;
+    reason = "shot needs the window (run without --headless)";
+    return false;
+  }
+};
+
+class ScriptDriver {
+ public:
+  ScriptDriver(ScriptHost& host, std::ostream& out) : host_(host), out_(out) {}
+
+  // Runs every command; returns the process exit status (1 when any command failed).
+  int run(std::istream& in);
+  // Runs one line; returns false when it failed (the error is printed).
+  bool runLine(const std::string& line);
+  bool quitRequested() const { return quit_; }
+  bool anyFailed() const { return failed_; }
+
+  // Objects whose chain of names ends with `path` (for tests and the window).
+  static std::vector<ViewObject*> match(ViewObject& root, const std::string& path);
+
+ private:
+  struct Result {
+    bool ok = true;
+    std::string output;  // printed lines (without the final newline)
+    std::string error;
+  };
+  Result execute(const std::string& line);
+  Result select(const std::string& sel, bool needsInput, const char* inputKind, ViewObject*& found);
+  Result press(const std::string& sel);
+  Result pointer(const std::string& sel, bool down);
+  Result type(const std::string& rest);
+  Result choose(const std::string& rest);
+  Result get(const std::string& key);
+  Result set(const std::string& rest);
+  Result screen();
+  Result expect(const std::string& rest, bool wantError);
+  Result blockedAt(ViewObject& target);
+
+  ScriptHost& host_;
+  std::ostream& out_;
+  bool quit_ = false;
+  bool failed_ = false;
+};
+
+// Quotes a text for output: double quotes, with \, " and line breaks escaped.
+std::string quoteText(const std::string& text);
+
+}  // namespace kv

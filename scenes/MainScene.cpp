@@ -1,0 +1,62 @@
+#include "scenes/MainScene.h"
+
+#include "core/Controller.h"
+#include "core/NicknamesData.h"
+#include "scenes/Ui.h"
+
+namespace kv {
+
+ViewObject& MainSceneBuild::translate(ViewObject& label, const std::string& key) {
+  translated.emplace_back(&label, key);
+  return label;
+}
+
+namespace {
+
+std::vector<Color> colourTable() {
+  using namespace ui::palette;
+  // 0/1 library slot normal/selected, 2/3/4 negative/positive/general comment
+  // (4 also the picked icon and the `black` frame), 5 setting off, 6 setting on,
+  // unpicked icon and the `white` frame.
+  return {kSlot, kSlotSelected, kNegative, kPositive, kCommentGeneral, kSettingOff, kSettingOn};
+}
+
+void buildSoundSources(MainSceneBuild& b) {
+  ViewObject& audio = b.canvas.addChild("Audio");
+  const char* clips[] = {"click", "alert", "purchase"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ViewObject& s = audio.addChild(std::string("Sound") + std::to_string(i));
+    s.sound = SoundSource{};
+    s.sound->clip = clips[i];
+    b.controller.sources[i] = &s;
+  }
+  ViewObject& music = audio.addChild("Music");
+  music.sound = SoundSource{};
+  music.sound->clip = "music";
+  music.sound->loop = true;
+}
+
+}  // namespace
+
+std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& services) {
+  auto scene = std::make_unique<Scene>("Main", Runtime::kScreenWidth, Runtime::kScreenHeight);
+  ViewObject& canvas = scene->root();
+  ViewObject& controllerObject = canvas.addChild("Controller");
+  Controller& controller = scene->add<Controller>(
+      controllerObject, ControllerServices{runtime, services.languagesManager, services.gamesService,
+                                           services.advertising, services.content});
+  controller.clrs = colourTable();
+  ViewObject& nickObject = canvas.addChild("NicknamesData");
+  controller.nicknames = &scene->add<NicknamesData>(nickObject, services.nicknames);
+
+  MainSceneBuild b{*scene, runtime, services, controller, canvas, {}};
+  buildSoundSources(b);
+  buildRoom(b);
+  buildDesktop(b);
+  buildHud(b);
+  buildOverlay(b);
+  registerTranslations(b);
+  return scene;
+}
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+// The main scene: the room, the computer desktop and every panel of the game.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/GameContent.h"
+#include "platform/Runtime.h"
+
+namespace kv {
+
+class Advertising;
+class Controller;
+class GamesService;
+class LanguagesManager;
+
+struct MainSceneServices {
+  LanguagesManager& languagesManager;
+  GamesService& gamesService;
+  Advertising& advertising;
+  const GameContent& content;
+  const std::vector<std::string>& nicknames;
+};
+
+// What the part builders of the main scene share while the tree is made.
+struct MainSceneBuild {
+  Scene& scene;
+  Runtime& runtime;
+  MainSceneServices& services;
+  Controller& controller;
+  ViewObject& canvas;
+  // Static labels and the text key each one shows; registered for translation.
+  std::vector<std::pair<ViewObject*, std::string>> translated;
+
+  // Registers `label` to show the text of `key` (the label keeps `fallback` until texts are applied).
+  ViewObject& translate(ViewObject& label, const std::string& key);
+};
+
+std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& services);
+
+// Part builders, one per area of the screen; called in drawing order (back to front).
+void buildRoom(MainSceneBuild& b);
+void buildDesktop(MainSceneBuild& b);
+void buildHud(MainSceneBuild& b);
+void buildOverlay(MainSceneBuild& b);
+// Connects the labels of `b.translated` to the text table.
+void registerTranslations(MainSceneBuild& b);
+
+}  // namespace kv

@@ -1,0 +1,50 @@
+// The room (the player's view at start) and the computer's desktop.
+#include "core/Controller.h"
+#include "scenes/MainScene.h"
+#include "scenes/Ui.h"
+
+namespace kv {
+
+using namespace ui;
+
+void buildRoom(MainSceneBuild& b) {
+  ViewObject& room = screenPanel(b.canvas, "MainRoom", Color::rgb(0x2E3350));
+  picture(room, "Window", "room_window", 60, 170, 200, 220);
+  picture(room, "Desk", "room_desk", 40, 640, 460, 200);
+  ViewObject& computer = button(room, "MonitorPanelBtn", "", 150, 470, 240, 180, Color::rgb(0x3D7BFF));
+  computer.image->sprite = "room_computer";
+  b.translate(label(computer, "Caption", "Computer", 0, 190, 240, 40, 24, palette::kInkOnDark), "UI_ROOM_COMPUTER");
+  computer.button->onClick = [&c = b.controller](ViewObject&) { c.ButtonsCall("MonitorPanel"); };
+  b.controller.MainRoom = &room;
+}
+
+void buildDesktop(MainSceneBuild& b) {
+  ViewObject& desk = screenPanel(b.canvas, "MonitorPanel", palette::kBackground);
+  desk.setActive(false);
+  b.translate(label(desk, "Title", "Desktop", 20, 120, 500, 50, 32, palette::kInk), "UI_DESKTOP_TITLE");
+  ViewObject& exit = button(desk, "ExitMonitorPanelBtn", "Back to room", 140, 860, 260, 64, palette::kPanelDark);
+  b.translate(exit.child(0), "UI_DESKTOP_EXIT");
+  exit.button->onClick = [&c = b.controller](ViewObject&) { c.ButtonsCall("ExitMonitorPanel"); };
+  b.controller.MonitorPanel = &desk;
+}
+
+void buildHud(MainSceneBuild& b) {
+  ViewObject& hud = panel(b.canvas, "HUD", 0, 0, 540, 96, palette::kPanelDark);
+  ViewObject& money = richLabel(hud, "MoneyIcon", "<sprite=0>", 16, 24, 48, 48, 30, palette::kGold);
+  (void)money;
+  label(hud, "Money", "100.0", 64, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
+  picture(hud, "FollowersIcon", "icon_followers", 210, 28, 40, 40);
+  label(hud, "Followers", "0.0", 256, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
+  picture(hud, "LevelIcon", "icon_level", 410, 28, 40, 40);
+  label(hud, "LVLText", "1", 456, 24, 70, 48, 28, palette::kInkOnDark, HAlign::Left);
+}
+
+void buildOverlay(MainSceneBuild& b) {
+  ViewObject& fade = screenPanel(b.canvas, "Zastavka", palette::kOverlay);
+  fade.image->color.a = 0;
+  fade.animation = AnimationPlayer{};
+  fade.setActive(false);
+  b.controller.Zastavka = &fade;
+}
+
+}  // namespace kv

@@ -1,0 +1,56 @@
+// Helpers that build the UI tree of a scene: placement in the parent's pixel
+// space (x, y from the parent's top-left, y down) and the common kinds of control.
+#pragma once
+
+#include <string>
+
+#include "platform/ViewObject.h"
+
+namespace kv::ui {
+
+// The game's palette. The colour table of the controller is built from these.
+namespace palette {
+inline constexpr Color kBackground = Color::rgb(0xEEF1F7);
+inline constexpr Color kPanel = Color::rgb(0xFFFFFF);
+inline constexpr Color kPanelDark = Color::rgb(0x232A3D);
+inline constexpr Color kInk = Color::rgb(0x1E2333);
+inline constexpr Color kInkSoft = Color::rgb(0x5C6478);
+inline constexpr Color kInkOnDark = Color::rgb(0xFFFFFF);
+inline constexpr Color kAccent = Color::rgb(0xFF5A5F);      // primary buttons
+inline constexpr Color kAccentAlt = Color::rgb(0x3D7BFF);   // secondary buttons
+inline constexpr Color kPositive = Color::rgb(0x2BB673);
+inline constexpr Color kNegative = Color::rgb(0xE5484D);
+inline constexpr Color kGold = Color::rgb(0xF5B83D);
+inline constexpr Color kSlot = Color::rgb(0xF4F6FB);        // library slot, normal
+inline constexpr Color kSlotSelected = Color::rgb(0xFFE9A8);  // library slot, selected
+inline constexpr Color kCommentGeneral = Color::rgb(0xE9EEF9);
+inline constexpr Color kSettingOff = Color::rgb(0xC9CED9);
+inline constexpr Color kSettingOn = Color::rgb(0x2BB673);
+inline constexpr Color kOverlay = Color::rgb(0x0B0E16);
+}  // namespace palette
+
+// Places `obj` at (x, y, w, h) in its parent's space, anchored to the parent's top-left.
+void place(ViewObject& obj, float x, float y, float w, float h);
+// Places `obj` anchored to the parent's bottom edge, stretched across its width minus margins.
+void placeBottom(ViewObject& obj, float margin, float bottom, float h);
+// Makes `obj` fill its parent.
+void stretch(ViewObject& obj);
+
+ViewObject& node(ViewObject& parent, const std::string& name, float x, float y, float w, float h);
+ViewObject& panel(ViewObject& parent, const std::string& name, float x, float y, float w, float h, Color color,
+                  float radius = 0);
+// A full-screen panel that blocks input to what lies below it.
+ViewObject& screenPanel(ViewObject& parent, const std::string& name, Color color);
+ViewObject& label(ViewObject& parent, const std::string& name, const std::string& text, float x, float y, float w,
+                  float h, float size = 26, Color color = palette::kInk, HAlign align = HAlign::Center);
+ViewObject& richLabel(ViewObject& parent, const std::string& name, const std::string& text, float x, float y,
+                      float w, float h, float size = 26, Color color = palette::kInk, HAlign align = HAlign::Center);
+// A button with a caption child named "Text".
+ViewObject& button(ViewObject& parent, const std::string& name, const std::string& caption, float x, float y,
+                   float w, float h, Color color = palette::kAccent, Color ink = palette::kInkOnDark);
+ViewObject& picture(ViewObject& parent, const std::string& name, const std::string& sprite, float x, float y,
+                    float w, float h);
+ViewObject& textInput(ViewObject& parent, const std::string& name, const std::string& placeholder, float x, float y,
+                      float w, float h, int limit = 0);
+
+}  // namespace kv::ui

@@ -1,0 +1,116 @@
+// A main scene on an in-memory store, a chosen random source and a virtual clock,
+// for tests that play the game's logic without a window or a disk.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "core/Controller.h"
+#include "core/GameContent.h"
+#include "core/NicknamesData.h"
+#include "localization/LanguagesManager.h"
+#include "platform/PrefStore.h"
+#include "platform/Random.h"
+#include "platform/Runtime.h"
+#include "platform/ScriptDriver.h"
+#include "scenes/MainScene.h"
+#include "services/Advertising.h"
+#include "services/GamesService.h"
+
+namespace kv::test {
+
+class RecordingDevice final : public Device {
+ public:
+  void vibrate() override { ++vibrations; }
+  void openUrl(const std::string& url) override { urls.push_back(url); }
+  int vibrations = 0;
+  std::vector<std::string> urls;
+};
+
+// Content is loaded once per test binary: it is read-only.
+inline const Resources& testResources() {
+  static const Resources r(KELVANE_RESOURCE_DIR);
+  return r;
+}
+inline const GameContent& testContent() {
+  static const GameContent c = GameContent::load(testResources());
+  return c;
+}
+inline const std::vector<std::string>& testNicknames() {
+  static const std::vector<std::string> n = NicknamesData::load(testResources());
+  return n;
+}
+inline const ClipLibrary& testClips() {
+  static const ClipLibrary lib =
+      ClipLibrary::fromJson(*testResources().loadText("Content/clips.json"), "Content/clips.json");
+  return lib;
+}
+
+class MainSceneFixture : public ::testing::Test {
+ protected:
+  static constexpr double kFrame = 1.0 / 60.0;
+
+  // Builds the runtime and starts the main scene on the current store.
+  void launch() {
+    rt.reset();
+    services.reset();
+    lang = std::make_unique<LanguagesManager>(store, testResources(), log);
+    services = std::make_unique<MainSceneServices>(
+        MainSceneServices{*lang, games, ads, testContent(), testNicknames()});
+    rt = std::make_unique<Runtime>(RuntimeServices{store, *random, log, testResources(), audio, device},
+                                   testClips());
+    rt->registerScene("Main", [this](Runtime& r) { return buildMainScene(r, *services); });
+    rt->loadScene("Main");
+    games.poll();
+  }
+
+  // Quits and launches again on the same store, as a restart of the game does.
+  void relaunch() { launch(); }
+
+  void useScriptedRandom() {
+    auto s = std::make_unique<ScriptedRandom>();
+    scripted = s.get();
+    random = std::move(s);
+  }
+
+  // Runs whole frames of 1/60 s for `seconds` of game time.
+  void run(double seconds) {
+    const auto frames = static_cast<int>(seconds / kFrame + 0.5);
+    for (int i = 0; i < frames; ++i) {
+      rt->frame(static_cast<float>(kFrame));
+      games.poll();
+    }
+  }
+
+  Controller& controller() {
+    for (const auto& c : rt->scene()->components()) {
+      if (auto* ctl = dynamic_cast<Controller*>(c.get())) return *ctl;
+    }
+    throw std::logic_error("the main scene has no Controller");
+  }
+
+  // The one object whose chain of names ends with `path`.
+  ViewObject& obj(const std::string& path) {
+    auto found = ScriptDriver::match(rt->scene()->root(), path);
+    if (found.size() != 1) {
+      throw std::logic_error(std::to_string(found.size()) + " objects match '" + path + "'");
+    }
+    return *found[0];
+  }
+
+  Log log;
+  PrefStore store;
+  std::unique_ptr<Random> random = std::make_unique<SeededRandom>(1);
+  ScriptedRandom* scripted = nullptr;
+  SilentAudio audio;
+  RecordingDevice device;
+  LocalGamesService games{log};
+  NoAdvertising ads{log};
+  std::unique_ptr<LanguagesManager> lang;
+  std::unique_ptr<MainSceneServices> services;
+  std::unique_ptr<Runtime> rt;
+};
+
+}  // namespace kv::test
