@@ -52,6 +52,16 @@ class Controller final : public Behaviour {
   TimedTask Wait(const std::string& name, float delay);
   void OffBackground();
 
+  // --- UI effects and timed actions (core/Effects.cpp) ---
+  void Notification(int id);
+  void EnableAnimations(const std::vector<ViewObject*>& objects, const std::string& type);
+  void ZastavkaFade(const std::string& type);
+  TimedTask OffObj(ViewObject& target, float delay);
+  TimedTask Animation(ViewObject& target, float delay, const std::string& anim);
+  TimedTask EnableComponentAnimation(ViewObject& target, float delay);
+  TimedTask InteratciableBTN(ViewObject& target, float delay);
+  void PlaySound(int source);  // 0 click, 1 alert, 2 purchase
+
   // --- state of this scene (initial values as a fresh scene has them) ---
   float time = 0;           // seconds towards the next in-game day
   int index = 0;            // selected video type
@@ -87,6 +97,38 @@ class Controller final : public Behaviour {
   ViewObject* MonitorPanel = nullptr;
   ViewObject* Zastavka = nullptr;
   ViewObject* SelectLanguagePanel = nullptr;
+  // Screens the navigator switches between.
+  ViewObject* VideoPanel = nullptr;
+  ViewObject* RecordingPanelOBJ = nullptr;
+  ViewObject* CommentsPanel = nullptr;
+  ViewObject* SkillsPanel = nullptr;
+  ViewObject* PanelNewsPaper = nullptr;
+  ViewObject* LibraryPanel = nullptr;
+  ViewObject* PanelSelectShop = nullptr;
+  ViewObject* PanelShop = nullptr;
+  ViewObject* PanelShopGames = nullptr;
+  ViewObject* PanelCarShop = nullptr;
+  ViewObject* ClothesPanelShop = nullptr;
+  ViewObject* PanelTop3Vids = nullptr;
+  ViewObject* PartnersPanel = nullptr;
+  ViewObject* ADPanel = nullptr;
+  ViewObject* InfoChannelPanel = nullptr;
+  ViewObject* KVBtnsPanel = nullptr;
+  ViewObject* JobsSelect = nullptr;
+  ViewObject* JobWorkArea = nullptr;
+  ViewObject* StreamPan = nullptr;
+  ViewObject* SelectTypeVideo = nullptr;  // the hub panel
+  std::vector<ViewObject*> KVBTNSOBJS;     // follower milestones, 100K to 100M
+  std::vector<ViewObject*> recordingPanel; // parts of the recording panel by index
+  // The creation screens (their behaviour belongs to the channel and character forms).
+  ViewObject* ChannelAndCharacterMenuCreating = nullptr;
+  ViewObject* ChannelCreating = nullptr;
+  ViewObject* CharacterCreating = nullptr;
+  std::vector<ViewObject*> ChannelAndCharacterMenuCreatingOBJ;
+  // The popup.
+  ViewObject* NotificationPanel = nullptr;
+  ViewObject* NotificationText = nullptr;
+  std::vector<std::string> Notifications;  // popup texts by id, filled by the language pass
   ViewObject* newsDayLabel = nullptr;  // the newspaper's "days ago" label
   LanguagesController* languagesController = nullptr;
   NicknamesData* nicknames = nullptr;
@@ -105,10 +147,35 @@ class Controller final : public Behaviour {
   void RenewNewspaper(bool firstLaunch);  // economy: restore or renew the newspaper
   void CheckNewspaper();               // economy: the daily newspaper check
   void ApplySoundSettings();           // onboarding: sound and music switches
-  void ShowPendingTutorialStep(int step);  // onboarding: the tutorial's step display
+  void ShowStep(int step);             // onboarding: the tutorial's step display
+  void RecordingPanel(const std::string& type);  // video: production or finished look
+  // Content refreshes of the screens the navigator opens.
+  void RefreshClothesCards();
+  void RefreshJobArrows();
+  void RefreshJobCards();
+  void RefreshJobRevenueLabels();
+  void RefreshStreamEntryLock();
+  void RefreshStreamStartLock();
+  void RefreshSkillRows();
+  void RefreshNewspaper();
+  void RefreshLibrary();
+  void OpenRecordingPanel();
+  void ReopenRecording();
+  void ShowVideoResults();
+  void BookVideoResults();
+  void RefreshAdvertiserCards();
+  void ShowChosenAdvertiser();
+  void OpenVideoSetup();
+  void RefreshMontageIcon();
+  void RefreshCarCards();
+  void RefreshTopVideos();
+  void RefreshChannelInfo();
+  void ShowKVButtons();
+  void SkipTime();  // services: show the skip-time interstitial
   void CheckLevelAchievements();       // services: level achievements
 
  private:
+  void runBranch(const std::string& name);
   void writeFirstLaunchDefaults();
   void writeJobDefaults();
   void fillChannelInfo();

@@ -58,7 +58,7 @@ void Controller::start() {
   computeRewardSizes();
   const int step = p.getInt("educationStep");
   if (p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1 && (step < 25 || step == 26)) {
-    ShowPendingTutorialStep(step);
+    ShowStep(step);
   }
   startGamesService();
   ads_.initialize();

@@ -53,7 +53,9 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildSoundSources(b);
   buildRoom(b);
   buildDesktop(b);
+  buildScreens(b);
   buildHud(b);
+  buildPopupLayer(b);
   buildOverlay(b);
   registerTranslations(b);
   return scene;

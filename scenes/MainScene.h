@@ -43,7 +43,9 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
 // Part builders, one per area of the screen; called in drawing order (back to front).
 void buildRoom(MainSceneBuild& b);
 void buildDesktop(MainSceneBuild& b);
+void buildScreens(MainSceneBuild& b);
 void buildHud(MainSceneBuild& b);
+void buildPopupLayer(MainSceneBuild& b);
 void buildOverlay(MainSceneBuild& b);
 // Connects the labels of `b.translated` to the text table.
 void registerTranslations(MainSceneBuild& b);

@@ -1,5 +1,6 @@
 // The room (the player's view at start) and the computer's desktop.
 #include "core/Controller.h"
+#include "core/Denomination.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 
@@ -32,11 +33,13 @@ void buildHud(MainSceneBuild& b) {
   ViewObject& hud = panel(b.canvas, "HUD", 0, 0, 540, 96, palette::kPanelDark);
   ViewObject& money = richLabel(hud, "MoneyIcon", "<sprite=0>", 16, 24, 48, 48, 30, palette::kGold);
   (void)money;
-  label(hud, "Money", "100.0", 64, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
+  // The counters show nothing until their first tick fills them from the store.
+  ViewObject& moneyLabel = label(hud, "Money", "", 64, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
   picture(hud, "FollowersIcon", "icon_followers", 210, 28, 40, 40);
-  label(hud, "Followers", "0.0", 256, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
+  ViewObject& followers = label(hud, "Followers", "", 256, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
   picture(hud, "LevelIcon", "icon_level", 410, 28, 40, 40);
-  label(hud, "LVLText", "1", 456, 24, 70, 48, 28, palette::kInkOnDark, HAlign::Left);
+  ViewObject& level = label(hud, "LVLText", "", 456, 24, 70, 48, 28, palette::kInkOnDark, HAlign::Left);
+  for (ViewObject* counter : {&moneyLabel, &followers, &level}) b.scene.add<Denomination>(*counter, b.controller);
 }
 
 void buildOverlay(MainSceneBuild& b) {

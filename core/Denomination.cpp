@@ -1,0 +1,84 @@
+#include "core/Denomination.h"
+
+#include <cmath>
+
+#include "core/Controller.h"
+#include "localization/LanguagesManager.h"
+#include "platform/NumberFormat.h"
+
+namespace kv {
+
+std::optional<std::string> CompactNumber(float v) {
+  if (v < 1000.0F) return formatFixed(v, 1);
+  if (v <= 999999.0F) return formatFixed(v / 1000.0F, 2) + "k";
+  if (v >= 1000000.0F && v <= 1000000000.0F) return formatFixed(v / 1000000.0F, 2) + "m";
+  return std::nullopt;
+}
+
+void Denomination::showCompact(float value) {
+  if (!object().text) return;
+  if (auto t = CompactNumber(value)) object().text->text = *t;
+}
+
+void Denomination::fixedUpdate() {
+  const std::string& name = object().name;
+  PrefStore& p = controller->prefs();
+  if (name == "Money") {
+    showCompact(p.getFloat("Money"));
+  } else if (name == "Followers") {
+    showCompact(p.getFloat("Followers"));
+  } else if (name == "LVLText") {
+    if (object().text) object().text->text = std::to_string(p.getInt("LVL"));
+  } else if (name == "TimeAmount") {
+    stepCountdown();
+  }
+}
+
+void Denomination::stepCountdown() {
+  Controller& c = *controller;
+  PrefStore& p = c.prefs();
+  const LanguagesManager& lang = c.languagesManager();
+  const float t = p.getFloat("TimeRecording");
+  auto setLabel = [this](const std::string& text) {
+    if (object().text) object().text->text = text;
+  };
+  if (t > 0 && t < 60) {
+    setLabel(lang.text("TIMELEFT") + ": " + formatGeneral(std::floor(t)) + " " + lang.text("SEC"));
+  } else if (t <= 0) {
+    const int phase = p.getInt("VideoRecording");
+    if (phase == 1) {
+      // Rendering begins; a fast processor can bring it to zero or below.
+      int rendering = c.runtime().random().range(40, 80);
+      rendering -= 5 * p.getInt("Shop00");
+      p.setFloat("TimeRecording", static_cast<float>(rendering));
+      if (c.recordingPanel.size() > 8 && c.recordingPanel[8] != nullptr && c.recordingPanel[8]->text) {
+        c.recordingPanel[8]->text->text = lang.text("RENDERINGVIDEO");
+      }
+      p.setInt("VideoRecording", 2);
+    } else if (phase == 2) {
+      setLabel(lang.text("VIDEOFINISHED"));
+      c.RecordingPanel("OnResults");
+    }
+  } else if (t > 60) {
+    const float m = std::floor(t / 60);
+    const float s = std::floor(t) - 60 * m;
+    setLabel(lang.text("TIMELEFT") + ": " + formatGeneral(m) + " " + lang.text("MIN") + " " + formatGeneral(s) +
+             " " + lang.text("SEC"));
+  }
+  // Exactly 60 s matches no case: the label keeps its text for this tick.
+}
+
+void Denomination::DenominationText() {
+  ViewObject& o = object();
+  if (o.text) {
+    if (auto v = parseFloat(o.text->text)) {
+      if (auto t = CompactNumber(*v)) o.text->text = *t;
+    }
+  } else if (o.richText) {
+    if (auto v = parseFloat(o.richText->text)) {
+      if (auto t = CompactNumber(*v)) o.richText->text = *t + " <sprite=0>";
+    }
+  }
+}
+
+}  // namespace kv

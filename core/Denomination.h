@@ -1,0 +1,35 @@
+// Denomination: keeps the HUD counters up to date, shows the recording countdown
+// and moves a video from recording to rendering to finished. Its behaviour is
+// chosen by the name of the label it sits on: "Money", "Followers", "LVLText"
+// or "TimeAmount"; on other labels only DenominationText is used.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Scene.h"
+
+namespace kv {
+
+class Controller;
+
+// The short form of a number: "12.3", "12.35k", "1.50m". No text between
+// 999999 and 1000000 (exclusive) and above 1000000000: the label keeps what it showed.
+std::optional<std::string> CompactNumber(float v);
+
+class Denomination final : public Behaviour {
+ public:
+  Denomination(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
+
+  void fixedUpdate() override;
+  // Rewrites the plain number the label shows in its compact form (rich labels get " <sprite=0>").
+  void DenominationText();
+
+  Controller* controller;
+
+ private:
+  void showCompact(float value);
+  void stepCountdown();
+};
+
+}  // namespace kv

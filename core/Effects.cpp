@@ -1,0 +1,92 @@
+// Popup messages, named fade clips, the fade overlay and the delayed actions.
+#include "core/Controller.h"
+
+namespace kv {
+
+void Controller::PlaySound(int source) {
+  if (source < 0 || source >= static_cast<int>(sources.size())) return;
+  ViewObject* s = sources[static_cast<std::size_t>(source)];
+  if (s != nullptr && s->sound) rt_.audio().play(*s->sound);
+}
+
+void Controller::Notification(int id) {
+  if (NotificationPanel == nullptr || NotificationText == nullptr) return;
+  // The guard reads where the panel is, not a flag: it counts as hidden only at
+  // a top offset of -199 or below, where "notification_down" leaves it.
+  if (NotificationPanel->rect.offsetMax.y > -199) return;
+  NotificationPanel->setActive(true);
+  if (NotificationPanel->animation) NotificationPanel->animation->play("notification_up");
+  if (NotificationText->text) {
+    const bool known = id >= 0 && id < static_cast<int>(Notifications.size());
+    NotificationText->text->text = known ? Notifications[static_cast<std::size_t>(id)] : std::string();
+  }
+  rt_.start(Animation(*NotificationText, 0.4F, "text_color_fade_up"));
+  rt_.start(Animation(*NotificationText, 3.4F, "text_color_fade_down"));
+  rt_.start(Animation(*NotificationPanel, 3.9F, "notification_down"));
+  PlaySound(1);
+  rt_.device().vibrate();
+}
+
+void Controller::EnableAnimations(const std::vector<ViewObject*>& objects, const std::string& type) {
+  const bool on = type == "on";
+  if (!on && type != "off") return;
+  for (ViewObject* o : objects) {
+    if (o == nullptr || !o->animation) continue;
+    if (o->image) {
+      if (o->image->filled) {
+        o->animation->play(on ? "fillamount_up" : "fillamount_down");
+      } else {
+        o->animation->play(on ? "Fade_img_color" : "FadeDown_img_color");
+      }
+    } else if (o->text) {
+      o->animation->play(on ? "text_color_fade_up" : "text_color_fade_down");
+    } else if (o->richText) {
+      o->animation->play(on ? "Rtxt_color_fade_up" : "Rtxt_color_fade_down");
+    }
+  }
+}
+
+void Controller::ZastavkaFade(const std::string& type) {
+  if (Zastavka == nullptr || !Zastavka->animation) return;
+  if (type == "Up") {
+    Zastavka->animation->play("Fade_img_color");
+  } else if (type == "Down") {
+    Zastavka->animation->play("FadeDown_img_color");
+  }
+}
+
+void Controller::OffBackground() {
+  if (Zastavka != nullptr) Zastavka->setActive(false);
+}
+
+// The delayed actions act on the target in whatever state it has when they run:
+// a hidden or reopened object gets the action all the same.
+TimedTask Controller::OffObj(ViewObject& target, float delay) {
+  return {delay, [&target] { target.setActive(false); }, "OffObj " + target.name};
+}
+
+TimedTask Controller::Animation(ViewObject& target, float delay, const std::string& anim) {
+  return {delay,
+          [&target, anim] {
+            if (target.animation) target.animation->play(anim);
+          },
+          "Animation " + anim + " on " + target.name};
+}
+
+TimedTask Controller::EnableComponentAnimation(ViewObject& target, float delay) {
+  return {delay,
+          [&target] {
+            if (target.animation) target.animation->enabled = true;
+          },
+          "EnableComponentAnimation " + target.name};
+}
+
+TimedTask Controller::InteratciableBTN(ViewObject& target, float delay) {
+  return {delay,
+          [&target] {
+            if (target.button) target.button->interactable = true;
+          },
+          "InteratciableBTN " + target.name};
+}
+
+}  // namespace kv

@@ -1,0 +1,243 @@
+// The screens the navigator switches between: each a full-screen panel with a
+// title and its way back, plus the parts of its content that the game logic of
+// the navigator, the HUD and the recording countdown reach. Subsystems fill the
+// rest of each screen from their own builders.
+#include "core/Controller.h"
+#include "core/Denomination.h"
+#include "scenes/MainScene.h"
+#include "scenes/Panels.h"
+#include "scenes/Ui.h"
+
+namespace kv {
+
+using namespace ui;
+
+ViewObject& navButton(MainSceneBuild& b, ViewObject& parent, const std::string& target, const std::string& key,
+                      const std::string& caption, float x, float y, float w, float h, Color color) {
+  ViewObject& btn = button(parent, target + "Btn", caption, x, y, w, h, color);
+  if (btn.childCount() > 0) b.translate(btn.child(0), key);
+  btn.button->onClick = [&c = b.controller, target](ViewObject&) { c.ButtonsCall(target); };
+  return btn;
+}
+
+ViewObject& screen(MainSceneBuild& b, const std::string& name, const std::string& titleKey,
+                   const std::string& title, const std::string& exitTarget, const std::string& exitKey) {
+  ViewObject& s = screenPanel(b.canvas, name, palette::kBackground);
+  s.setActive(false);
+  ViewObject& bar = panel(s, "TitleBar", 0, 96, 540, 72, palette::kPanel);
+  b.translate(label(bar, "Title", title, 20, 0, 500, 72, 32, palette::kInk), titleKey).text->bold = true;
+  if (!exitTarget.empty()) {
+    navButton(b, s, exitTarget, exitKey, "Back", 150, 872, 240, 68, palette::kPanelDark);
+  }
+  return s;
+}
+
+namespace {
+
+struct App {
+  const char* target;
+  const char* key;
+  const char* caption;
+  const char* sprite;
+  unsigned color;
+};
+
+void buildDesktopApps(MainSceneBuild& b) {
+  ViewObject& desk = *b.controller.MonitorPanel;
+  static const App apps[] = {
+      {"SelectTypeVideo", "UI_DESKTOP_VIDEO", "Video", "app_video", 0xFF5A5F},
+      {"PanelSelectShop", "UI_DESKTOP_SHOP", "Shop", "app_shop", 0x3D7BFF},
+      {"GamesShop", "UI_DESKTOP_GAMESHOP", "Games shop", "app_gameshop", 0x8E5CF7},
+      {"Skills", "UI_DESKTOP_SKILLS", "Skills", "app_skills", 0x2BB673},
+      {"JobsSelect", "UI_DESKTOP_JOBS", "Jobs", "app_jobs", 0xF59E0B},
+      {"NewsPaper", "UI_DESKTOP_NEWS", "News", "app_news", 0x64748B},
+      {"Top3Videos", "UI_DESKTOP_TOP", "Top videos", "app_top", 0xEC4899},
+      {"Partners", "UI_DESKTOP_PARTNERS", "Partners", "app_partners", 0x14B8A6},
+      {"ChannelInfo", "UI_DESKTOP_CHANNELINFO", "Channel info", "app_info", 0x0EA5E9},
+      {"KVButtons", "UI_DESKTOP_MILESTONES", "Milestones", "app_milestones", 0xF5B83D},
+      {"CarShop", "UI_CARS_TITLE", "Car dealer", "app_cars", 0xEF4444},
+  };
+  ViewObject& grid = node(desk, "Apps", 30, 190, 480, 640);
+  for (std::size_t i = 0; i < std::size(apps); ++i) {
+    const App& a = apps[i];
+    const float x = static_cast<float>(i % 3) * 165;
+    const float y = static_cast<float>(i / 3) * 160;
+    ViewObject& btn = button(grid, std::string(a.target) + "Btn", "", x, y, 150, 110, Color::rgb(a.color));
+    btn.image->sprite = a.sprite;
+    btn.button->onClick = [&c = b.controller, target = std::string(a.target)](ViewObject&) { c.ButtonsCall(target); };
+    b.translate(label(grid, std::string(a.target) + "Label", a.caption, x - 5, y + 112, 160, 36, 20), a.key);
+  }
+}
+
+void buildHub(MainSceneBuild& b) {
+  ViewObject& hub = screen(b, "SelectTypeVideo", "UI_HUB_TITLE", "What's next?", "SelectTypeExit", "UI_HUB_BACK");
+  navButton(b, hub, "Video", "UI_HUB_RECORD", "Record a video", 70, 300, 400, 120, palette::kAccent);
+  navButton(b, hub, "StreamPanelJoin", "UI_HUB_STREAM", "Go live", 70, 460, 400, 120, palette::kAccentAlt);
+  b.translate(label(hub, "StreamLock", "At 1000 followers", 70, 590, 400, 40, 22, palette::kInkSoft), "UI_HUB_STREAMLOCKED");
+  b.controller.SelectTypeVideo = &hub;
+}
+
+void buildVideoScreens(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& video = screen(b, "VideoPanel", "UI_VIDEO_TITLE", "New video", "ExitCreateVideo", "UI_VIDEO_BACK");
+  navButton(b, video, "LibraryGames", "UI_VIDEO_CHOOSEGAME", "Choose game", 30, 190, 230, 64, palette::kAccentAlt);
+  navButton(b, video, "AdPick", "UI_VIDEO_CHOOSEAD", "Choose advertiser", 280, 190, 230, 64, palette::kAccentAlt);
+  c.VideoPanel = &video;
+
+  c.LibraryPanel = &screen(b, "LibraryPanel", "UI_LIBRARY_TITLE", "Game library", "ExitLibrary", "UI_LIBRARY_BACK");
+  c.ADPanel = &screen(b, "ADPanel", "UI_ADVERTISERS_TITLE", "Advertisers", "ADPickExit", "UI_ADVERTISERS_BACK");
+
+  // The recording panel: its parts by index, as the countdown and the results use them.
+  ViewObject& rec = screen(b, "RecordingPanelOBJ", "UI_RECORDING_TITLE", "Recording", "ExitRecordingPanel",
+                           "UI_RECORDING_BACK");
+  c.recordingPanel.assign(9, nullptr);
+  c.recordingPanel[0] = &panel(rec, "Frame", 40, 200, 460, 300, palette::kPanel, 24);
+  ViewObject& gamePic = picture(rec, "GamePicture", "", 170, 230, 200, 200);
+  gamePic.animation = AnimationPlayer{};
+  gamePic.animation->defaultClip = "pulse";
+  gamePic.animation->enabled = false;
+  c.recordingPanel[1] = &gamePic;
+  ViewObject& inProduction = node(rec, "InProduction", 40, 520, 460, 200);
+  c.recordingPanel[2] = &inProduction;
+  ViewObject& results = navButton(b, rec, "ResultsVideo", "UI_RECORDING_RESULTS", "Results", 120, 740, 300, 90,
+                                  palette::kPositive);
+  results.setActive(false);
+  c.recordingPanel[3] = &results;
+  for (std::size_t i = 4; i <= 5; ++i) {
+    ViewObject& bar = panel(inProduction, i == 4 ? "RecordBar" : "RenderBar", 0, i == 4 ? 90.0F : 140.0F, 460, 30,
+                            i == 4 ? palette::kAccent : palette::kAccentAlt, 15);
+    bar.image->filled = true;
+    bar.image->fillAmount = 0;
+    bar.animation = AnimationPlayer{};
+    bar.animation->defaultClip = "fillamount_up";
+    c.recordingPanel[i] = &bar;
+  }
+  ViewObject& skip = button(rec, "SkipTimeBtn", "Skip with an ad", 120, 740, 300, 70, palette::kGold);
+  b.translate(skip.child(0), "UI_RECORDING_SKIP");
+  skip.button->onClick = [&c](ViewObject&) { c.SkipTime(); };
+  skip.setActive(false);
+  c.recordingPanel[6] = &skip;
+  c.recordingPanel[7] = &label(rec, "GameName", "", 40, 440, 460, 50, 28);
+  c.recordingPanel[8] = &label(inProduction, "Phase", "", 0, 0, 460, 40, 26, palette::kInk);
+  ViewObject& timeLeft = label(inProduction, "TimeAmount", "", 0, 40, 460, 44, 30, palette::kInk);
+  b.scene.add<Denomination>(timeLeft, c);
+  c.RecordingPanelOBJ = &rec;
+
+  c.CommentsPanel = &screen(b, "CommentsPanel", "UI_RESULTS_TITLE", "Video results", "ExitResultsPanel",
+                            "UI_RESULTS_CLOSE");
+  c.PanelTop3Vids = &screen(b, "PanelTop3Vids", "UI_TOP_TITLE", "Top videos", "ExitTop3Videos", "UI_TOP_BACK");
+  c.SkillsPanel = &screen(b, "SkillsPanel", "UI_SKILLS_TITLE", "Skills", "ExitSkills", "UI_SKILLS_BACK");
+}
+
+void buildShopScreens(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& select = screen(b, "PanelSelectShop", "UI_SELECTSHOP_TITLE", "Shops", "ExitPanelSelectShop",
+                              "UI_SELECTSHOP_BACK");
+  navButton(b, select, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components", 70, 260, 400, 120, palette::kAccentAlt);
+  navButton(b, select, "ClothesShop", "UI_SELECTSHOP_CLOTHES", "Clothes", 70, 420, 400, 120, palette::kAccent);
+  c.PanelSelectShop = &select;
+  c.PanelShop = &screen(b, "PanelShop", "UI_SHOP_TITLE", "Components", "ExitShop", "UI_SHOP_BACK");
+  c.PanelShopGames = &screen(b, "PanelShopGames", "UI_GAMESHOP_TITLE", "Games shop", "ExitGamesShop",
+                             "UI_GAMESHOP_BACK");
+  c.PanelCarShop = &screen(b, "PanelCarShop", "UI_CARS_TITLE", "Car dealer", "ExitCarShop", "UI_CARS_BACK");
+  c.ClothesPanelShop = &screen(b, "ClothesPanelShop", "UI_CLOTHES_TITLE", "Clothes", "ExitClothesShop",
+                               "UI_CLOTHES_BACK");
+  c.PartnersPanel = &screen(b, "PartnersPanel", "UI_PARTNERS_TITLE", "Partner programs", "ExitPartners",
+                            "UI_PARTNERS_BACK");
+  c.InfoChannelPanel = &screen(b, "InfoChannelPanel", "UI_INFO_TITLE", "Channel info", "ExitChannelInfo",
+                               "UI_INFO_BACK");
+  ViewObject& news = screen(b, "PanelNewsPaper", "UI_NEWS_TITLE", "Creator Herald", "ExitNewsPaper", "UI_NEWS_BACK");
+  c.newsDayLabel = &label(news, "DaysAgo", "", 20, 180, 500, 40, 22, palette::kInkSoft);
+  c.PanelNewsPaper = &news;
+}
+
+void buildMilestones(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& kv = screen(b, "KVBtnsPanel", "UI_MILESTONES_TITLE", "Channel milestones", "ExitKVButtons",
+                          "UI_MILESTONES_BACK");
+  b.translate(label(kv, "Hint", "Plaques for follower records", 20, 180, 500, 40, 22, palette::kInkSoft),
+              "UI_MILESTONES_HINT");
+  static const char* keys[] = {"UI_MILESTONES_100K", "UI_MILESTONES_500K", "UI_MILESTONES_1M",
+                               "UI_MILESTONES_10M",  "UI_MILESTONES_50M",  "UI_MILESTONES_100M"};
+  static const char* sprites[] = {"plaque_100k", "plaque_500k", "plaque_1m", "plaque_10m", "plaque_50m", "plaque_100m"};
+  for (std::size_t i = 0; i < 6; ++i) {
+    const float x = 30 + static_cast<float>(i % 2) * 250;
+    const float y = 240 + static_cast<float>(i / 2) * 200;
+    ViewObject& slot = panel(kv, "Slot" + std::to_string(i), x, y, 230, 180, palette::kPanel, 20);
+    b.translate(label(slot, "Locked", "Not yet earned", 0, 130, 230, 40, 20, palette::kInkSoft), "UI_MILESTONES_LOCKED");
+    ViewObject& plaque = picture(slot, "Plaque" + std::to_string(i), sprites[i], 40, 10, 150, 120);
+    plaque.setActive(false);
+    b.translate(label(plaque, "Caption", "", -40, 120, 230, 40, 20, palette::kInk), keys[i]);
+    c.KVBTNSOBJS.push_back(&plaque);
+  }
+  c.KVBtnsPanel = &kv;
+}
+
+void buildJobAndStreamScreens(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& jobs = screen(b, "JobsSelect", "UI_JOBS_TITLE", "Side jobs", "JobsSelectExit", "UI_JOBS_BACK");
+  static const char* jobKeys[] = {"UI_JOBS_CONSTRUCTION", "UI_JOBS_WAITER", "UI_JOBS_DELIVERY"};
+  for (std::size_t i = 0; i < 3; ++i) {
+    ViewObject& card = panel(jobs, std::to_string(i), 30, 200 + static_cast<float>(i) * 210, 480, 190,
+                             palette::kPanel, 20);
+    b.translate(label(card, "Name", "", 20, 10, 440, 50, 28, palette::kInk, HAlign::Left), jobKeys[i]);
+    navButton(b, card, "JobSelect", "UI_JOB_CLICK", "Work!", 280, 110, 180, 64, palette::kAccent);
+  }
+  c.JobsSelect = &jobs;
+  c.JobWorkArea = &screen(b, "JobWorkArea", "UI_JOBS_TITLE", "Side jobs", "JobExit", "UI_JOB_BACK");
+  c.StreamPan = &screen(b, "StreamPan", "UI_STREAM_TITLE", "Live stream", "ExitStreamPanel", "UI_STREAM_BACK");
+}
+
+void buildCreationMenu(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& menu = screenPanel(b.canvas, "ChannelAndCharacterMenuCreating", palette::kBackground);
+  menu.setActive(false);
+  b.translate(label(menu, "Title", "Getting started", 20, 130, 500, 60, 34), "UI_CREATE_TITLE").text->bold = true;
+  ViewObject& charBtn = navButton(b, menu, "GoToCreateCharacter", "UI_CREATE_CHARACTER", "Create character", 70,
+                                  420, 400, 110, palette::kAccent);
+  ViewObject& charMark = picture(menu, "CharacterMark", "icon_character", 30, 445, 36, 60);
+  ViewObject& chanBtn = navButton(b, menu, "GoToCreateChannel", "UI_CREATE_CHANNEL", "Create channel", 70, 260, 400,
+                                  110, palette::kAccentAlt);
+  ViewObject& chanMark = picture(menu, "ChannelMark", "icon_channel", 30, 285, 36, 60);
+  ViewObject& resume = button(menu, "ResumeGameBtn", "Continue", 70, 620, 400, 110, palette::kPositive);
+  b.translate(resume.child(0), "UI_CREATE_CONTINUE");
+  resume.button->onClick = [&c](ViewObject&) { c.ButtonsCall("ResumeGame"); };
+  resume.setActive(false);
+  c.ChannelAndCharacterMenuCreatingOBJ = {&charBtn, &charMark, &chanBtn, &chanMark, &resume};
+  c.ChannelAndCharacterMenuCreating = &menu;
+  c.ChannelCreating = &screen(b, "ChannelCreating", "UI_CHANNEL_TITLE", "Your channel", "", "");
+  c.CharacterCreating = &screen(b, "CharacterCreating", "UI_CHARACTER_TITLE", "Your character", "", "");
+}
+
+void buildPopup(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  // Anchored to the bottom edge: hidden below the screen at a top offset of -220,
+  // slid up to 170 by "notification_up".
+  ViewObject& pop = b.canvas.addChild("NotificationPanel");
+  placeBottom(pop, 24, -220 - 150, 150);
+  pop.image = Image{};
+  pop.image->color = palette::kPanelDark;
+  pop.image->cornerRadius = 24;
+  pop.animation = AnimationPlayer{};
+  ViewObject& text = label(pop, "NotificationText", "", 24, 10, 444, 130, 24, palette::kInkOnDark);
+  text.text->color.a = 0;
+  text.animation = AnimationPlayer{};
+  c.NotificationPanel = &pop;
+  c.NotificationText = &text;
+}
+
+}  // namespace
+
+void buildScreens(MainSceneBuild& b) {
+  buildDesktopApps(b);
+  buildHub(b);
+  buildVideoScreens(b);
+  buildShopScreens(b);
+  buildMilestones(b);
+  buildJobAndStreamScreens(b);
+  buildCreationMenu(b);
+}
+
+void buildPopupLayer(MainSceneBuild& b) { buildPopup(b); }
+
+}  // namespace kv

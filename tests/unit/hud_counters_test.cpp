@@ -1,0 +1,138 @@
+#include "core/Denomination.h"
+#include "support/MainSceneFixture.h"
+
+namespace kv::test {
+namespace {
+
+TEST(CompactNumber, RangesAndTheirGaps) {
+  const struct {
+    float v;
+    const char* text;  // nullptr: no text, the label keeps what it showed
+  } cases[] = {
+      {0, "0.0"},          {-3, "-3.0"},          {999.96F, "1000.0"},  {999.94F, "999.9"},
+      {1000, "1.00k"},     {1234, "1.23k"},       {999999, "1000.00k"}, {999999.5F, nullptr},
+      {1000000, "1.00m"},  {1500000, "1.50m"},    {1000000000, "1000.00m"}, {1500000000, nullptr},
+      {-2500, "-2500.0"},  {12345.0F, "12.35k"},
+  };
+  for (const auto& c : cases) {
+    auto got = CompactNumber(c.v);
+    if (c.text == nullptr) {
+      EXPECT_FALSE(got.has_value()) << c.v;
+    } else {
+      EXPECT_EQ(got.value_or("(none)"), c.text) << c.v;
+    }
+  }
+}
+
+class HudCounters : public MainSceneFixture {
+ protected:
+  void SetUp() override {
+    store.setInt("FirstLoad", 1);
+    launch();
+  }
+  Denomination& denominationOn(ViewObject& o) {
+    for (const auto& c : rt->scene()->components()) {
+      if (auto* d = dynamic_cast<Denomination*>(c.get()); d != nullptr && &d->object() == &o) return *d;
+    }
+    throw std::logic_error("no Denomination on " + o.path());
+  }
+};
+
+TEST_F(HudCounters, LabelsFollowTheStoreAndKeepTheirTextInTheGap) {
+  store.setFloat("Money", 100);
+  store.setFloat("Followers", 2500);
+  store.setInt("LVL", 7);
+  run(0.05);
+  EXPECT_EQ(obj("HUD/Money").text->text, "100.0");
+  EXPECT_EQ(obj("HUD/Followers").text->text, "2.50k");
+  EXPECT_EQ(obj("HUD/LVLText").text->text, "7");
+  store.setFloat("Money", 999999.5F);
+  run(0.05);
+  EXPECT_EQ(obj("HUD/Money").text->text, "100.0");
+  store.setFloat("Money", 1500000000);
+  run(0.05);
+  EXPECT_EQ(obj("HUD/Money").text->text, "100.0");
+}
+
+TEST_F(HudCounters, DenominationTextRewritesAPlainNumber) {
+  ViewObject& plain = obj("HUD/Money");
+  ViewObject& rich = rt->scene()->root().addChild("Price");
+  rich.richText = Label{};
+  Denomination d(rich, controller());
+  rich.richText->text = "2500";
+  d.DenominationText();
+  EXPECT_EQ(rich.richText->text, "2.50k <sprite=0>");
+  rich.richText->text = "1.23k";  // already compact: cannot be parsed, stays
+  d.DenominationText();
+  EXPECT_EQ(rich.richText->text, "1.23k");
+  plain.text->text = "999999.5";
+  denominationOn(plain).DenominationText();
+  EXPECT_EQ(plain.text->text, "999999.5");
+}
+
+class RecordingCountdown : public MainSceneFixture {
+ protected:
+  void SetUp() override {
+    store.setInt("FirstLoad", 1);
+    launch();
+    controller().RecordingPanelOBJ->setActive(true);
+  }
+  std::string timeLabel() { return obj("TimeAmount").text->text; }
+};
+
+TEST_F(RecordingCountdown, TimeLeftTexts) {
+  const struct {
+    float t;
+    const char* text;
+  } cases[] = {
+      {59.9F, "Time left: 59 sec"}, {60.5F, "Time left: 1 min 0 sec"}, {125.7F, "Time left: 2 min 5 sec"},
+      {45.7F, "Time left: 45 sec"},
+  };
+  store.setInt("VideoRecording", 1);
+  for (const auto& c : cases) {
+    store.setFloat("TimeRecording", c.t);
+    controller().fixedUpdate();  // one tick, no frame: the countdown does not move
+    for (const auto& comp : rt->scene()->components()) {
+      if (auto* d = dynamic_cast<Denomination*>(comp.get()); d != nullptr && d->object().name == "TimeAmount") {
+        d->fixedUpdate();
+      }
+    }
+    EXPECT_EQ(timeLabel(), c.text) << c.t;
+  }
+  // Exactly 60 s matches no case: the label keeps its last text.
+  store.setFloat("TimeRecording", 60);
+  for (const auto& comp : rt->scene()->components()) {
+    if (auto* d = dynamic_cast<Denomination*>(comp.get()); d != nullptr && d->object().name == "TimeAmount") {
+      d->fixedUpdate();
+    }
+  }
+  EXPECT_EQ(timeLabel(), "Time left: 45 sec");
+}
+
+TEST_F(RecordingCountdown, RenderingWithEightProcessorsIsDoneOnTheNextTick) {
+  useScriptedRandom();
+  launch();  // FirstLoad is set: nothing is drawn at start
+  controller().RecordingPanelOBJ->setActive(true);
+  store.setInt("Shop00", 8);
+  store.setInt("VideoRecording", 1);
+  store.setFloat("TimeRecording", 0);
+  scripted->pushInt(40);
+  run(0.03);  // two frames, one fixed tick
+  EXPECT_EQ(store.getInt("VideoRecording"), 2);
+  EXPECT_EQ(store.getFloat("TimeRecording"), 0.0F);
+  EXPECT_EQ(controller().recordingPanel[8]->text->text, lang->text("RENDERINGVIDEO"));
+  run(0.04);
+  EXPECT_EQ(timeLabel(), lang->text("VIDEOFINISHED"));
+  EXPECT_TRUE(scripted->empty());
+}
+
+TEST_F(RecordingCountdown, PhaseChangesNeedTheLabelShown) {
+  controller().RecordingPanelOBJ->setActive(false);
+  store.setInt("VideoRecording", 1);
+  store.setFloat("TimeRecording", 0);
+  run(0.5);
+  EXPECT_EQ(store.getInt("VideoRecording"), 1);
+}
+
+}  // namespace
+}  // namespace kv::test
