@@ -24,8 +24,10 @@ namespace kv {
 class Advertising;
 class GamesService;
 class LanguagesManager;
+class JobController;
 class LanguagesController;
 class NicknamesData;
+class StreamController;
 
 // What the controller needs from outside the scene.
 struct ControllerServices {
@@ -148,6 +150,52 @@ class Controller final : public Behaviour {
   void CheckNewspaper();               // economy: the daily newspaper check
   void ApplySoundSettings();           // onboarding: sound and music switches
   void ShowStep(int step);             // onboarding: the tutorial's step display
+  // --- localization (localization/ControllerLanguage.cpp) ---
+  // The language table of the selection panel; the position is the language index.
+  struct LanguagesManagement {
+    std::string languageCode;
+    ViewObject* panelOfLanguage = nullptr;  // the row; its child 0 is the check mark
+  };
+  struct CommentsVariables {
+    std::string name;
+    std::vector<std::string> commentsNegative;
+    std::vector<std::string> commentsPositive;
+  };
+  struct CommentsTypes {
+    std::vector<CommentsVariables> commentsVariables;  // the nine qualities, in category order
+    std::vector<std::string> basicallyComments;
+  };
+  struct TutorialTexts {
+    bool endDialog = false;            // the last line of a dialogue: tapping closes the panel
+    std::string Dialog;                // filled by the language pass
+    std::string spriteOfStepTutorial;  // picture shown instead of the mentor; empty for none
+  };
+  struct Divs {
+    std::string nameDiv;
+    std::vector<std::string> info;
+  };
+  struct NewsStruct {
+    std::vector<Divs> divs_;  // entry 2, info 0: the caption of the featured skill
+  };
+
+  void SelectLanguageOfGame(ViewObject& row);
+  void ApplyLanguage();
+  void CallSelectLanguage();
+  TimedTask Do(float delay, std::string name);
+
+  std::vector<LanguagesManagement> languagesManagement;
+  ViewObject* LanguageContent = nullptr;  // the rows, in language index order
+  // Lists the language pass fills (their lengths come with the scene; the popup
+  // texts, `Notifications`, sit with the popup above).
+  std::vector<std::string> Tips;
+  CommentsTypes commentsTypes;
+  std::vector<TutorialTexts> TutorialTexts_;
+  NewsStruct newsStruct;
+  ViewObject* Dropdown = nullptr;  // the video type choice, once the video set-up has one
+  std::array<std::string, 2> notificationsCreateVideo;  // 0 no partner program, 1 joined
+  StreamController* streamController = nullptr;
+  JobController* jobController = nullptr;
+
   void RecordingPanel(const std::string& type);  // video: production or finished look
   // Content refreshes of the screens the navigator opens.
   void RefreshClothesCards();

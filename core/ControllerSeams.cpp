@@ -4,8 +4,6 @@
 
 namespace kv {
 
-void Controller::LoadingLanguageTextsToGame() {}
-void Controller::StartLanguageStep() {}
 void Controller::RefreshShopDisplay() {}
 void Controller::RenewNewspaper(bool /*firstLaunch*/) {}
 void Controller::CheckNewspaper() {}

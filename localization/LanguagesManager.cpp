@@ -22,9 +22,7 @@ void replaceEscapedNewlines(std::string& text) {
 
 }  // namespace
 
-std::size_t LanguagesManager::parse(std::string_view content, std::unordered_map<std::string, std::string>& fields,
-                                    std::string* repeatedKey) {
-  fields.clear();
+void LanguagesManager::forEachEntry(std::string_view content, const std::function<bool(Entry&&)>& visit) {
   std::size_t lineNo = 0;
   std::size_t pos = 0;
   while (pos <= content.size()) {
@@ -37,18 +35,26 @@ std::size_t LanguagesManager::parse(std::string_view content, std::unordered_map
     ++lineNo;
     const std::size_t eq = line.find('=');
     if (eq != std::string_view::npos && line.front() != '#') {
-      std::string key(line.substr(0, eq));
       std::string text(line.substr(eq + 1));
       replaceEscapedNewlines(text);
-      if (!fields.emplace(key, std::move(text)).second) {
-        if (repeatedKey != nullptr) *repeatedKey = key;
-        return lineNo;
-      }
+      if (!visit(Entry{lineNo, std::string(line.substr(0, eq)), std::move(text)})) return;
     }
     if (last) break;
     pos = end + 1;
   }
-  return 0;
+}
+
+std::size_t LanguagesManager::parse(std::string_view content, std::unordered_map<std::string, std::string>& fields,
+                                    std::string* repeatedKey) {
+  fields.clear();
+  std::size_t stoppedAt = 0;
+  forEachEntry(content, [&](Entry&& e) {
+    if (fields.emplace(e.key, std::move(e.text)).second) return true;
+    if (repeatedKey != nullptr) *repeatedKey = e.key;
+    stoppedAt = e.line;
+    return false;
+  });
+  return stoppedAt;
 }
 
 bool LanguagesManager::isValidCode(std::string_view code) {

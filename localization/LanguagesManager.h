@@ -3,6 +3,7 @@
 // of a reference sees the new language at once.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,16 @@ class LanguagesManager {
   // key and returns its line number (1-based); returns 0 when the whole file loaded.
   static std::size_t parse(std::string_view content, std::unordered_map<std::string, std::string>& fields,
                            std::string* repeatedKey = nullptr);
+
+  // One key line of a language file, its text unescaped.
+  struct Entry {
+    std::size_t line;  // 1-based
+    std::string key;
+    std::string text;
+  };
+  // Calls `visit` for every key line of `content` in file order, by the same
+  // rules as parse(); stops when `visit` returns false.
+  static void forEachEntry(std::string_view content, const std::function<bool(Entry&&)>& visit);
 
   // Whether `code` may name a language file: two or three lower-case letters,
   // optionally "-" and a region of letters or digits.

@@ -2,7 +2,9 @@
 
 #include "core/Controller.h"
 #include "core/NicknamesData.h"
+#include "economy/JobController.h"
 #include "scenes/Ui.h"
+#include "stream/StreamController.h"
 
 namespace kv {
 
@@ -48,14 +50,22 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   controller.clrs = colourTable();
   ViewObject& nickObject = canvas.addChild("NicknamesData");
   controller.nicknames = &scene->add<NicknamesData>(nickObject, services.nicknames);
+  // Placeholders for now: they hold the chat, donation and job-name lists the
+  // language pass fills; their behaviour comes with the stream and job features.
+  ViewObject& streamObject = canvas.addChild("StreamController");
+  controller.streamController = &scene->add<StreamController>(streamObject);
+  ViewObject& jobObject = canvas.addChild("JobController");
+  controller.jobController = &scene->add<JobController>(jobObject);
 
   MainSceneBuild b{*scene, runtime, services, controller, canvas, {}};
+  buildContentLists(b);
   buildSoundSources(b);
   buildRoom(b);
   buildDesktop(b);
   buildScreens(b);
   buildHud(b);
   buildPopupLayer(b);
+  buildLanguagePanel(b);
   buildOverlay(b);
   registerTranslations(b);
   return scene;

@@ -40,12 +40,16 @@ struct MainSceneBuild {
 
 std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& services);
 
+// Sizes the content lists that take their texts from the language files.
+void buildContentLists(MainSceneBuild& b);
 // Part builders, one per area of the screen; called in drawing order (back to front).
 void buildRoom(MainSceneBuild& b);
 void buildDesktop(MainSceneBuild& b);
 void buildScreens(MainSceneBuild& b);
 void buildHud(MainSceneBuild& b);
 void buildPopupLayer(MainSceneBuild& b);
+// The language selection panel, above the screens and below the fade overlay.
+void buildLanguagePanel(MainSceneBuild& b);
 void buildOverlay(MainSceneBuild& b);
 // Connects the labels of `b.translated` to the text table.
 void registerTranslations(MainSceneBuild& b);

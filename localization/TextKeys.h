@@ -1,0 +1,81 @@
+// The text keys the game code reads straight from the text table. Code looks
+// them up through these names, and the content check proves every language
+// file holds each of them, so a key can only be renamed here and in the files.
+//
+// Static labels of the UI carry their own keys (registered by the scene); they
+// are not listed here.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kv::textkeys {
+
+// --- single keys ---
+inline constexpr std::string_view kHumor = "HUMOR";
+inline constexpr std::string_view kLamp = "LAMP";
+inline constexpr std::string_view kCreativity = "CREATIVITY";
+inline constexpr std::string_view kSkillToBoost = "SKILLTOBOOST";
+inline constexpr std::string_view kNoPartnerProgram = "DONTSELECTEDPARTNERPROGRAM";
+inline constexpr std::string_view kPartnerProgram = "SELECTEDPARTNERPROGRAM";
+inline constexpr std::string_view kJobConstruction = "JOBCONSTRUCTION";
+inline constexpr std::string_view kJobWaiter = "JOBWAITER";
+inline constexpr std::string_view kJobDelivery = "JOBDELIVERY";
+inline constexpr std::string_view kStartStream = "STARTSTREAM";
+inline constexpr std::string_view kStopStream = "STOPSTREAM";
+inline constexpr std::string_view kTimeLeft = "TIMELEFT";
+inline constexpr std::string_view kMin = "MIN";
+inline constexpr std::string_view kSec = "SEC";
+inline constexpr std::string_view kRenderingVideo = "RENDERINGVIDEO";
+inline constexpr std::string_view kRecordingVideo = "RECORDINGVIDEO";
+inline constexpr std::string_view kVideoFinished = "VIDEOFINISHED";
+inline constexpr std::string_view kHours = "HRS";
+inline constexpr std::string_view kDaysAgo = "DAYSAGO";
+inline constexpr std::string_view kFrom = "OT";
+inline constexpr std::string_view kFollowers = "FOLLOWERS";
+inline constexpr std::string_view kBuyUpgrade = "BUYUPGRADE";
+
+// Every single key above: the content check requires each in every file.
+inline constexpr std::array kSingleKeys = {
+    kHumor,
+    kLamp,
+    kCreativity,
+    kSkillToBoost,
+    kNoPartnerProgram,
+    kPartnerProgram,
+    kJobConstruction,
+    kJobWaiter,
+    kJobDelivery,
+    kStartStream,
+    kStopStream,
+    kTimeLeft,
+    kMin,
+    kSec,
+    kRenderingVideo,
+    kRecordingVideo,
+    kVideoFinished,
+    kHours,
+    kDaysAgo,
+    kFrom,
+    kFollowers,
+    kBuyUpgrade,
+};
+
+// --- families: a prefix followed by the entry's index in decimal, from 0 ---
+inline constexpr std::string_view kTip = "TIP";
+inline constexpr std::string_view kComment = "COMMENT";
+inline constexpr std::string_view kChat = "CHATTEXTS";
+inline constexpr std::string_view kDonation = "DONATETEXT";
+inline constexpr std::string_view kTutorial = "TUTORIALTEXTS";
+inline constexpr std::string_view kNotification = "NOTIFICATION";
+inline constexpr std::string_view kDropdown = "DROPDOWN";
+inline constexpr std::string_view kNegative = "NEGATIVE";
+inline constexpr std::string_view kPositive = "POSITIVE";
+
+// The nine quality categories in their fixed order; each names two comment
+// families, prefix + kNegative and prefix + kPositive.
+inline constexpr std::array<std::string_view, 9> kQualityPrefixes = {
+    "CAMERA", "MONTAGE", "VOICE", "QUALITY", "BACKGROUND", "MUSIC", "HUMOR", "CREATIVITY", "LAMP",
+};
+
+}  // namespace kv::textkeys

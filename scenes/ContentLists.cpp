@@ -1,0 +1,105 @@
+#include "scenes/ContentLists.h"
+
+#include <nlohmann/json.hpp>
+
+#include "economy/JobController.h"
+#include "localization/TextKeys.h"
+#include "platform/ContentError.h"
+#include "scenes/MainScene.h"
+#include "stream/StreamController.h"
+
+namespace kv {
+
+namespace contentlists {
+
+std::vector<Family> families() {
+  namespace k = textkeys;
+  std::vector<Family> out = {
+      {std::string(k::kTip), kTips},
+      {std::string(k::kComment), kBasicComments},
+      {std::string(k::kChat), kChatLines},
+      {std::string(k::kDonation), kDonationLines},
+      {std::string(k::kTutorial), kTutorialRows},
+      {std::string(k::kNotification), kNotifications},
+      {std::string(k::kDropdown), kDropdownOptions},
+  };
+  for (std::string_view quality : k::kQualityPrefixes) {
+    out.push_back({std::string(quality) + std::string(k::kNegative), kQualityComments});
+    out.push_back({std::string(quality) + std::string(k::kPositive), kQualityComments});
+  }
+  return out;
+}
+
+std::vector<Controller::TutorialTexts> loadTutorialRows(const Resources& resources) {
+  using nlohmann::json;
+  const std::string file = "Content/tutorial.json";
+  auto text = resources.loadText(file);
+  if (!text) throw ContentError(file, "(file)", "cannot be read from " + resources.root().string());
+  json doc;
+  try {
+    doc = json::parse(*text);
+  } catch (const json::parse_error& e) {
+    throw ContentError(file, "(document)", std::string("not valid JSON: ") + e.what());
+  }
+  if (!doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) {
+    throw ContentError(file, "/rows", "must be an array");
+  }
+  const json& rows = doc["rows"];
+  if (rows.size() != kTutorialRows) {
+    throw ContentError(file, "/rows",
+                       "needs exactly " + std::to_string(kTutorialRows) + " rows, has " +
+                           std::to_string(rows.size()));
+  }
+  std::vector<Controller::TutorialTexts> out;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string where = "/rows/" + std::to_string(i);
+    const json& row = rows[i];
+    if (!row.is_object()) throw ContentError(file, where, "must be an object");
+    if (!row.contains("step") || !row["step"].is_number_integer() ||
+        row["step"].get<long long>() != static_cast<long long>(i)) {
+      throw ContentError(file, where + "/step",
+                         "must be " + std::to_string(i) + " (rows are the steps in order)");
+    }
+    if (!row.contains("endDialog") || !row["endDialog"].is_boolean()) {
+      throw ContentError(file, where + "/endDialog", "must be true or false");
+    }
+    Controller::TutorialTexts t;
+    t.endDialog = row["endDialog"].get<bool>();
+    if (row.contains("sprite") && !row["sprite"].is_null()) {
+      if (!row["sprite"].is_string())
+        throw ContentError(file, where + "/sprite", "must be a sprite name or null");
+      t.spriteOfStepTutorial = row["sprite"].get<std::string>();
+    }
+    out.push_back(std::move(t));
+  }
+  if (!out.back().endDialog) {
+    throw ContentError(file, "/rows/" + std::to_string(kTutorialRows - 1) + "/endDialog",
+                       "must be true, or the tutorial can never finish");
+  }
+  return out;
+}
+
+}  // namespace contentlists
+
+void buildContentLists(MainSceneBuild& b) {
+  using namespace contentlists;
+  Controller& c = b.controller;
+  c.Tips.assign(kTips, {});
+  c.commentsTypes.commentsVariables.clear();
+  for (std::string_view quality : textkeys::kQualityPrefixes) {
+    c.commentsTypes.commentsVariables.push_back({std::string(quality),
+                                                 std::vector<std::string>(kQualityComments),
+                                                 std::vector<std::string>(kQualityComments)});
+  }
+  c.commentsTypes.basicallyComments.assign(kBasicComments, {});
+  c.TutorialTexts_ = loadTutorialRows(b.runtime.resources());
+  c.Notifications.assign(kNotifications, {});
+  c.newsStruct.divs_ = {{"Games", {}}, {"Advertiser", {}}, {"Skill", {std::string()}}};
+  if (c.streamController != nullptr) {
+    c.streamController->chatTexts.assign(kChatLines, {});
+    c.streamController->DonateTexts.assign(kDonationLines, {});
+  }
+  if (c.jobController != nullptr) c.jobController->jobsVariants.assign(kJobs, {});
+}
+
+}  // namespace kv

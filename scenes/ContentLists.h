@@ -1,0 +1,40 @@
+// The content lists of the main scene that take their texts from the language
+// files, and their lengths. The scene sizes the lists from here and the content
+// check holds every language file to the same lengths, so a list can only grow
+// together with the files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/Controller.h"
+#include "platform/Resources.h"
+
+namespace kv::contentlists {
+
+inline constexpr std::size_t kTips = 20;
+inline constexpr std::size_t kQualityComments = 5;  // each of the 18 quality comment families
+inline constexpr std::size_t kBasicComments = 15;
+inline constexpr std::size_t kChatLines = 20;
+inline constexpr std::size_t kDonationLines = 10;
+inline constexpr std::size_t kTutorialRows = 43;     // steps 0 to 42
+inline constexpr std::size_t kNotifications = 22;    // popup ids 0 to 21
+inline constexpr std::size_t kDropdownOptions = 10;  // video types 0 to 9
+inline constexpr std::size_t kJobs = 3;
+
+// A family of text keys and the length of the list that receives it.
+struct Family {
+  std::string prefix;
+  std::size_t length;
+};
+
+// Every family the language pass reads, with its list length.
+std::vector<Family> families();
+
+// The tutorial rows of Content/tutorial.json: exactly the steps 0 to 42 in
+// order, the last one ending its dialogue (so the tutorial can finish). Throws
+// ContentError naming the row and the rule otherwise.
+std::vector<Controller::TutorialTexts> loadTutorialRows(const Resources& resources);
+
+}  // namespace kv::contentlists

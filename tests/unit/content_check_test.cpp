@@ -1,0 +1,155 @@
+// The content check: the shipped files pass, and each rule of the language files
+// is caught with the file, the line and the key in its message.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/game/Game.h"
+#include "localization/LanguageFileCheck.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+class ContentCheck : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() /
+           ("kelvane-check-" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(root);
+  }
+  void TearDown() override { fs::remove_all(root); }
+
+  void write(const fs::path& file, const std::string& content) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+  }
+  // A copy of the shipped resources to break one file of.
+  void copyShipped() { fs::copy(KELVANE_RESOURCE_DIR, root, fs::copy_options::recursive); }
+  // Removes every line of `key` from the file.
+  void dropKey(const std::string& code, const std::string& key) {
+    const fs::path file = root / "Languages" / (code + ".txt");
+    std::ifstream in(file, std::ios::binary);
+    std::string out;
+    for (std::string line; std::getline(in, line);) {
+      if (line.rfind(key + "=", 0) != 0) out += line + "\n";
+    }
+    in.close();
+    write(file, out);
+  }
+
+  fs::path root;
+};
+
+TEST_F(ContentCheck, TheShippedFilesAreSound) {
+  const auto problems = checkContent(KELVANE_RESOURCE_DIR);
+  EXPECT_TRUE(problems.empty()) << joined(problems);
+}
+
+TEST_F(ContentCheck, EveryLanguageRuleNamesFileLineAndKey) {
+  write(root / "Languages/ru.txt",
+        "# source\n"    // 1
+        "TIP0=a\n"      // 2
+        "TIP1=b\n"      // 3
+        "TIP2=c\n"      // 4
+        "HUMOR=юмор\n"  // 5
+        "ONLYRU=x\n");  // 6
+  write(root / "Languages/en.txt",
+        "TIP0=a\r\n"       // 1
+        "TIP2=c\r\n"       // 2: after a gap
+        "HUMOR=humor\r\n"  // 3
+        "HUMOR=again\r\n"  // 4: repeated
+        "EXTRA=y\r\n");    // 5: not in ru.txt
+  const std::vector<LanguageFamily> families = {{"TIP", 4}, {"CHATTEXTS", 2}};
+  const std::vector<LookedUpKey> lookedUp = {{"HUMOR", "the code"},
+                                             {"UI_GONE", "the label Canvas/Room/Caption"}};
+  const auto problems =
+      checkLanguageFiles(root / "Languages", {"en", "ru", "de"}, families, lookedUp);
+  const std::vector<std::string> expected = {
+      "Languages/de.txt: missing; the language table lists the code \"de\"",
+      "Languages/en.txt line 4: key [HUMOR] repeats line 3; the game stops loading the file here",
+      "Languages/en.txt: lacks key [ONLYRU] that Languages/ru.txt has at line 6",
+      "Languages/en.txt: lacks key [TIP1] that Languages/ru.txt has at line 3",
+      "Languages/en.txt line 5: key [EXTRA] is not in Languages/ru.txt",
+      "Languages/en.txt line 2: key [TIP2] follows a gap: [TIP1] is missing",
+      "Languages/en.txt line 2: family TIP ends at [TIP2] but its list holds 4: [TIP3] is missing",
+      "Languages/en.txt: no line holds [CHATTEXTS0]: the family CHATTEXTS is missing, its list "
+      "holds 2",
+      "Languages/ru.txt line 4: family TIP ends at [TIP2] but its list holds 4: [TIP3] is missing",
+      "Languages/ru.txt: no line holds [CHATTEXTS0]: the family CHATTEXTS is missing, its list "
+      "holds 2",
+      "Languages/en.txt, Languages/ru.txt: no line holds key [UI_GONE], which the label "
+      "Canvas/Room/Caption "
+      "looks up",
+  };
+  EXPECT_EQ(problems, expected) << joined(problems);
+}
+
+TEST_F(ContentCheck, FamilyIndexesAreDecimalWithoutLeadingZeros) {
+  write(root / "Languages/ru.txt", "TIP0=a\nTIP01=b\nTIPX=c\nTIP2=d\n");
+  const auto problems = checkLanguageFiles(root / "Languages", {"ru"}, {{"TIP", 3}}, {});
+  EXPECT_EQ(problems,
+            std::vector<std::string>{
+                "Languages/ru.txt line 4: key [TIP2] follows a gap: [TIP1] is missing"})
+      << joined(problems);
+}
+
+TEST_F(ContentCheck, KeysTheSceneAndTheCodeLookUpMustBeInTheFiles) {
+  copyShipped();
+  for (const char* code : {"en", "ru"}) {
+    dropKey(code, "UI_LANGUAGE_APPLY");
+    dropKey(code, "VIDEOFINISHED");
+  }
+  const std::string problems = joined(checkContent(root));
+  EXPECT_NE(problems.find("Languages/en.txt, Languages/ru.txt: no line holds key "
+                          "[UI_LANGUAGE_APPLY], which the label "
+                          "Canvas/SelectLanguagePanel/Card/ApplyLanguageBtn/Text looks up"),
+            std::string::npos)
+      << problems;
+  EXPECT_NE(problems.find("no line holds key [VIDEOFINISHED], which the code looks up"),
+            std::string::npos)
+      << problems;
+}
+
+TEST_F(ContentCheck, TheTutorialTableHoldsTheStepsInOrderAndEnds) {
+  const struct {
+    const char* what;
+    std::string from;
+    std::string to;
+    const char* problem;
+  } cases[] = {
+      {"a row missing", "    {\"step\": 41, \"endDialog\": false, \"sprite\": null},\n", "",
+       "Content/tutorial.json: /rows: needs exactly 43 rows, has 42"},
+      {"a step out of order", "{\"step\": 7,", "{\"step\": 8,",
+       "Content/tutorial.json: /rows/7/step: must be 7 (rows are the steps in order)"},
+      {"the last row not ending", "{\"step\": 42, \"endDialog\": true",
+       "{\"step\": 42, \"endDialog\": false",
+       "Content/tutorial.json: /rows/42/endDialog: must be true, or the tutorial can never finish"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(root);
+    copyShipped();
+    const fs::path file = root / "Content/tutorial.json";
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.what;
+    text.replace(at, c.from.size(), c.to);
+    write(file, text);
+    const std::string problems = joined(checkContent(root));
+    EXPECT_NE(problems.find(c.problem), std::string::npos) << c.what << "\n" << problems;
+  }
+}
+
+}  // namespace
+}  // namespace kv
