@@ -89,8 +89,23 @@ class Controller final : public Behaviour {
   // --- content, copied from the shipped tables at creation ---
   std::vector<SkillRow> skills;            // skillsStatistic.skills
   std::array<std::string, 6> channelInfo;  // the `value` strings of the channel-info rows
-  std::vector<PartnerRow> partners;
+  std::vector<PartnersInfo> partners;
   std::vector<std::string> Achievements;
+  std::vector<Shop> ShopStruct;           // component kinds 0 to 9
+  std::vector<GamesShop> gamesShops;      // games by game number
+  std::vector<CarShop> carShop;
+  std::vector<ClothesShop> clothesShop_;  // outfits by character type
+  std::vector<ADType> adTypes;            // advertisers
+
+  // A slot of the game library: filled in buying order (the economy builds and
+  // refreshes them; the video setup picks a game from them).
+  struct LibraryGame {
+    std::string nameGame = "-";  // "-" marks an empty slot
+    ViewObject* iconGame = nullptr;
+    ViewObject* textName = nullptr;
+    int idGame = 0;
+  };
+  std::vector<LibraryGame> libraryGames;
 
   // --- shared assets and scene references ---
   std::array<ViewObject*, 3> sources{};  // 0 click, 1 alert, 2 purchase
@@ -135,21 +150,6 @@ class Controller final : public Behaviour {
   LanguagesController* languagesController = nullptr;
   NicknamesData* nicknames = nullptr;
 
-  // --- services ---
-  Runtime& runtime() { return rt_; }
-  PrefStore& prefs() { return rt_.store(); }
-  LanguagesManager& languagesManager() { return lang_; }
-  GamesService& gamesService() { return games_; }
-  const GameContent& content() const { return content_; }
-
-  // --- seams into later subsystems, called by start-up and the clocks ---
-  void LoadingLanguageTextsToGame();   // localization: copy texts into lists and labels
-  void StartLanguageStep();            // localization: first-start language panel
-  void RefreshShopDisplay();           // economy: fill the shop panels from the store
-  void RenewNewspaper(bool firstLaunch);  // economy: restore or renew the newspaper
-  void CheckNewspaper();               // economy: the daily newspaper check
-  void ApplySoundSettings();           // onboarding: sound and music switches
-  void ShowStep(int step);             // onboarding: the tutorial's step display
   // --- localization (localization/ControllerLanguage.cpp) ---
   // The language table of the selection panel; the position is the language index.
   struct LanguagesManagement {
@@ -196,6 +196,21 @@ class Controller final : public Behaviour {
   StreamController* streamController = nullptr;
   JobController* jobController = nullptr;
 
+  // --- services ---
+  Runtime& runtime() { return rt_; }
+  PrefStore& prefs() { return rt_.store(); }
+  LanguagesManager& languagesManager() { return lang_; }
+  GamesService& gamesService() { return games_; }
+  const GameContent& content() const { return content_; }
+
+  // --- seams into later subsystems, called by start-up and the clocks ---
+  void LoadingLanguageTextsToGame();   // localization: copy texts into lists and labels
+  void StartLanguageStep();            // localization: first-start language panel
+  void RefreshShopDisplay();           // economy: fill the shop panels from the store
+  void RenewNewspaper(bool firstLaunch);  // economy: restore or renew the newspaper
+  void CheckNewspaper();               // economy: the daily newspaper check
+  void ApplySoundSettings();           // onboarding: sound and music switches
+  void ShowStep(int step);             // onboarding: the tutorial's step display
   void RecordingPanel(const std::string& type);  // video: production or finished look
   // Content refreshes of the screens the navigator opens.
   void RefreshClothesCards();
@@ -220,6 +235,11 @@ class Controller final : public Behaviour {
   void RefreshChannelInfo();
   void ShowKVButtons();
   void SkipTime();  // services: show the skip-time interstitial
+  // Library entries as the video setup uses them (pressed through BuyBTN).
+  void PressLibraryEntry(ViewObject& entry);  // opens the game details popup
+  void AcceptSelectGame();
+  void DeclineSelectGame();
+  void SelectGame(ViewObject& entry);
   void CheckLevelAchievements();       // services: level achievements
 
  private:

@@ -31,6 +31,10 @@ void Controller::RefreshCarCards() {}
 void Controller::RefreshTopVideos() {}
 void Controller::RefreshChannelInfo() {}
 void Controller::SkipTime() {}
+void Controller::PressLibraryEntry(ViewObject& /*entry*/) {}
+void Controller::AcceptSelectGame() {}
+void Controller::DeclineSelectGame() {}
+void Controller::SelectGame(ViewObject& /*entry*/) {}
 void Controller::CheckLevelAchievements() {}
 
 }  // namespace kv

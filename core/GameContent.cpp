@@ -15,6 +15,10 @@ using nlohmann::json;
 struct ContentFile {
   std::string name;
   json doc;
+
+  [[noreturn]] void fail(const std::string& where, const std::string& rule) const {
+    throw ContentError(name, where, rule);
+  }
 };
 
 ContentFile openTable(const Resources& resources, const std::string& file) {
@@ -28,78 +32,237 @@ ContentFile openTable(const Resources& resources, const std::string& file) {
   }
 }
 
-const json& arrayAt(const ContentFile& f, const char* key, std::size_t minSize) {
-  if (!f.doc.is_object() || !f.doc.contains(key) || !f.doc[key].is_array()) {
-    throw ContentError(f.name, std::string("/") + key, "must be an array");
+// An array under `key` (a JSON pointer below the document or an entry), of
+// `min`..`max` entries; tables indexed by stored numbers stay below 100, the
+// number that means "none chosen".
+const json& arrayAt(const ContentFile& f, const json& parent, const std::string& where, const char* key,
+                    std::size_t min, std::size_t max = 99) {
+  const std::string at = where + "/" + key;
+  if (!parent.is_object() || !parent.contains(key) || !parent[key].is_array()) f.fail(at, "must be an array");
+  const json& a = parent[key];
+  if (a.size() < min) {
+    f.fail(at, "needs at least " + std::to_string(min) + " entries, has " + std::to_string(a.size()));
   }
-  const json& a = f.doc[key];
-  if (a.size() < minSize) {
-    throw ContentError(f.name, std::string("/") + key,
-                       "needs at least " + std::to_string(minSize) + " entries, has " + std::to_string(a.size()));
-  }
-  if (a.size() >= 100) {
-    throw ContentError(f.name, std::string("/") + key, "must stay below 100 entries (100 means none chosen)");
-  }
+  if (a.size() > max) f.fail(at, "may hold at most " + std::to_string(max) + " entries, has " + std::to_string(a.size()));
   return a;
 }
 
 template <class T>
 T field(const ContentFile& f, const json& entry, const std::string& where, const char* key) {
-  if (!entry.contains(key)) throw ContentError(f.name, where, std::string("missing field '") + key + "'");
-  try {
-    return entry.at(key).get<T>();
-  } catch (const json::exception&) {
-    throw ContentError(f.name, where + "/" + key, "has the wrong type");
+  if (!entry.is_object() || !entry.contains(key)) f.fail(where, std::string("missing field '") + key + "'");
+  const json& v = entry.at(key);
+  if constexpr (std::is_same_v<T, std::string>) {
+    if (!v.is_string()) f.fail(where + "/" + key, "must be a string");
+  } else if constexpr (std::is_same_v<T, bool>) {
+    if (!v.is_boolean()) f.fail(where + "/" + key, "must be true or false");
+  } else if constexpr (std::is_integral_v<T>) {
+    if (!v.is_number_integer()) f.fail(where + "/" + key, "must be a whole number");
+  } else {
+    if (!v.is_number()) f.fail(where + "/" + key, "must be a number");
   }
+  return v.get<T>();
+}
+
+std::string at(const char* table, std::size_t i) { return std::string("/") + table + "/" + std::to_string(i); }
+
+void requireUnique(const ContentFile& f, std::set<std::string>& seen, const std::string& value, const std::string& where) {
+  if (!seen.insert(value).second) f.fail(where, "duplicate name '" + value + "'");
 }
 
 void loadSkills(const Resources& r, GameContent& c) {
   const ContentFile f = openTable(r, "skills.json");
-  const json& rows = arrayAt(f, "skills", 3);
+  const json& rows = arrayAt(f, f.doc, "", "skills", 3, 3);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string where = "/skills/" + std::to_string(i);
     SkillRow row;
-    row.NameSkill = field<std::string>(f, rows[i], where, "NameSkill");
-    row.PointsSkill = field<int>(f, rows[i], where, "PointsSkill");
+    row.NameSkill = field<std::string>(f, rows[i], at("skills", i), "NameSkill");
+    row.PointsSkill = field<int>(f, rows[i], at("skills", i), "PointsSkill");
     c.skills.push_back(row);
+  }
+}
+
+void loadComponents(const Resources& r, GameContent& c) {
+  const ContentFile f = openTable(r, "components.json");
+  const json& kinds = arrayAt(f, f.doc, "", "ShopStruct", 10, 10);
+  // Minimum product counts: the processor and motherboard move in step, the
+  // recommended-hardware check reads kinds 0, 2 and 3, kind 6 counts for an
+  // achievement and kind 9's two pictures show on the editing icon.
+  static constexpr std::size_t kMin[10] = {8, 8, 5, 4, 1, 1, 2, 1, 1, 2};
+  std::set<std::string> names;
+  for (std::size_t k = 0; k < kinds.size(); ++k) {
+    const std::string where = at("ShopStruct", k);
+    Shop shop;
+    shop.nameProduct = field<std::string>(f, kinds[k], where, "nameProduct");
+    shop.textKey = field<std::string>(f, kinds[k], where, "textKey");
+    const json& products = arrayAt(f, kinds[k], where, "dateProduct", kMin[k], k == 9 ? 2 : 99);
+    float lastCost = -1;
+    for (std::size_t i = 0; i < products.size(); ++i) {
+      const std::string pw = where + "/dateProduct/" + std::to_string(i);
+      DateProduct p;
+      p.name = field<std::string>(f, products[i], pw, "name");
+      p.cost = field<float>(f, products[i], pw, "cost");
+      p.Points = field<int>(f, products[i], pw, "Points");
+      p.img = field<std::string>(f, products[i], pw, "img");
+      if (p.cost < 0) f.fail(pw + "/cost", "must not be negative");
+      if (p.Points < 0) f.fail(pw + "/Points", "must not be negative");
+      if (p.cost <= lastCost) f.fail(pw + "/cost", "costs must rise along the products");
+      lastCost = p.cost;
+      requireUnique(f, names, p.name, pw + "/name");
+      shop.dateProduct.push_back(std::move(p));
+    }
+    c.ShopStruct.push_back(std::move(shop));
+  }
+}
+
+void loadGames(const Resources& r, GameContent& c) {
+  const ContentFile f = openTable(r, "games.json");
+  const json& games = arrayAt(f, f.doc, "", "gamesShops", 56, 99);
+  c.librarySlots = field<int>(f, f.doc, "", "librarySlots");
+  std::set<std::string> names;
+  int forSale = 0;
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    const std::string where = at("gamesShops", i);
+    GamesShop g;
+    g.nameProduct = field<std::string>(f, games[i], where, "nameProduct");
+    g.cost = field<float>(f, games[i], where, "cost");
+    g.black = field<bool>(f, games[i], where, "black");
+    g.white = field<bool>(f, games[i], where, "white");
+    g.img = field<std::string>(f, games[i], where, "img");
+    g.recommendedCPU = field<int>(f, games[i], where, "recommendedCPU");
+    g.recommendedGPU = field<int>(f, games[i], where, "recommendedGPU");
+    g.recommendedRAM = field<int>(f, games[i], where, "recommendedRAM");
+    g.forSale = field<bool>(f, games[i], where, "forSale");
+    if (g.cost < 0) f.fail(where + "/cost", "must not be negative");
+    const std::pair<const char*, std::pair<int, std::size_t>> recommended[] = {
+        {"recommendedCPU", {g.recommendedCPU, 0}}, {"recommendedGPU", {g.recommendedGPU, 2}},
+        {"recommendedRAM", {g.recommendedRAM, 3}}};
+    for (const auto& [key, value] : recommended) {
+      const auto& [index, kind] = value;
+      const auto count = static_cast<int>(c.ShopStruct[kind].dateProduct.size());
+      if (index < 0 || index >= count) {
+        f.fail(where + "/" + key, "must name a product of component kind " + std::to_string(kind) + " (0 to " +
+                                      std::to_string(count - 1) + ")");
+      }
+    }
+    requireUnique(f, names, g.nameProduct, where + "/nameProduct");
+    forSale += g.forSale ? 1 : 0;
+    c.gamesShops.push_back(std::move(g));
+  }
+  if (c.gamesShops[GameContent::kNoGameVideo].forSale) {
+    f.fail(at("gamesShops", GameContent::kNoGameVideo), "the game of videos without a game is not for sale");
+  }
+  if (c.librarySlots < forSale) {
+    f.fail("/librarySlots", "needs a slot for each of the " + std::to_string(forSale) + " games for sale");
+  }
+}
+
+void loadCars(const Resources& r, GameContent& c) {
+  const ContentFile f = openTable(r, "cars.json");
+  const json& cars = arrayAt(f, f.doc, "", "carShop", 10, 10);
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    const std::string where = at("carShop", i);
+    CarShop car;
+    car.carName = field<std::string>(f, cars[i], where, "carName");
+    car.carType = field<std::string>(f, cars[i], where, "carType");
+    car.cost = field<float>(f, cars[i], where, "cost");
+    car.img = field<std::string>(f, cars[i], where, "img");
+    if (car.cost <= 0) f.fail(where + "/cost", "must be above 0");
+    requireUnique(f, names, car.carName, where + "/carName");
+    c.carShop.push_back(std::move(car));
+  }
+}
+
+void loadClothes(const Resources& r, GameContent& c) {
+  const ContentFile f = openTable(r, "clothes.json");
+  const json& types = arrayAt(f, f.doc, "", "clothesShop_", 2, 2);
+  for (std::size_t t = 0; t < types.size(); ++t) {
+    const std::string where = at("clothesShop_", t);
+    ClothesShop type;
+    type.genderText = field<std::string>(f, types[t], where, "genderText");
+    type.textKey = field<std::string>(f, types[t], where, "textKey");
+    const json& outfits = arrayAt(f, types[t], where, "gender", 12, 12);
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < outfits.size(); ++i) {
+      const std::string ow = where + "/gender/" + std::to_string(i);
+      Gender g;
+      g.name = field<std::string>(f, outfits[i], ow, "name");
+      g.cost = field<float>(f, outfits[i], ow, "cost");
+      g.img = field<std::string>(f, outfits[i], ow, "img");
+      if (g.cost < 0) f.fail(ow + "/cost", "must not be negative");
+      requireUnique(f, names, g.name, ow + "/name");
+      type.gender.push_back(std::move(g));
+    }
+    c.clothesShop_.push_back(std::move(type));
   }
 }
 
 void loadPartners(const Resources& r, GameContent& c) {
   const ContentFile f = openTable(r, "partners.json");
-  const json& rows = arrayAt(f, "partners", 1);
+  const json& rows = arrayAt(f, f.doc, "", "partners", 4, 4);
   std::set<std::string> names;
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string where = "/partners/" + std::to_string(i);
-    PartnerRow row;
-    row.name = field<std::string>(f, rows[i], where, "name");
-    row.FollowersNeed = field<float>(f, rows[i], where, "FollowersNeed");
-    row.viewsPerRevenue = field<float>(f, rows[i], where, "viewsPerRevenue");
-    row.revenue = field<float>(f, rows[i], where, "revenue");
-    if (row.viewsPerRevenue <= 0) throw ContentError(f.name, where + "/viewsPerRevenue", "must be above 0");
-    if (!names.insert(row.name).second) throw ContentError(f.name, where + "/name", "duplicate name '" + row.name + "'");
-    c.partners.push_back(row);
+    const std::string where = at("partners", i);
+    PartnersInfo p;
+    p.name = field<std::string>(f, rows[i], where, "name");
+    p.viewsPerRevenue = field<int>(f, rows[i], where, "viewsPerRevenue");
+    p.FollowersNeed = field<float>(f, rows[i], where, "FollowersNeed");
+    p.revenuePerView = field<float>(f, rows[i], where, "revenuePerView");
+    if (p.viewsPerRevenue <= 0) f.fail(where + "/viewsPerRevenue", "must be above 0");
+    requireUnique(f, names, p.name, where + "/name");
+    c.partners.push_back(std::move(p));
+  }
+}
+
+void loadAdvertisers(const Resources& r, GameContent& c) {
+  const ContentFile f = openTable(r, "advertisers.json");
+  const json& rows = arrayAt(f, f.doc, "", "adTypes", 12, 12);
+  std::set<std::string> names;
+  int lastMin = -1;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string where = at("adTypes", i);
+    ADType a;
+    a.adName = field<std::string>(f, rows[i], where, "adName");
+    a.adIMG = field<std::string>(f, rows[i], where, "adIMG");
+    a.RevenueMin = field<float>(f, rows[i], where, "RevenueMin");
+    a.RevenueMax = field<float>(f, rows[i], where, "RevenueMax");
+    a.FollowersMin = field<int>(f, rows[i], where, "FollowersMin");
+    if (a.RevenueMin < 0 || a.RevenueMax < a.RevenueMin) {
+      f.fail(where, "needs 0 <= RevenueMin <= RevenueMax");
+    }
+    if (a.FollowersMin <= lastMin) f.fail(where + "/FollowersMin", "must rise along the advertisers");
+    lastMin = a.FollowersMin;
+    requireUnique(f, names, a.adName, where + "/adName");
+    c.adTypes.push_back(std::move(a));
+  }
+}
+
+void loadChannelIcons(const Resources& r, GameContent& c) {
+  const ContentFile f = openTable(r, "channel_icons.json");
+  const json& rows = arrayAt(f, f.doc, "", "channelIcons", 12);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    c.channelIcons.push_back({field<std::string>(f, rows[i], at("channelIcons", i), "img"),
+                              field<std::string>(f, rows[i], at("channelIcons", i), "title")});
   }
 }
 
 void loadAchievements(const Resources& r, GameContent& c) {
   const ContentFile f = openTable(r, "achievements.json");
-  const json& rows = arrayAt(f, "achievements", 14);
+  const json& rows = arrayAt(f, f.doc, "", "achievements", 14);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!rows[i].is_string()) throw ContentError(f.name, "/achievements/" + std::to_string(i), "must be a string");
+    if (!rows[i].is_string()) f.fail(at("achievements", i), "must be a string");
     c.achievements.push_back(rows[i].get<std::string>());
   }
 }
 
 void loadLanguages(const Resources& r, GameContent& c) {
   const ContentFile f = openTable(r, "languages.json");
-  const json& rows = arrayAt(f, "languages", 2);
+  const json& rows = arrayAt(f, f.doc, "", "languages", 2);
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const std::string where = "/languages/" + std::to_string(i);
-    c.languages.push_back({field<std::string>(f, rows[i], where, "code"), field<std::string>(f, rows[i], where, "name")});
+    c.languages.push_back({field<std::string>(f, rows[i], at("languages", i), "code"),
+                           field<std::string>(f, rows[i], at("languages", i), "name")});
   }
   if (c.languages[0].languageCode != "en" || c.languages[1].languageCode != "ru") {
-    throw ContentError(f.name, "/languages", "row 0 must be \"en\" and row 1 \"ru\"");
+    f.fail("/languages", "row 0 must be \"en\" and row 1 \"ru\"");
   }
 }
 
@@ -108,7 +271,13 @@ void loadLanguages(const Resources& r, GameContent& c) {
 GameContent GameContent::load(const Resources& resources) {
   GameContent c;
   loadSkills(resources, c);
+  loadComponents(resources, c);
+  loadGames(resources, c);
+  loadCars(resources, c);
+  loadClothes(resources, c);
   loadPartners(resources, c);
+  loadAdvertisers(resources, c);
+  loadChannelIcons(resources, c);
   loadAchievements(resources, c);
   loadLanguages(resources, c);
   return c;

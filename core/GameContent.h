@@ -1,6 +1,9 @@
 // Content tables shipped with the game (Resources/Content/*.json), loaded and
 // checked once at start. A broken table stops the game with a ContentError that
-// names the file, the entry and the rule.
+// names the file, the entry (a JSON pointer) and the rule.
+//
+// The records are read-only content; the few in-memory flags (`boosted`,
+// `adBoosted`, `busted`, `buyed`, `adPicked`) live on the copies the Controller keeps.
 #pragma once
 
 #include <string>
@@ -15,14 +18,76 @@ struct SkillRow {
   int PointsSkill = 0;
   int lvl = 1;
   float needEXP = 100;
-  bool busted = false;  // set in memory by the newspaper
+  bool busted = false;  // featured by the newspaper
 };
 
-struct PartnerRow {
+// A component kind and its products in purchase order (index = level).
+struct DateProduct {
   std::string name;
+  float cost = 0;
+  int Points = 0;
+  std::string img;
+};
+struct Shop {
+  std::string nameProduct;
+  std::string textKey;  // the kind's name in the text table
+  std::vector<DateProduct> dateProduct;
+};
+
+struct GamesShop {
+  std::string nameProduct;
+  float cost = 0;
+  bool buyed = false;
+  bool boosted = false;  // featured by the newspaper
+  bool black = false;
+  bool white = false;
+  std::string img;
+  int recommendedCPU = 0;
+  int recommendedGPU = 0;
+  int recommendedRAM = 0;
+  bool forSale = true;
+};
+
+struct CarShop {
+  std::string carName;
+  std::string carType;
+  float cost = 0;
+  bool buyed = false;
+  std::string img;
+};
+
+struct Gender {
+  std::string name;
+  float cost = 0;
+  bool buyed = false;
+  std::string img;
+};
+struct ClothesShop {
+  std::string genderText;
+  std::string textKey;
+  std::vector<Gender> gender;
+};
+
+struct PartnersInfo {
+  std::string name;
+  int viewsPerRevenue = 1000;
   float FollowersNeed = 0;
-  float viewsPerRevenue = 1000;
-  float revenue = 1;
+  float revenuePerView = 0;
+};
+
+struct ADType {
+  std::string adName;
+  std::string adIMG;
+  bool adBoosted = false;  // featured by the newspaper
+  bool adPicked = false;
+  float RevenueMin = 0;
+  float RevenueMax = 0;
+  int FollowersMin = 0;
+};
+
+struct ChannelIcon {
+  std::string img;
+  std::string title;
 };
 
 struct LanguageRow {
@@ -31,8 +96,18 @@ struct LanguageRow {
 };
 
 struct GameContent {
+  static constexpr int kNoGameVideo = 50;   // the game of videos whose type needs no game
+  static constexpr int kStandInGame = 47;   // replaces a lost game of a video in production
+
   std::vector<SkillRow> skills;
-  std::vector<PartnerRow> partners;
+  std::vector<Shop> ShopStruct;
+  std::vector<GamesShop> gamesShops;
+  int librarySlots = 0;
+  std::vector<CarShop> carShop;
+  std::vector<ClothesShop> clothesShop_;
+  std::vector<PartnersInfo> partners;
+  std::vector<ADType> adTypes;
+  std::vector<ChannelIcon> channelIcons;
   std::vector<std::string> achievements;  // games-service ids by achievement number
   std::vector<LanguageRow> languages;
 
