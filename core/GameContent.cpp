@@ -27,7 +27,7 @@ ContentFile openTable(const Resources& resources, const std::string& file) {
   if (!text) throw ContentError(path, "(file)", "cannot be read from " + resources.root().string());
   try {
     return {path, json::parse(*text)};
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw ContentError(path, "(document)", std::string("not valid JSON: ") + e.what());
   }
 }

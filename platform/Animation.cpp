@@ -57,7 +57,7 @@ ClipLibrary ClipLibrary::fromJson(const std::string& jsonText, const std::string
   nlohmann::json doc;
   try {
     doc = nlohmann::json::parse(jsonText);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {
     throw ContentError(fileName, "(document)", std::string("not valid JSON: ") + e.what());
   }
   if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_array()) {

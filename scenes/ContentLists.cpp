@@ -38,7 +38,7 @@ std::vector<Controller::TutorialTexts> loadTutorialRows(const Resources& resourc
   json doc;
   try {
     doc = json::parse(*text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw ContentError(file, "(document)", std::string("not valid JSON: ") + e.what());
   }
   if (!doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) {

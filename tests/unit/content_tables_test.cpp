@@ -90,8 +90,10 @@ TEST_F(BrokenContent, EachRuleNamesFileEntryAndRule) {
     EXPECT_NE(loadError().find(c.expected), std::string::npos) << loadError();
   }
   SetUp();
-  std::ofstream(dir / "Content" / "cars.json") << "{ not json";
-  EXPECT_NE(loadError().find("Content/cars.json: (document): not valid JSON"), std::string::npos);
+  for (const char* text : {"{ not json", "{\"carShop\": 7e677}"}) {  // the second overflows a double
+    std::ofstream(dir / "Content" / "cars.json") << text;
+    EXPECT_NE(loadError().find("Content/cars.json: (document): not valid JSON"), std::string::npos) << text;
+  }
 }
 
 }  // namespace
