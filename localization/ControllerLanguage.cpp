@@ -145,11 +145,12 @@ void Controller::CallSelectLanguage() {
 }
 
 TimedTask Controller::Do(float delay, std::string name) {
+  std::string label = "Do " + name;
   return TimedTask{delay,
-                   [this, name] {
+                   [this, name = std::move(name)] {
                      if (name == "LoadLanguages") LoadingLanguageTextsToGame();
                    },
-                   "Do " + name};
+                   std::move(label)};
 }
 
 }  // namespace kv

@@ -106,12 +106,12 @@ std::vector<std::string> checkLanguageFiles(const std::filesystem::path& languag
       codes.insert(entry.path().stem().string());
   }
   for (const std::string& code : expectedCodes) {
-    if (codes.count(code) == 0) {
+    if (!codes.contains(code)) {
       problems.push_back("Languages/" + code +
                          ".txt: missing; the language table lists the code \"" + code + "\"");
     }
   }
-  if (codes.count(kSource) == 0) {
+  if (!codes.contains(kSource)) {
     problems.push_back(std::string("Languages/") + kSource +
                        ".txt: missing; it is the source every file is checked against");
   }
@@ -127,13 +127,13 @@ std::vector<std::string> checkLanguageFiles(const std::filesystem::path& languag
   for (const LanguageFile& f : files) {
     if (source != files.end() && &f != &*source) {
       for (const auto& [key, line] : source->lines) {
-        if (f.lines.count(key) == 0) {
+        if (!f.lines.contains(key)) {
           problems.push_back(f.name + ": lacks key " + keyed(key) + " that " + source->name +
                              " has at line " + std::to_string(line));
         }
       }
       for (const auto& [key, line] : f.lines) {
-        if (source->lines.count(key) == 0) {
+        if (!source->lines.contains(key)) {
           problems.push_back(at(f, line) + ": key " + keyed(key) + " is not in " + source->name);
         }
       }
@@ -144,7 +144,7 @@ std::vector<std::string> checkLanguageFiles(const std::filesystem::path& languag
   std::set<std::string> reported;
   for (const LookedUpKey& k : lookedUp) {
     const bool somewhere = std::any_of(files.begin(), files.end(), [&](const LanguageFile& f) {
-      return f.lines.count(k.key) != 0;
+      return f.lines.contains(k.key);
     });
     if (somewhere || !reported.insert(k.key).second) continue;
     std::string names;
