@@ -7,6 +7,7 @@
 
 #include "app/game/Game.h"
 #include "localization/LanguageFileCheck.h"
+#include "localization/LanguagesManager.h"
 
 namespace kv {
 namespace {
@@ -53,6 +54,10 @@ class ContentCheck : public ::testing::Test {
 TEST_F(ContentCheck, TheShippedFilesAreSound) {
   const auto problems = checkContent(KELVANE_RESOURCE_DIR);
   EXPECT_TRUE(problems.empty()) << joined(problems);
+  // The finished-recording line keeps its wording in the source language.
+  std::unordered_map<std::string, std::string> ru;
+  LanguagesManager::parse(*Resources(KELVANE_RESOURCE_DIR).loadText("Languages/ru"), ru);
+  EXPECT_EQ(ru["VIDEOFINISHED"], "Запись видео завершена.");
 }
 
 TEST_F(ContentCheck, EveryLanguageRuleNamesFileLineAndKey) {
