@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
@@ -44,6 +45,12 @@ class PersistentStore {
  private:
   struct Db;
   void openOrRecover();
+  void openReadOnly(const std::string& reason);
+  void makeBackup();
+  // Makes db_ a connection that can write, reopening or creating the file; false says why not.
+  bool ensureWritable(std::string& why);
+  void writeFailed(const std::string& reason, std::size_t keys);
+  void writeSucceeded(std::size_t keys);
 
   std::filesystem::path dir_;
   std::filesystem::path file_;
@@ -53,6 +60,13 @@ class PersistentStore {
   std::uint64_t seenWrites_ = 0;
   bool waiting_ = false;
   WallClock::time_point firstUnflushed_{};
+  // A failed flush leaves keys dirty without a new write; the next poll re-arms the delay.
+  bool retry_ = false;
+  // The reason of the last failed write, so a failure that repeats is logged once.
+  std::string lastFailure_;
+  // The file exists but could not be read at launch: writing into it could replace the
+  // player's values with defaults, so the session stays in memory.
+  bool protectUnread_ = false;
 };
 
 }  // namespace kv
