@@ -22,12 +22,14 @@
 namespace kv {
 
 class Advertising;
+class ChannelAndCharacter;
 class GamesService;
 class LanguagesManager;
 class JobController;
 class LanguagesController;
 class NicknamesData;
 class StreamController;
+class VisualShop;
 
 // What the controller needs from outside the scene.
 struct ControllerServices {
@@ -241,6 +243,50 @@ class Controller final : public Behaviour {
   void DeclineSelectGame();
   void SelectGame(ViewObject& entry);
   void CheckLevelAchievements();       // services: level achievements
+
+  // --- economy: purchases, library, partners and advertisers (economy/) ---
+  // The one press handler of every purchase and choice button of the shops.
+  void BuyBTN(ViewObject& pressed);
+  void BuyComponent(ViewObject& componentButton);
+  void NoMoney();  // money counter shake and the alert sound
+  void OpenBuyGameDialog(ViewObject& gameButton);
+  void BuyGame(ViewObject& gameButton);
+  void CloseBuyGameDialog();
+  void JoinPartner(ViewObject& row);
+  void ChooseAdvertiser(ViewObject& row);
+  void BuyCar(ViewObject& carButton);
+  void PressClothes(ViewObject& outfitButton);
+  // The recommended-hardware check of a game: fills a requirement's name label and status image.
+  void ShowRequirement(int kind, int recommended, ViewObject* nameLabel, ViewObject* statusImage);
+  // Run when a video's results are closed, after its followers are booked: tells
+  // the player about the first newly open advertiser and partner program, one each.
+  void AnnounceUnlockedOffers();
+  void OpenSettingsPanel();   // onboarding: the settings panel
+  void CloseSettingsPanel();
+  // Shows the continue button of the creation menu once channel and character exist.
+  void ShowResumeWhenCreated();
+
+  ViewObject* MoneyText = nullptr;    // the HUD money counter (its default clip is the no-money shake)
+  ViewObject* MontageIcon = nullptr;  // shows the owned video editor (component kind 9)
+  ViewObject* PanelShopGame = nullptr;     // the buy dialog's root
+  std::vector<ViewObject*> PanelBuyGame;   // its elements by index
+  // The button that opened the buy dialog, or the library slot that opened the
+  // game select dialog of the video setup.
+  ViewObject* reservedGame = nullptr;
+  std::array<std::string, 2> states{"state_met", "state_not_met"};  // requirement met / not met
+  std::vector<ViewObject*> CarShopOBJS;   // car buttons by car number
+  std::vector<ViewObject*> ClothesOBJS;   // outfit buttons by outfit number
+  std::vector<ViewObject*> PartnersOBJS;  // partner rows by partner number
+  struct AdRow {
+    std::vector<ViewObject*> gameObjects;  // 0 requirement label (its parent is the row), 1 payment label
+    int id = 0;
+  };
+  std::vector<AdRow> AdObjs;  // advertiser rows by advertiser number
+  // The advertiser slot of the video setup (its first object of division 1);
+  // set by the video setup's builder, left alone while it is null.
+  ViewObject* chosenAdvertiserImage = nullptr;
+  VisualShop* visualShop = nullptr;
+  ChannelAndCharacter* channelAndCharacter = nullptr;
 
  private:
   void runBranch(const std::string& name);

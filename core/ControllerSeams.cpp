@@ -4,13 +4,11 @@
 
 namespace kv {
 
-void Controller::RefreshShopDisplay() {}
 void Controller::RenewNewspaper(bool /*firstLaunch*/) {}
 void Controller::CheckNewspaper() {}
 void Controller::ApplySoundSettings() {}
 void Controller::ShowStep(int /*step*/) {}
 void Controller::RecordingPanel(const std::string& /*type*/) {}
-void Controller::RefreshClothesCards() {}
 void Controller::RefreshJobArrows() {}
 void Controller::RefreshJobCards() {}
 void Controller::RefreshJobRevenueLabels() {}
@@ -18,23 +16,19 @@ void Controller::RefreshStreamEntryLock() {}
 void Controller::RefreshStreamStartLock() {}
 void Controller::RefreshSkillRows() {}
 void Controller::RefreshNewspaper() {}
-void Controller::RefreshLibrary() {}
 void Controller::OpenRecordingPanel() {}
 void Controller::ReopenRecording() {}
 void Controller::ShowVideoResults() {}
 void Controller::BookVideoResults() {}
-void Controller::RefreshAdvertiserCards() {}
-void Controller::ShowChosenAdvertiser() {}
 void Controller::OpenVideoSetup() {}
-void Controller::RefreshMontageIcon() {}
-void Controller::RefreshCarCards() {}
 void Controller::RefreshTopVideos() {}
-void Controller::RefreshChannelInfo() {}
 void Controller::SkipTime() {}
 void Controller::PressLibraryEntry(ViewObject& /*entry*/) {}
 void Controller::AcceptSelectGame() {}
 void Controller::DeclineSelectGame() {}
 void Controller::SelectGame(ViewObject& /*entry*/) {}
 void Controller::CheckLevelAchievements() {}
+void Controller::OpenSettingsPanel() {}
+void Controller::CloseSettingsPanel() {}
 
 }  // namespace kv

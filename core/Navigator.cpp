@@ -58,6 +58,7 @@ void Controller::runBranch(const std::string& name) {
     hide(ChannelCreating);
     hide(element(menu, 2));
     hide(element(menu, 3));
+    ShowResumeWhenCreated();
   } else if (name == "GoToCreateChannel") {
     swap(ChannelCreating, ChannelAndCharacterMenuCreating);
   } else if (name == "GoToCreateCharacter") {
@@ -67,6 +68,7 @@ void Controller::runBranch(const std::string& name) {
     hide(CharacterCreating);
     hide(element(menu, 0));
     hide(element(menu, 1));
+    ShowResumeWhenCreated();
   } else if (name == "ResumeGame") {
     swap(MonitorPanel, ChannelAndCharacterMenuCreating);
     ShowStep(p.getInt("educationStep"));

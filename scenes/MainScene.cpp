@@ -64,6 +64,8 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildDesktop(b);
   buildScreens(b);
   buildHud(b);
+  buildCreationScreens(b);
+  buildEconomyScreens(b);
   buildPopupLayer(b);
   buildLanguagePanel(b);
   buildOverlay(b);

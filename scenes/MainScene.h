@@ -47,6 +47,9 @@ void buildRoom(MainSceneBuild& b);
 void buildDesktop(MainSceneBuild& b);
 void buildScreens(MainSceneBuild& b);
 void buildHud(MainSceneBuild& b);
+// The content of the creation forms and of the economy screens (after the HUD, whose money counter they use).
+void buildCreationScreens(MainSceneBuild& b);
+void buildEconomyScreens(MainSceneBuild& b);
 void buildPopupLayer(MainSceneBuild& b);
 // The language selection panel, above the screens and below the fade overlay.
 void buildLanguagePanel(MainSceneBuild& b);

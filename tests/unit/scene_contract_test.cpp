@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/Denomination.h"
+#include "economy/VisualShop.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
@@ -100,6 +101,68 @@ TEST_F(SceneContract, NavigatorButtonsFollowTheNamingRule) {
     ++checked;
   }
   EXPECT_GT(checked, 30);
+}
+
+// The shops, the library, the partner and advertiser lists, the channel
+// information and the creation forms: the child indexes their handlers reach.
+TEST_F(SceneContract, EconomyAndCreationObjectsHaveTheirChildren) {
+  Controller& c = controller();
+  for (std::size_t k = 0; k < c.ShopStruct.size(); ++k) {
+    ViewObject& b = obj("PanelShop/Components/Content/" + std::to_string(k));
+    EXPECT_EQ(b.tag, "Component");
+    ASSERT_GE(b.childCount(), 9U) << k;
+    EXPECT_TRUE(b.child(5).text && b.child(6).child(0).richText && b.child(7).child(0).richText) << k;
+    EXPECT_TRUE(b.child(8).image && b.child(8).animation && b.child(8).child(0).image && b.child(8).child(0).animation);
+  }
+  ASSERT_TRUE(c.MontageIcon && c.MontageIcon->image);
+  ASSERT_TRUE(c.MoneyText && c.MoneyText->animation && !c.MoneyText->animation->defaultClip.empty());
+  ASSERT_TRUE(c.PanelShopGame && c.PanelShopGame->animation);
+  ASSERT_GE(c.PanelBuyGame.size(), 23U);
+  for (std::size_t i : {2U, 7U, 13U, 19U}) EXPECT_TRUE(c.PanelBuyGame[i] && c.PanelBuyGame[i]->text) << i;
+  for (std::size_t i : {3U, 9U, 15U}) EXPECT_TRUE(c.PanelBuyGame[i] && c.PanelBuyGame[i]->child(0).image) << i;
+  EXPECT_TRUE(c.PanelBuyGame[22] && c.PanelBuyGame[22]->richText);
+  for (const char* name : {"AcceptBuyGame", "DeclineBuyGame"}) EXPECT_TRUE(obj(name).button) << name;
+  for (std::size_t n = 0; n < c.gamesShops.size(); ++n) {
+    if (!c.gamesShops[n].forSale) continue;
+    ViewObject& g = obj("PanelShopGames/Games/Content/" + std::to_string(n));
+    EXPECT_EQ(g.tag, "Game");
+    EXPECT_EQ(g.child(2).child(0).tag, "GamesShopPrice");
+    EXPECT_TRUE(g.child(2).child(1).text);
+  }
+  ASSERT_GE(c.libraryGames.size(), c.gamesShops.size() - 1);
+  for (const auto& slot : c.libraryGames) {
+    ASSERT_TRUE(slot.iconGame && slot.iconGame->image && slot.textName && slot.textName->text);
+    ViewObject* entry = slot.iconGame->parent()->parent();
+    EXPECT_EQ(entry->tag, "SelectGame");
+    EXPECT_EQ(&entry->child(1).child(0), slot.iconGame);
+    EXPECT_EQ(&entry->child(2).child(0), slot.textName);
+    EXPECT_TRUE(entry->child(0).image && entry->child(1).image);
+  }
+  ASSERT_EQ(c.CarShopOBJS.size(), c.carShop.size());
+  for (ViewObject* car : c.CarShopOBJS) {
+    ASSERT_GE(car->childCount(), 7U);
+    EXPECT_TRUE(car->child(5).child(0).richText && car->child(6).text && car->tag == "Car");
+  }
+  ASSERT_EQ(c.ClothesOBJS.size(), 12U);
+  for (ViewObject* o : c.ClothesOBJS) EXPECT_TRUE(o->child(0).image && o->child(1).child(1).richText);
+  ASSERT_EQ(c.PartnersOBJS.size(), c.partners.size());
+  for (ViewObject* p : c.PartnersOBJS) EXPECT_TRUE(p->tag == "Partners" && p->child(1).text);
+  ASSERT_EQ(c.AdObjs.size(), c.adTypes.size());
+  for (const auto& row : c.AdObjs) {
+    ASSERT_EQ(row.gameObjects.size(), 2U);
+    EXPECT_TRUE(row.gameObjects[0]->text && row.gameObjects[1]->richText);
+    EXPECT_EQ(row.gameObjects[0]->parent()->tag, "ADSelect");
+  }
+  ASSERT_NE(c.visualShop, nullptr);
+  const auto& info = c.visualShop->objs[4];
+  ASSERT_EQ(info.size(), 10U);
+  EXPECT_TRUE(info[0]->richText && info[8]->image && info[9]->image);
+  for (std::size_t i = 1; i < 8; ++i) EXPECT_TRUE(info[i]->text) << i;
+  ASSERT_NE(c.channelAndCharacter, nullptr);
+  EXPECT_GE(obj("ChannelIcons").childCount(), 12U);
+  EXPECT_EQ(obj("CharacterTypes").childCount(), 2U);
+  EXPECT_EQ(obj("CharacterLooks").childCount(), 12U);
+  for (const char* name : {"NameChannel", "NameCharacter"}) EXPECT_TRUE(obj(name).input) << name;
 }
 
 }  // namespace

@@ -1,0 +1,144 @@
+#include "onboarding/ChannelAndCharacter.h"
+
+#include "core/Controller.h"
+#include "platform/NumberFormat.h"
+
+namespace kv {
+
+namespace {
+
+void setShown(ViewObject* o, bool shown) {
+  if (o != nullptr) o->setActive(shown);
+}
+
+void tint(ViewObject* o, const std::vector<Color>& colours, std::size_t index) {
+  if (o != nullptr && o->image && index < colours.size()) o->image->color = colours[index];
+}
+
+bool bothCreated(const PrefStore& p) { return p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1; }
+
+const std::string& inputText(const ViewObject* field) {
+  static const std::string empty;
+  return field != nullptr && field->input ? field->input->text : empty;
+}
+
+}  // namespace
+
+void ChannelAndCharacter::start() {
+  PrefStore& p = controller->prefs();
+  selectedIco = p.getInt("selectedIcoChannel");
+  selectedChar = p.getInt("selectedIcoCharacter");
+  const auto element = [this](std::size_t i) {
+    return i < ChannelAndCharacterMenuCreatingOBJ.size() ? ChannelAndCharacterMenuCreatingOBJ[i] : nullptr;
+  };
+  if (bothCreated(p)) {
+    setShown(element(4), true);
+    setShown(ChannelAndCharacterMenuCreating, false);
+    setShown(controller->MonitorPanel, true);
+    return;
+  }
+  setShown(ChannelAndCharacterMenuCreating, true);
+  setShown(element(4), false);
+  const bool channel = p.getInt("CreatedChannel") == 1;
+  const bool character = p.getInt("CreatedCharacter") == 1;
+  if (channel) {
+    setShown(element(2), false);
+    setShown(element(3), false);
+  }
+  if (character) {
+    setShown(element(0), false);
+    setShown(element(1), false);
+  }
+}
+
+void ChannelAndCharacter::SelectIconChannel(ViewObject& icon) {
+  const auto n = parseInt(icon.name);
+  if (!n) return;
+  selectedIco = *n;
+  tint(&icon, controller->clrs, 4);
+  if (previousIcon != nullptr && previousIcon->name != icon.name) tint(previousIcon, controller->clrs, 6);
+  previousIcon = &icon;
+}
+
+void ChannelAndCharacter::CreateChannel() {
+  if (selectedIco == kNone) {
+    controller->Notification(15);
+    return;
+  }
+  const std::string& name = inputText(NameChannel);
+  if (name.empty()) {
+    controller->Notification(16);
+    return;
+  }
+  PrefStore& p = controller->prefs();
+  p.setString("NameChannel", name);
+  p.setInt("selectedIcoChannel", selectedIco);
+  p.setInt("CreatedChannel", 1);
+  controller->ButtonsCall("CreateChannel");
+}
+
+void ChannelAndCharacter::SelectGender(ViewObject& type) {
+  const auto t = parseInt(type.name);
+  if (!t) return;
+  if (!CharacterIco.empty() && CharacterIco[0] != nullptr && CharacterIco[0]->image) {
+    CharacterIco[0]->image->sprite = characterSprite(*t, 0);
+  }
+  // The look buttons show the looks of the chosen type.
+  for (std::size_t i = 0; i < characterLookButtons.size(); ++i) {
+    ViewObject* b = characterLookButtons[i];
+    if (b != nullptr && b->childCount() > 1 && b->child(1).image) {
+      b->child(1).image->sprite = characterSprite(*t, static_cast<int>(i));
+    }
+  }
+  PrefStore& p = controller->prefs();
+  p.setInt("CharacterType", *t);
+  p.setInt("0Clothes", 1);
+}
+
+void ChannelAndCharacter::SelectIconCharacter(ViewObject& look) {
+  const auto n = parseInt(look.name);
+  if (!n) return;
+  tint(&look, controller->clrs, 4);
+  if (look.childCount() > 0) tint(&look.child(0), controller->clrs, 6);
+  selectedChar = *n;
+  controller->prefs().setInt("selectedIcoCharacter", selectedChar);
+}
+
+void ChannelAndCharacter::CreateCharacter() {
+  if (selectedChar == kNone) {
+    controller->Notification(19);
+    return;
+  }
+  const std::string& name = inputText(NameCharacter);
+  if (name.empty()) {
+    controller->Notification(20);
+    return;
+  }
+  PrefStore& p = controller->prefs();
+  p.setString("CharacterName", name);
+  p.setInt("selectedIcoCharacter", selectedChar);
+  p.setInt("CreatedCharacter", 1);
+  controller->ButtonsCall("CreateCharacter");
+}
+
+void ChannelAndCharacter::ResumeGame() { controller->ButtonsCall("ResumeGame"); }
+
+std::string ChannelAndCharacter::characterSprite(int type, int look) const {
+  if (type < 0 || type >= static_cast<int>(characterIcons.size())) return {};
+  const auto& looks = characterIcons[static_cast<std::size_t>(type)].characterIco_;
+  if (look < 0 || look >= static_cast<int>(looks.size())) return {};
+  return looks[static_cast<std::size_t>(look)];
+}
+
+std::string ChannelAndCharacter::channelSprite(int icon) const {
+  if (icon < 0 || icon >= static_cast<int>(channelIcons.size())) return {};
+  return channelIcons[static_cast<std::size_t>(icon)];
+}
+
+// The navigator's creation branches call this after closing a form.
+void Controller::ShowResumeWhenCreated() {
+  if (ChannelAndCharacterMenuCreatingOBJ.size() <= 4 || ChannelAndCharacterMenuCreatingOBJ[4] == nullptr) return;
+  ChannelAndCharacterMenuCreatingOBJ[4]->setActive(bothCreated(prefs()));
+}
+
+}  // namespace kv

@@ -1,0 +1,373 @@
+// The content of the shop screens, the game library, the partner and advertiser
+// lists and the channel information panel, and the shop display that fills them
+// at start. The screen panels themselves come from the screen builder.
+#include "core/Controller.h"
+#include "core/Denomination.h"
+#include "economy/VisualShop.h"
+#include "platform/NumberFormat.h"
+#include "scenes/MainScene.h"
+#include "scenes/Ui.h"
+
+namespace kv {
+
+using namespace ui;
+
+namespace {
+
+// A scroll area over `parent`; returns the content node that scrolls inside it.
+ViewObject& scrollList(ViewObject& parent, const std::string& name, float x, float y, float w, float h,
+                       float contentHeight) {
+  ViewObject& area = node(parent, name, x, y, w, h);
+  area.scrolls = true;
+  area.clips = true;
+  area.blocksInput = true;
+  return node(area, "Content", 0, 0, w, contentHeight);
+}
+
+// Every press of a shop control goes through the one purchase handler.
+void bindBuy(Controller& c, ViewObject& control) {
+  control.button->onClick = [&c](ViewObject& self) { c.BuyBTN(self); };
+}
+
+AnimationPlayer player() { return AnimationPlayer{}; }
+
+void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
+  Controller& c = b.controller;
+  ViewObject& list = scrollList(*c.PanelShop, "Components", 20, 180, 500, 680, 10 * 130.0F);
+  for (std::size_t k = 0; k < c.ShopStruct.size(); ++k) {
+    const Shop& kind = c.ShopStruct[k];
+    const std::string name = std::to_string(k);
+    ViewObject& btn = button(list, name, "", 0, static_cast<float>(k) * 130, 500, 120, palette::kPanel);
+    btn.tag = "Component";
+    btn.image->cornerRadius = 18;
+    bindBuy(c, btn);
+    // 0 kind name, 1 picture, 2-4 captions; 5 product name, 6 cost, 7 points, 8 purchase overlay.
+    b.translate(label(btn, "Kind", kind.nameProduct, 130, 8, 240, 34, 22, palette::kInkSoft, HAlign::Left),
+                kind.textKey);
+    const std::string sprite = kind.dateProduct.empty() ? std::string() : kind.dateProduct.back().img;
+    ViewObject& pic = picture(btn, k == 9 ? "MontageIcon" : "Picture", sprite, 14, 12, 96, 96);
+    if (k == 9) c.MontageIcon = &pic;
+    b.translate(label(btn, "BuyCaption", "Buy", 380, 8, 108, 30, 20, palette::kAccentAlt, HAlign::Right),
+                "UI_SHOP_BUY");
+    b.translate(label(btn, "PointsCaption", "Quality points", 130, 80, 190, 32, 18, palette::kInkSoft, HAlign::Left),
+                "UI_SHOP_POINTS");
+    panel(btn, "Divider", 130, 76, 358, 2, palette::kBackground);
+    ViewObject& product = label(btn, "ProductName", "", 130, 40, 250, 36, 24, palette::kInk, HAlign::Left);
+    product.text->bold = true;
+    ViewObject& cost = node(btn, "Cost", 330, 38, 160, 40);
+    ViewObject& points = node(btn, "Points", 330, 80, 160, 34);
+    ViewObject& costLabel = richLabel(cost, name, "", 0, 0, 160, 40, 26, palette::kInk, HAlign::Right);
+    ViewObject& pointsLabel = richLabel(points, name, "", 0, 0, 160, 34, 20, palette::kPositive, HAlign::Right);
+    product.name = name;
+    product.tag = "ShopNameProduct";
+    costLabel.tag = "ShopCost";
+    pointsLabel.tag = "ShopPoints";
+    // Greys the card out when the kind is complete; a green sweep plays on a purchase.
+    ViewObject& overlay = panel(btn, "Overlay", 0, 0, 500, 120, palette::kSettingOff, 18);
+    overlay.image->color.a = 0;
+    overlay.animation = player();
+    ViewObject& fill = panel(overlay, "Fill", 0, 114, 500, 6, palette::kPositive, 3);
+    fill.image->filled = true;
+    fill.image->fillAmount = 0;
+    fill.image->color.a = 0.92F;
+    fill.animation = player();
+    for (ViewObject* o : {&product, &costLabel, &pointsLabel}) shop.objs[0].push_back(o);
+  }
+}
+
+void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
+  Controller& c = b.controller;
+  ViewObject& dim = screenPanel(gamesShop, "PanelShopGame", palette::kOverlay);
+  dim.image->color.a = 0.6F;
+  dim.animation = player();
+  dim.setActive(false);
+  std::vector<ViewObject*> e(24, nullptr);
+  e[0] = &panel(dim, "Card", 40, 200, 460, 600, palette::kPanel, 24);
+  e[1] = &b.translate(label(dim, "Title", "Buy this game?", 60, 220, 420, 44, 30), "UI_GAMESHOP_DIALOGTITLE");
+  e[1]->text->bold = true;
+  e[2] = &label(dim, "GameName", "", 60, 268, 420, 48, 28, palette::kAccentAlt);
+  e[5] = &b.translate(label(dim, "Recommended", "Recommended hardware", 60, 330, 420, 36, 22, palette::kInkSoft),
+                      "UI_GAMESHOP_RECOMMENDED");
+  struct Requirement {
+    std::size_t first;
+    const char* name;
+    const char* key;
+    const char* caption;
+  };
+  static const Requirement rows[] = {{3, "Processor", "UI_GAMESHOP_PROCESSOR", "Processor"},
+                                     {9, "Graphics", "UI_GAMESHOP_GRAPHICSCARD", "Graphics card"},
+                                     {15, "Memory", "UI_GAMESHOP_MEMORY", "Memory"}};
+  for (std::size_t r = 0; r < 3; ++r) {
+    const Requirement& row = rows[r];
+    const float y = 380 + static_cast<float>(r) * 86;
+    const std::string n = row.name;
+    // Element first: the status holder (its child 0 the met / not-met mark); +1 caption;
+    // +3 the row's rule; +4 the recommended product's name.
+    ViewObject& holder = node(dim, n + "State", 64, y + 14, 52, 52);
+    picture(holder, "State", c.states[0], 0, 0, 52, 52);
+    e[row.first] = &holder;
+    e[row.first + 1] =
+        &b.translate(label(dim, n + "Caption", row.caption, 130, y, 350, 30, 20, palette::kInkSoft, HAlign::Left),
+                     row.key);
+    e[row.first + 2] = &node(dim, n + "Spacer", 130, y, 1, 1);
+    e[row.first + 3] = &panel(dim, n + "Rule", 64, y + 78, 416, 2, palette::kBackground);
+    e[row.first + 4] = &label(dim, n + "Name", "", 130, y + 30, 350, 40, 26, palette::kInk, HAlign::Left);
+    if (r < 2) e[row.first + 5] = &node(dim, n + "Gap", 130, y, 1, 1);
+  }
+  e[20] = &b.translate(label(dim, "PriceCaption", "Price", 64, 640, 200, 44, 26, palette::kInkSoft, HAlign::Left),
+                       "UI_GAMESHOP_PRICE");
+  e[22] = &richLabel(dim, "Price", "", 260, 640, 220, 44, 30, palette::kInk, HAlign::Right);
+  ViewObject& accept = button(dim, "AcceptBuyGame", "Buy", 64, 706, 196, 74, palette::kPositive);
+  b.translate(accept.child(0), "UI_GAMESHOP_BUY");
+  bindBuy(c, accept);
+  ViewObject& decline = button(dim, "DeclineBuyGame", "Cancel", 284, 706, 196, 74, palette::kPanelDark);
+  b.translate(decline.child(0), "UI_GAMESHOP_CANCEL");
+  bindBuy(c, decline);
+  e[21] = &accept;
+  e[23] = &decline;
+  for (ViewObject* o : e) {
+    if (o != nullptr && (o->image || o->text || o->richText)) o->animation = player();
+  }
+  c.PanelShopGame = &dim;
+  c.PanelBuyGame = e;
+}
+
+void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
+  Controller& c = b.controller;
+  shop.objs[1].assign(c.gamesShops.size(), nullptr);
+  const auto& forSale = b.services.content.gamesShops;
+  std::size_t shown = 0;
+  for (const GamesShop& g : forSale) shown += g.forSale ? 1 : 0;
+  ViewObject& list = scrollList(*c.PanelShopGames, "Games", 20, 180, 500, 680,
+                                static_cast<float>((shown + 2) / 3) * 200.0F);
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < forSale.size(); ++n) {
+    const GamesShop& game = forSale[n];
+    if (!game.forSale) continue;
+    const std::string name = std::to_string(n);
+    const float x = static_cast<float>(at % 3) * 170;
+    const float y = static_cast<float>(at / 3) * 200;
+    ++at;
+    ViewObject& btn = button(list, name, "", x, y, 160, 190, palette::kPanel);
+    btn.tag = "Game";
+    btn.image->cornerRadius = 16;
+    bindBuy(c, btn);
+    picture(btn, "Icon", game.img, 30, 10, 100, 100);
+    label(btn, "Name", game.nameProduct, 6, 112, 148, 40, 17, palette::kInk);
+    ViewObject& price = node(btn, "Price", 0, 150, 160, 36);
+    ViewObject& priceLabel = richLabel(price, name, formatGeneral(game.cost) + " <sprite=0>", 0, 0, 160, 36, 22,
+                                       palette::kAccentAlt);
+    priceLabel.tag = "GamesShopPrice";
+    ViewObject& owned = b.translate(label(price, "Owned", "Owned", 0, 0, 160, 36, 22, palette::kPositive),
+                                    "UI_GAMESHOP_OWNED");
+    owned.text->bold = true;
+    owned.setActive(false);
+    shop.objs[1][n] = &priceLabel;
+  }
+  buildBuyDialog(b, *c.PanelShopGames);
+}
+
+void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
+  Controller& c = b.controller;
+  const auto slots = static_cast<std::size_t>(std::max(0, b.services.content.librarySlots));
+  c.libraryGames.assign(slots, Controller::LibraryGame{});
+  ViewObject& list =
+      scrollList(*c.LibraryPanel, "Slots", 20, 180, 500, 680, static_cast<float>((slots + 3) / 4) * 170.0F);
+  for (std::size_t s = 0; s < slots; ++s) {
+    const float x = static_cast<float>(s % 4) * 125;
+    const float y = static_cast<float>(s / 4) * 170;
+    ViewObject& entry = button(list, std::to_string(s), "", x, y, 118, 160, palette::kPanel);
+    entry.tag = "SelectGame";
+    entry.image->color.a = 0;
+    bindBuy(c, entry);
+    // 0 the background that shows selection; 1 the frame (its child 0 the icon); 2 the name.
+    panel(entry, "Background", 0, 0, 118, 160, c.clrs.empty() ? palette::kSlot : c.clrs[0], 14);
+    ViewObject& frame = panel(entry, "Frame", 12, 8, 94, 94, Color::rgb(0xD5DAE6), 12);
+    ViewObject& icon = picture(frame, "Icon", "", 5, 5, 84, 84);
+    icon.image->enabled = false;
+    ViewObject& nameHolder = node(entry, "NameHolder", 4, 104, 110, 52);
+    ViewObject& name = label(nameHolder, "Name", "-", 0, 0, 110, 52, 16, palette::kInk);
+    c.libraryGames[s].iconGame = &icon;
+    c.libraryGames[s].textName = &name;
+    shop.objs[VisualShop::kLibraryGroup].push_back(&entry);
+  }
+}
+
+void buildCarShop(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& list = scrollList(*c.PanelCarShop, "Cars", 20, 180, 500, 680,
+                                static_cast<float>(c.carShop.size()) * 160.0F);
+  for (std::size_t n = 0; n < c.carShop.size(); ++n) {
+    const CarShop& car = c.carShop[n];
+    ViewObject& btn = button(list, std::to_string(n), "", 0, static_cast<float>(n) * 160, 500, 150, palette::kPanel);
+    btn.tag = "Car";
+    btn.image->cornerRadius = 18;
+    bindBuy(c, btn);
+    // 0 picture, 1 owned mark, 2 and 4 for sale only, 3 body style, 5 price (child 0), 6 name.
+    picture(btn, "Picture", car.img, 12, 12, 180, 126);
+    ViewObject& owned = b.translate(label(btn, "Owned", "In garage", 210, 92, 276, 44, 26, palette::kPositive,
+                                          HAlign::Left),
+                                    "UI_CARS_OWNED");
+    owned.text->bold = true;
+    owned.setActive(false);
+    b.translate(label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark), "UI_CARS_BUY");
+    label(btn, "Type", car.carType, 210, 50, 276, 30, 18, palette::kInkSoft, HAlign::Left);
+    panel(btn, "PriceTag", 210, 92, 276, 44, palette::kAccentAlt, 12);
+    ViewObject& price = node(btn, "Price", 220, 92, 170, 44);
+    ViewObject& priceLabel = richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
+    b.scene.add<Denomination>(priceLabel, c);
+    ViewObject& name = label(btn, "Name", car.carName, 210, 12, 276, 38, 24, palette::kInk, HAlign::Left);
+    name.text->bold = true;
+    c.CarShopOBJS.push_back(&btn);
+  }
+}
+
+void buildClothesShop(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& grid = node(*c.ClothesPanelShop, "Outfits", 20, 180, 500, 680);
+  const std::size_t count = c.clothesShop_.empty() ? 0 : c.clothesShop_[0].gender.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    const float x = static_cast<float>(i % 3) * 170;
+    const float y = static_cast<float>(i / 3) * 170;
+    ViewObject& btn = button(grid, std::to_string(i), "", x, y, 160, 162, palette::kPanel);
+    btn.tag = "Clothes";
+    btn.image->cornerRadius = 16;
+    bindBuy(c, btn);
+    picture(btn, "Picture", c.clothesShop_[0].gender[i].img, 30, 6, 100, 100);
+    ViewObject& status = node(btn, "Status", 0, 112, 160, 44);
+    ViewObject& owned = b.translate(label(status, "Owned", "Owned", 0, 0, 160, 44, 22, palette::kPositive),
+                                    "UI_CLOTHES_OWNED");
+    owned.text->bold = true;
+    owned.setActive(false);
+    richLabel(status, "Price", formatGeneral(c.clothesShop_[0].gender[i].cost) + " <sprite=0>", 0, 0, 160, 44, 22,
+              palette::kAccentAlt);
+    c.ClothesOBJS.push_back(&btn);
+  }
+}
+
+void buildPartners(MainSceneBuild& b, VisualShop& shop) {
+  Controller& c = b.controller;
+  ViewObject& panelRef = *c.PartnersPanel;
+  b.translate(label(panelRef, "Hint", "A partner program pays for views", 20, 180, 500, 40, 22, palette::kInkSoft),
+              "UI_PARTNERS_HINT");
+  for (std::size_t p = 0; p < c.partners.size(); ++p) {
+    const PartnersInfo& partner = c.partners[p];
+    ViewObject& row = button(panelRef, std::to_string(p), "", 20, 232 + static_cast<float>(p) * 154, 500, 140,
+                             palette::kPanel);
+    row.tag = "Partners";
+    row.image->cornerRadius = 18;
+    bindBuy(c, row);
+    // 0 name, 1 joined mark; 2 and 5 the labels of the shop display.
+    ViewObject& name = label(row, "Name", partner.name, 20, 10, 330, 40, 26, palette::kInk, HAlign::Left);
+    name.text->bold = true;
+    ViewObject& joined = b.translate(label(row, "Joined", "Joined", 340, 10, 140, 40, 24, palette::kPositive,
+                                           HAlign::Right),
+                                     "UI_PARTNERS_JOINED");
+    joined.text->bold = true;
+    joined.setActive(false);
+    ViewObject& needs = label(row, std::to_string(p), formatGeneral(partner.FollowersNeed), 250, 56, 230, 36, 22,
+                              palette::kInk, HAlign::Right);
+    needs.tag = "RequeredFollowers";
+    b.translate(label(row, "NeedsCaption", "Followers needed:", 20, 56, 240, 36, 20, palette::kInkSoft, HAlign::Left),
+                "UI_PARTNERS_NEEDS");
+    b.translate(label(row, "RateCaption", "Rate", 20, 94, 200, 36, 20, palette::kInkSoft, HAlign::Left),
+                "UI_PARTNERS_RATE");
+    ViewObject& rate = richLabel(row, "Rate", "", 200, 94, 280, 36, 22, palette::kAccentAlt, HAlign::Right);
+    rate.tag = "RevenueViews";
+    c.PartnersOBJS.push_back(&row);
+    shop.objs[2].push_back(&needs);
+    shop.objs[2].push_back(&rate);
+  }
+}
+
+void buildAdvertisers(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& panelRef = *c.ADPanel;
+  b.translate(label(panelRef, "Hint", "An advertiser pays extra for a video", 20, 176, 500, 40, 22,
+                    palette::kInkSoft),
+              "UI_ADVERTISERS_HINT");
+  ViewObject& list = scrollList(panelRef, "Advertisers", 20, 222, 500, 638,
+                                static_cast<float>(c.adTypes.size()) * 120.0F);
+  for (std::size_t n = 0; n < c.adTypes.size(); ++n) {
+    const ADType& ad = c.adTypes[n];
+    ViewObject& row = button(list, std::to_string(n), "", 0, static_cast<float>(n) * 120, 500, 110, palette::kPanel);
+    row.tag = "ADSelect";
+    row.image->cornerRadius = 18;
+    bindBuy(c, row);
+    // 0 logo, 1 chosen mark, 2 requirement, 3 payment, 4 name.
+    picture(row, "Logo", ad.adIMG, 10, 10, 90, 90);
+    ViewObject& chosen = b.translate(label(row, "Chosen", "Chosen", 340, 8, 146, 34, 22, palette::kPositive,
+                                           HAlign::Right),
+                                     "UI_ADVERTISERS_CHOSEN");
+    chosen.text->bold = true;
+    chosen.setActive(false);
+    ViewObject& needs = label(row, "Needs", "", 116, 42, 370, 30, 20, palette::kInkSoft, HAlign::Left);
+    ViewObject& pays = richLabel(row, "Pays", "", 116, 72, 370, 32, 22, palette::kAccentAlt, HAlign::Left);
+    ViewObject& name = label(row, "Name", ad.adName, 116, 8, 230, 34, 24, palette::kInk, HAlign::Left);
+    name.text->bold = true;
+    c.AdObjs.push_back(Controller::AdRow{{&needs, &pays}, static_cast<int>(n)});
+  }
+}
+
+void buildChannelInfo(MainSceneBuild& b, VisualShop& shop) {
+  Controller& c = b.controller;
+  ViewObject& info = *c.InfoChannelPanel;
+  auto& labels = shop.objs[VisualShop::kChannelInfoGroup];
+  labels.assign(10, nullptr);
+  static const char* keys[] = {"UI_INFO_FOLLOWERS", "UI_INFO_VIEWS",   "UI_INFO_VIDEOS",  "UI_INFO_POINTS",
+                               "UI_INFO_PARTNER",   "UI_INFO_TIME",    "UI_INFO_CHANNEL", "UI_INFO_CHARACTER"};
+  static const char* captions[] = {"Followers",       "Total views", "Videos",  "Quality points",
+                                   "Partner program", "Time played", "Channel", "Creator"};
+  ViewObject& pictures = panel(info, "Pictures", 20, 180, 500, 210, palette::kPanel, 20);
+  ViewObject& icon = picture(pictures, "ChannelIcon", "", 60, 14, 140, 140);
+  ViewObject& look = picture(pictures, "CharacterPicture", "", 300, 14, 140, 140);
+  b.translate(label(pictures, "IconCaption", "Icon", 30, 160, 200, 40, 20, palette::kInkSoft), "UI_INFO_ICON");
+  b.translate(label(pictures, "LookCaption", "Look", 270, 160, 200, 40, 20, palette::kInkSoft), "UI_INFO_LOOK");
+  labels[8] = &icon;
+  labels[9] = &look;
+  ViewObject& rows = panel(info, "Rows", 20, 404, 500, 8 * 56.0F + 12, palette::kPanel, 20);
+  for (std::size_t i = 0; i < 8; ++i) {
+    const float y = 6 + static_cast<float>(i) * 56;
+    b.translate(label(rows, std::string("Caption") + std::to_string(i), captions[i], 20, y, 220, 52, 22,
+                      palette::kInkSoft, HAlign::Left),
+                keys[i]);
+    ViewObject& value = i == 0 ? richLabel(rows, "Value0", "", 230, y, 250, 52, 24, palette::kInk, HAlign::Right)
+                               : label(rows, "Value" + std::to_string(i), "", 230, y, 250, 52, 24, palette::kInk,
+                                       HAlign::Right);
+    if (i < 6) value.tag = "InfoAboutChannel";
+    if (value.text) value.text->bold = true;
+    if (value.richText) value.richText->bold = true;
+    labels[i] = &value;
+  }
+}
+
+}  // namespace
+
+void buildEconomyScreens(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& holder = b.canvas.addChild("VisualShop");
+  VisualShop& shop = b.scene.add<VisualShop>(holder, c);
+  c.visualShop = &shop;
+  // The money counter shakes when a price cannot be paid.
+  if (ViewObject* hud = b.canvas.childNamed("HUD")) {
+    if (ViewObject* money = hud->childNamed("Money")) {
+      money->animation = AnimationPlayer{};
+      money->animation->defaultClip = "money_short";
+      c.MoneyText = money;
+    }
+  }
+  buildComponentShop(b, shop);
+  buildGamesShop(b, shop);
+  buildLibrary(b, shop);
+  buildCarShop(b);
+  buildClothesShop(b);
+  buildPartners(b, shop);
+  buildAdvertisers(b);
+  buildChannelInfo(b, shop);
+  // A slow colour drift on the shop banner.
+  if (c.PanelSelectShop != nullptr) {
+    b.scene.add<RandomColorsAtShop>(panel(*c.PanelSelectShop, "Banner", 70, 200, 400, 40, palette::kAccentAlt, 20), c);
+  }
+}
+
+}  // namespace kv
