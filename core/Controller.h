@@ -29,6 +29,8 @@ class JobController;
 class LanguagesController;
 class NicknamesData;
 class StreamController;
+class Denomination;
+class SelectTypeVideo;
 class VisualShop;
 
 // What the controller needs from outside the scene.
@@ -162,6 +164,8 @@ class Controller final : public Behaviour {
     std::string name;
     std::vector<std::string> commentsNegative;
     std::vector<std::string> commentsPositive;
+    bool Low = false;   // this video's verdict: the quality fell short of what the type asks
+    bool buff = false;  // ... or met it (exactly one of the two is set by the results)
   };
   struct CommentsTypes {
     std::vector<CommentsVariables> commentsVariables;  // the nine qualities, in category order
@@ -287,6 +291,55 @@ class Controller final : public Behaviour {
   ViewObject* chosenAdvertiserImage = nullptr;
   VisualShop* visualShop = nullptr;
   ChannelAndCharacter* channelAndCharacter = nullptr;
+
+  // --- video production: setup, points, recording, results, top videos, skills (video/) ---
+  struct CreateVideo {
+    struct divs {
+      std::string nameDiv;  // a label for the scene's authors
+      std::vector<ViewObject*> gameObjects;
+    };
+    // 0 game picture, 1 advertiser picture, 2 skill counts + points left, 3 quality
+    // counts + points left, 4 name label (its parent is the name input), 5 promotion
+    // input, 6 partner note.
+    std::vector<divs> divs_;
+  };
+  // One row of the results table: 0-5 the numbers, 6 the name, 7-9 the comments.
+  struct EndScreenComments {
+    std::string name;
+    std::string valueToString;
+    std::string username;
+    std::string comment;
+    float value = 0;
+    bool CommentFilled = false;
+  };
+  void CreateVideoBTN();
+  void QualityPointsDistribution(ViewObject& pressed);  // a "Plus" or "Minus" of a quality row
+  void SponsoredVideo(ViewObject& input);               // the promotion amount was typed
+  void RefreshPointLabels();                            // the counts and pools of the setup panel
+  void ClickLike(ViewObject& likeButton);
+  void NewLVLSkill(int type);  // skill experience from a video that met the skill
+  void ChannelExperience();    // channel experience from every display of a video's results
+  // Enters the video whose results are shown into the three best, by views.
+  void UpdateTopVideos(float v, float c, float l, float d, int followers, float r);
+  void CheckLeaderBoardScore();  // services: report level and followers when they grew
+
+  std::vector<RequestedQualites> requestedQualites;  // by video type
+  CreateVideo createVideo;
+  kv::SelectTypeVideo* selectTypeVideo = nullptr;  // the type choosers (the hub panel is `SelectTypeVideo`)
+  int index2 = 0;  // the stream type (only written)
+  ViewObject* PanelSelectGameOBJ = nullptr;  // the game details popup of the library
+  std::vector<ViewObject*> PanelSelectGame;  // its elements by index
+  std::string nonePicked = "none_picked";    // picture of a slot where nothing is chosen
+  bool boostTime = false;                    // the next interstitial shown is the skip ad
+  float views = 0, commentsVideo = 0, likes = 0, dislikes = 0, revenue = 0;
+  std::vector<EndScreenComments> endScreenComments;
+  std::vector<ViewObject*> EndScreenComm;        // labels of the results panel by index
+  std::vector<Denomination*> EndScreenCounters;  // the compact-number components of labels 0-5
+  std::vector<ViewObject*> LikesBTN;             // like buttons of the three comments
+  std::vector<ViewObject*> Top3VidsOBJS;         // cards of slots 0-2, then the tip label
+  std::vector<Denomination*> Top3Counters;       // per card, the six field labels' components
+  std::vector<ViewObject*> skillsOBJS;           // skill rows by skill index
+  std::vector<ViewObject*> settingsPanel;        // the settings panel's parts (its builder fills them)
 
  private:
   void runBranch(const std::string& name);

@@ -280,6 +280,7 @@ GameContent GameContent::load(const Resources& resources) {
   loadChannelIcons(resources, c);
   loadAchievements(resources, c);
   loadLanguages(resources, c);
+  c.requestedQualites = loadRequestedQualities(resources);
   return c;
 }
 

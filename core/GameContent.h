@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Resources.h"
+#include "video/RequestedQualities.h"
 
 namespace kv {
 
@@ -110,6 +111,7 @@ struct GameContent {
   std::vector<ChannelIcon> channelIcons;
   std::vector<std::string> achievements;  // games-service ids by achievement number
   std::vector<LanguageRow> languages;
+  std::vector<RequestedQualites> requestedQualites;  // by video type
 
   // Loads every table; throws ContentError on the first broken rule.
   static GameContent load(const Resources& resources);

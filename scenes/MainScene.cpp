@@ -63,6 +63,7 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildRoom(b);
   buildDesktop(b);
   buildScreens(b);
+  buildVideoProduction(b);
   buildHud(b);
   buildCreationScreens(b);
   buildEconomyScreens(b);

@@ -47,6 +47,8 @@ void buildRoom(MainSceneBuild& b);
 void buildDesktop(MainSceneBuild& b);
 void buildScreens(MainSceneBuild& b);
 void buildHud(MainSceneBuild& b);
+// Video production: the hub, the setup, recording, results, top videos and skills screens.
+void buildVideoProduction(MainSceneBuild& b);
 // The content of the creation forms and of the economy screens (after the HUD, whose money counter they use).
 void buildCreationScreens(MainSceneBuild& b);
 void buildEconomyScreens(MainSceneBuild& b);

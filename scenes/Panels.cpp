@@ -69,14 +69,6 @@ void buildDesktopApps(MainSceneBuild& b) {
   }
 }
 
-void buildHub(MainSceneBuild& b) {
-  ViewObject& hub = screen(b, "SelectTypeVideo", "UI_HUB_TITLE", "What's next?", "SelectTypeExit", "UI_HUB_BACK");
-  navButton(b, hub, "Video", "UI_HUB_RECORD", "Record a video", 70, 300, 400, 120, palette::kAccent);
-  navButton(b, hub, "StreamPanelJoin", "UI_HUB_STREAM", "Go live", 70, 460, 400, 120, palette::kAccentAlt);
-  b.translate(label(hub, "StreamLock", "At 1000 followers", 70, 590, 400, 40, 22, palette::kInkSoft), "UI_HUB_STREAMLOCKED");
-  b.controller.SelectTypeVideo = &hub;
-}
-
 void buildVideoScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& video = screen(b, "VideoPanel", "UI_VIDEO_TITLE", "New video", "ExitCreateVideo", "UI_VIDEO_BACK");
@@ -230,7 +222,6 @@ void buildPopup(MainSceneBuild& b) {
 
 void buildScreens(MainSceneBuild& b) {
   buildDesktopApps(b);
-  buildHub(b);
   buildVideoScreens(b);
   buildShopScreens(b);
   buildMilestones(b);

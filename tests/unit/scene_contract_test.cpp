@@ -5,6 +5,7 @@
 
 #include "core/Denomination.h"
 #include "economy/VisualShop.h"
+#include "video/SelectTypeVideo.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
@@ -85,6 +86,95 @@ TEST_F(SceneContract, CountersCarryTheirComponent) {
   }
   for (const char* n : {"Money", "Followers", "LVLText", "TimeAmount"}) EXPECT_EQ(named.count(n), 1U) << n;
   EXPECT_TRUE(obj("HUD/Money").shown());
+}
+
+// Video production: the hub, the setup panel's groups and rows, the details
+// popup, the results, the top videos and the skills, by the indexes the logic reads.
+TEST_F(SceneContract, VideoProductionObjectsHaveTheirIndexes) {
+  Controller& c = controller();
+  ASSERT_GE(c.SelectTypeVideo->childCount(), 2U);
+  ViewObject& streamEntry = c.SelectTypeVideo->child(1);
+  EXPECT_TRUE(streamEntry.button && streamEntry.childCount() > 2);
+  ASSERT_NE(c.selectTypeVideo, nullptr);
+  EXPECT_EQ(c.selectTypeVideo->CreateVideo->name, "CreateVideo");
+  EXPECT_FALSE(c.selectTypeVideo->BGs.empty());
+  for (ViewObject* o : {c.selectTypeVideo->SelectGame, c.selectTypeVideo->SelectType, c.selectTypeVideo->Galka,
+                        c.selectTypeVideo->SelectedTypeOrGameOfStream}) {
+    ASSERT_NE(o, nullptr);
+  }
+  EXPECT_TRUE(c.selectTypeVideo->SelectGame->child(0).image);
+  ASSERT_TRUE(c.Dropdown != nullptr && c.Dropdown->dropdown);
+  EXPECT_EQ(c.Dropdown->dropdown->options.size(), 10U);
+  EXPECT_EQ(c.requestedQualites.size(), 10U);
+
+  const auto& g = c.createVideo.divs_;
+  ASSERT_EQ(g.size(), 7U);
+  const std::size_t sizes[] = {1, 1, 4, 7, 1, 1, 1};
+  for (std::size_t i = 0; i < 7; ++i) {
+    ASSERT_GE(g[i].gameObjects.size(), sizes[i]) << "group " << i;
+    for (ViewObject* o : g[i].gameObjects) ASSERT_NE(o, nullptr) << "group " << i;
+  }
+  EXPECT_TRUE(g[0].gameObjects[0]->image && g[1].gameObjects[0]->image);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(g[2].gameObjects[i]->text);
+  EXPECT_TRUE(g[2].gameObjects[3]->richText && g[3].gameObjects[6]->richText);
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_TRUE(g[3].gameObjects[i]->text);
+  EXPECT_TRUE(g[4].gameObjects[0]->text && g[4].gameObjects[0]->parent()->input);
+  EXPECT_EQ(g[4].gameObjects[0]->parent()->name, "VideoName");
+  EXPECT_TRUE(g[5].gameObjects[0]->input);
+  EXPECT_EQ(g[5].gameObjects[0]->name, "SponsoredInput");
+  EXPECT_TRUE(g[6].gameObjects[0]->text);
+  for (const char* row : {"Camera", "Montage", "Voice", "Quality", "Background", "Music", "Humor", "Creativity",
+                          "Lamp", "Sponsored"}) {
+    ViewObject& r = obj(std::string("VideoPanel/Qualities/") + row);
+    EXPECT_TRUE(r.childNamed("Plus") && r.childNamed("Plus")->button) << row;
+    EXPECT_TRUE(r.childNamed("Minus") && r.childNamed("Minus")->button) << row;
+    ASSERT_GE(r.childCount(), 4U) << row;
+    if (std::string(row) != "Sponsored") {
+      EXPECT_TRUE(r.child(3).child(0).text) << row;
+    }
+  }
+
+  ASSERT_NE(c.PanelSelectGameOBJ, nullptr);
+  ASSERT_GE(c.PanelSelectGame.size(), 20U);
+  EXPECT_TRUE(c.PanelSelectGame[2]->text);
+  for (std::size_t i : {3, 9, 15}) EXPECT_TRUE(c.PanelSelectGame[i]->child(0).image) << i;
+  for (std::size_t i : {7, 13, 19}) EXPECT_TRUE(c.PanelSelectGame[i]->text) << i;
+  EXPECT_TRUE(obj("PanelSelectGameOBJ/Card/AcceptSelectGame").button->onClick);
+  EXPECT_TRUE(obj("PanelSelectGameOBJ/Card/DeclineSelectGame").button->onClick);
+
+  ASSERT_EQ(c.EndScreenComm.size(), 14U);
+  ASSERT_GE(c.endScreenComments.size(), 10U);
+  for (ViewObject* o : c.EndScreenComm) ASSERT_NE(o, nullptr);
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(c.EndScreenComm[i]->name, "Text");
+  EXPECT_EQ(c.EndScreenComm[6]->name, "Video Name");
+  for (std::size_t i = 7; i < 10; ++i) {
+    EXPECT_EQ(c.EndScreenComm[i]->name, "Comment");
+    EXPECT_TRUE(c.EndScreenComm[i]->parent()->image);
+  }
+  for (std::size_t i = 10; i < 13; ++i) EXPECT_TRUE(c.EndScreenComm[i]->text);
+  EXPECT_TRUE(c.EndScreenComm[13]->image);
+  ASSERT_EQ(c.EndScreenCounters.size(), 6U);
+  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(&c.EndScreenCounters[i]->object(), c.EndScreenComm[i]);
+  ASSERT_EQ(c.LikesBTN.size(), 3U);
+  for (ViewObject* like : c.LikesBTN) EXPECT_TRUE(like->button && like->button->onClick);
+
+  ASSERT_EQ(c.Top3VidsOBJS.size(), 4U);
+  ASSERT_EQ(c.Top3Counters.size(), 18U);
+  for (std::size_t s = 0; s < 3; ++s) {
+    ViewObject& card = *c.Top3VidsOBJS[s];
+    ASSERT_GE(card.childCount(), 9U);
+    EXPECT_TRUE(card.child(0).image && card.child(1).text);
+    for (std::size_t f = 0; f < 6; ++f) EXPECT_EQ(&c.Top3Counters[s * 6 + f]->object(), &card.child(3 + f).child(1));
+  }
+  EXPECT_TRUE(c.Top3VidsOBJS[3]->text);
+
+  ASSERT_EQ(c.skillsOBJS.size(), 3U);
+  for (ViewObject* row : c.skillsOBJS) {
+    ASSERT_GE(row->childCount(), 7U);
+    EXPECT_TRUE(row->child(5).child(0).text);
+    EXPECT_TRUE(row->child(5).child(1).image && row->child(5).child(1).image->filled);
+    EXPECT_TRUE(row->child(6).child(0).text);
+  }
 }
 
 // Every control bound to the navigator is reachable by the naming rule: its name

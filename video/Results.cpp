@@ -1,0 +1,293 @@
+// The results of a finished video and their booking when the panel is closed.
+// The results go through three stored stages (requested points, comments,
+// numbers), so reopening them, also after a restart, shows the same video.
+#include <array>
+
+#include "core/Controller.h"
+#include "core/Denomination.h"
+#include "core/NicknamesData.h"
+#include "platform/NumberFormat.h"
+#include "services/GamesService.h"
+#include "video/VideoCommon.h"
+
+namespace kv {
+
+using namespace video;
+
+namespace {
+
+constexpr std::size_t kCategories = 9;  // 0-5 production qualities, 6-8 skill qualities
+constexpr int kNegative = 2, kPositive = 3, kNeutral = 4;
+
+template <class List>
+const std::string& pick(Controller& c, const List& list) {
+  static const std::string none;
+  if (list.empty()) return none;
+  return list[static_cast<std::size_t>(c.runtime().random().range(0, static_cast<int>(list.size())))];
+}
+
+// int(x) ÷ divisor, as a float: the adjustments move by whole steps only.
+float step(float x, int divisor) { return static_cast<float>(static_cast<int>(x) / divisor); }
+
+}  // namespace
+
+void Controller::ShowVideoResults() {
+  PrefStore& p = prefs();
+  const float F = p.getFloat("Followers");
+
+  // 1. What the video type asks for.
+  std::array<int, kCategories> requested{};
+  if (p.getInt("CommentResults") != 0) {
+    for (int i = 0; i < 6; ++i) requested[static_cast<std::size_t>(i)] = p.getInt("Points" + std::to_string(i));
+    for (int k = 0; k < 3; ++k) requested[static_cast<std::size_t>(6 + k)] = p.getInt("Skills" + std::to_string(k));
+  } else {
+    const int q = pointsToDistribute / 6;
+    for (int i = 0; i < 6; ++i) {
+      requested[static_cast<std::size_t>(i)] = q + drawInt(*this, -3, 2);
+      p.setInt("Points" + std::to_string(i), requested[static_cast<std::size_t>(i)]);
+    }
+    if (index >= 0 && index < static_cast<int>(requestedQualites.size())) {
+      const RequestedQualites& t = requestedQualites[static_cast<std::size_t>(index)];
+      const int k = skillPointsToDistribute / t.ValuestoMinDegree;
+      for (int j = 0; j < t.ValuestoMinDegree && j < static_cast<int>(t.SkillsToSettings.size()); ++j) {
+        requested[static_cast<std::size_t>(6 + t.SkillsToSettings[static_cast<std::size_t>(j)])] =
+            k + drawInt(*this, -2, 1);
+      }
+    }
+    for (int k = 0; k < 3; ++k) p.setInt("Skills" + std::to_string(k), requested[static_cast<std::size_t>(6 + k)]);
+  }
+
+  // 2. Verdicts, recomputed on every display from the stored requests.
+  const std::array<int, kCategories> counters = {cameraPoints,     montagePoints, voicePoints,
+                                                 qualityPoints,    BackgroundPoints, MusicPoints,
+                                                 HumorPoints,      CreativityPoints, LampPoints};
+  std::array<bool, kCategories> low{};
+  auto& variables = commentsTypes.commentsVariables;
+  for (std::size_t i = 0; i < kCategories; ++i) {
+    low[i] = counters[i] < requested[i];
+    if (i < variables.size()) {
+      variables[i].Low = low[i];
+      variables[i].buff = !low[i];
+    }
+  }
+
+  // 3. Comments, for channels past 50 followers.
+  if (endScreenComments.size() < 10) endScreenComments.resize(10);
+  if (F > 50) {
+    if (p.getInt("CommentsForVideo") != 0) {
+      for (int s = 0; s < 3; ++s) {
+        endScreenComments[static_cast<std::size_t>(7 + s)].comment = p.getString("Comment" + std::to_string(s));
+        setText(element(EndScreenComm, static_cast<std::size_t>(10 + s)), p.getString("Nick" + std::to_string(s)));
+      }
+    } else {
+      int m = 0;
+      auto place = [&](const std::string& text, int kind) {
+        endScreenComments[static_cast<std::size_t>(7 + m)].comment = text;
+        p.setInt("comment" + std::to_string(m), kind);
+        ++m;
+      };
+      for (const CommentsVariables& v : variables) {
+        const int t = drawInt(*this, 0, 100);
+        const int u = drawInt(*this, 0, 100);
+        if (v.Low && u > 40 && m <= 2) {
+          if (t > 59) {
+            place(pick(*this, v.commentsNegative), kNegative);
+          } else {
+            place(pick(*this, commentsTypes.basicallyComments), kNeutral);
+          }
+        }
+        if (v.buff && u > 40 && m <= 2) {
+          if (t > 39) {
+            place(pick(*this, v.commentsPositive), kPositive);
+          } else {
+            place(pick(*this, commentsTypes.basicallyComments), kNeutral);
+          }
+        }
+        if (!v.Low && !v.buff && m <= 2) place(pick(*this, commentsTypes.basicallyComments), kNeutral);
+      }
+      static const std::vector<std::string> noNicks;
+      const std::vector<std::string>& nicks = nicknames != nullptr ? nicknames->nicks : noNicks;
+      for (int s = 0; s < 3; ++s) {
+        p.setString("Comment" + std::to_string(s), endScreenComments[static_cast<std::size_t>(7 + s)].comment);
+        const std::string& nick = pick(*this, nicks);
+        setText(element(EndScreenComm, static_cast<std::size_t>(10 + s)), nick);
+        p.setString("Nick" + std::to_string(s), nick);
+      }
+    }
+  }
+
+  // 4. Comment colours by their stored kinds.
+  for (int s = 0; s < 3; ++s) {
+    const int kind = p.getInt("comment" + std::to_string(s));
+    ViewObject* label = element(EndScreenComm, static_cast<std::size_t>(7 + s));
+    ViewObject* card = label != nullptr ? label->parent() : nullptr;
+    if (kind != 0 && card != nullptr && card->image && kind > 0 && kind < static_cast<int>(clrs.size())) {
+      card->image->color = clrs[static_cast<std::size_t>(kind)];
+    }
+  }
+
+  // 5.
+  p.setInt("CommentResults", 1);
+  p.setInt("CommentsForVideo", 1);
+
+  // 6. Base numbers by the follower bracket.
+  const float S = static_cast<float>(sponsoredToVideo);
+  auto sponsoredViews = [&]() { return S < 1 ? 0.0F : F / rt_.random().range(900.0F, 1600.0F) * S; };
+  float V = 0, C = 0, L = 0, D = 0;
+  int Nplus = 0;
+  if (F < 50) {
+    V = F > 10 ? F * rt_.random().range(1.0F, 3.0F) : static_cast<float>(drawInt(*this, 5, 19));
+    Nplus = drawInt(*this, 0, 14);
+    C = 0;
+    L = V / static_cast<float>(drawInt(*this, 5, 14));
+    D = V / static_cast<float>(drawInt(*this, 15, 19));
+  } else if (F < 10000) {
+    const float E = sponsoredViews();
+    V = E + F * rt_.random().range(0.7F, 2.5F);
+    Nplus = drawInt(*this, static_cast<int>(V) / 30, static_cast<int>(V) / 7 - 1);
+    C = F / static_cast<float>(drawInt(*this, 10, 19));
+    L = V / static_cast<float>(drawInt(*this, 5, 14));
+    D = V / static_cast<float>(drawInt(*this, 14, 24));
+  } else {
+    const float E = sponsoredViews();
+    V = E + F * rt_.random().range(0.3F, 1.5F);
+    Nplus = drawInt(*this, static_cast<int>(V) / 70, static_cast<int>(V) / 35 - 1);
+    C = F / static_cast<float>(drawInt(*this, 12, 19));
+    L = V / static_cast<float>(drawInt(*this, 5, 14));
+    D = V / static_cast<float>(drawInt(*this, 20, 24));
+  }
+
+  float R = 0;
+  const bool firstDisplay = p.getInt("ValuesOfVideo") == 0;
+  if (!firstDisplay) {
+    // 7. The numbers of this video are already final.
+    Nplus = p.getInt("FollowersPlus");
+    V = p.getFloat("Views");
+    C = p.getFloat("Comments");
+    L = p.getFloat("Likes");
+    D = p.getFloat("Dislikes");
+    R = p.getFloat("Revenue");
+  } else {
+    // 8. Each quality pushes the numbers by its verdict.
+    for (std::size_t i = 0; i < kCategories; ++i) {
+      if (low[i]) {
+        Nplus -= Nplus / drawInt(*this, 7, 13);
+        V -= step(V, drawInt(*this, 6, 13));
+        C -= step(C, drawInt(*this, 7, 16));
+        L -= step(L, drawInt(*this, 10, 24));
+        D += step(D, drawInt(*this, 10, 24));
+      } else {
+        Nplus += Nplus / drawInt(*this, 9, 16);
+        V += step(V, drawInt(*this, 9, 18));
+        C += step(C, drawInt(*this, 7, 24));
+        L += step(L, drawInt(*this, 13, 29));
+        D -= step(D, drawInt(*this, 10, 19));
+        if (i >= 6) NewLVLSkill(static_cast<int>(i) - 6);
+      }
+    }
+    // 9. A game featured by the newspaper draws more viewers.
+    if (selectedGame >= 0 && selectedGame < static_cast<int>(gamesShops.size()) &&
+        gamesShops[static_cast<std::size_t>(selectedGame)].boosted) {
+      Nplus += Nplus / drawInt(*this, 4, 7);
+      V += step(V, drawInt(*this, 3, 7));
+      C += step(C, drawInt(*this, 5, 12));
+      L += step(L, drawInt(*this, 6, 14));
+      D -= step(D, drawInt(*this, 5, 9));
+    }
+    // 10. Revenue: the partner program pays per whole block of views, the advertiser a fee.
+    const int partner = p.getInt("PartnersInt");
+    if (partner != 100 && partner >= 0 && partner < static_cast<int>(partners.size())) {
+      const PartnersInfo& program = partners[static_cast<std::size_t>(partner)];
+      R = static_cast<float>(roundHalfEven(V / static_cast<float>(program.viewsPerRevenue))) * program.revenuePerView;
+    }
+    if (selectedAD != 100 && selectedAD >= 0 && selectedAD < static_cast<int>(adTypes.size())) {
+      const ADType& a = adTypes[static_cast<std::size_t>(selectedAD)];
+      float x = rt_.random().range(a.RevenueMin, a.RevenueMax);
+      if (a.adBoosted) x += step(x, drawInt(*this, 2, 5));
+      R += x;
+    }
+  }
+
+  // 11.
+  V = static_cast<float>(roundHalfEven(V));
+  C = static_cast<float>(roundHalfEven(C));
+  L = static_cast<float>(roundHalfEven(L));
+  D = static_cast<float>(roundHalfEven(D));
+  R = static_cast<float>(roundHalfEven(R));
+  views = V;
+  commentsVideo = C;
+  likes = L;
+  dislikes = D;
+  followersPlus = Nplus;
+  revenue = R;
+
+  // 12.
+  const std::array<float, 6> numbers = {V, C, L, D, static_cast<float>(Nplus), R};
+  for (std::size_t i = 0; i < numbers.size(); ++i) endScreenComments[i].value = numbers[i];
+  endScreenComments[6].valueToString = NameVideo;
+
+  // 13, 14.
+  if (firstDisplay) UpdateTopVideos(V, C, L, D, Nplus, R);
+  p.setInt("ValuesOfVideo", 1);
+  p.setInt("FollowersPlus", Nplus);
+  p.setFloat("Views", V);
+  p.setFloat("Comments", C);
+  p.setFloat("Likes", L);
+  p.setFloat("Dislikes", D);
+  p.setFloat("Revenue", R);
+
+  // 15. Display.
+  for (std::size_t i = 0; i < 10; ++i) {
+    ViewObject* label = element(EndScreenComm, i);
+    if (label == nullptr) continue;
+    if (label->name == "Text") {
+      setText(label, formatGeneral(endScreenComments[i].value));
+    } else if (label->name == "Video Name") {
+      setText(label, endScreenComments[i].valueToString);
+    } else if (label->name == "Comment") {
+      setText(label, endScreenComments[i].comment);
+    }
+  }
+  setSprite(element(EndScreenComm, 13), gamePicture(*this, selectedGame));
+  setShown(CommentsPanel, true);
+  setShown(RecordingPanelOBJ, false);
+
+  // 16-19.
+  ChannelExperience();
+  for (Denomination* d : EndScreenCounters) {
+    if (d != nullptr) d->DenominationText();
+  }
+  if (p.getInt("educationStep") == 33) ShowStep(33);
+  for (ViewObject* like : LikesBTN) setShown(like, true);
+}
+
+void Controller::BookVideoResults() {
+  PrefStore& p = prefs();
+  p.setFloat("Followers", p.getFloat("Followers") + static_cast<float>(followersPlus));
+  p.setFloat("Money", p.getFloat("Money") + revenue);
+  p.setInt("AllVideos", p.getInt("AllVideos") + 1);
+  for (const char* key : {"ValuesOfVideo", "CommentResults", "CommentsForVideo", "VideoRecording"}) p.setInt(key, 0);
+  p.setFloat("VideosViews", p.getFloat("VideosViews") + views);
+  cameraPoints = montagePoints = voicePoints = qualityPoints = BackgroundPoints = MusicPoints = 0;
+  HumorPoints = CreativityPoints = LampPoints = 0;
+  sponsoredToVideo = 0;
+  revenue = 0;
+  pointsSkill = skillPointsToDistribute;
+  pointsQuality = pointsToDistribute;
+  // Follower achievements, each granted once.
+  static constexpr std::pair<float, int> kMilestones[] = {{100000.0F, 6},    {500000.0F, 7},   {1000000.0F, 8},
+                                                          {10000000.0F, 10}, {50000000.0F, 11}, {100000000.0F, 12}};
+  for (const auto& [threshold, n] : kMilestones) {
+    const std::string key = "ach" + std::to_string(n);
+    if (p.getFloat("Followers") >= threshold && p.getInt(key) != 1) {
+      if (n < static_cast<int>(Achievements.size())) games_.reportAchievement(Achievements[static_cast<std::size_t>(n)]);
+      p.setInt(key, 1);
+      Notification(12);
+    }
+  }
+  AnnounceUnlockedOffers();
+}
+
+void Controller::ClickLike(ViewObject& likeButton) { likeButton.setActive(false); }
+
+}  // namespace kv

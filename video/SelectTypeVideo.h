@@ -1,0 +1,32 @@
+// The choice of what the next video (or stream) is about: the video type
+// dropdown of the setup panel and the stream type chooser of the stream panel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+
+namespace kv {
+
+class Controller;
+
+class SelectTypeVideo final : public Behaviour {
+ public:
+  SelectTypeVideo(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
+
+  void Dropdown_indexChanged(int index);
+  void DropDown_StreamIndexChanged(int v);
+  void Do(const std::string& type);
+
+  std::vector<ViewObject*> BGs;      // overlays of the setup panel; 0 covers the game chooser
+  ViewObject* CreateVideo = nullptr;  // the create button
+  ViewObject* SelectGame = nullptr;   // the stream's game chooser button; child 0 its picture
+  ViewObject* SelectType = nullptr;   // the stream type chooser
+  ViewObject* Galka = nullptr;        // the stream has what it needs
+  ViewObject* SelectedTypeOrGameOfStream = nullptr;
+  Controller* controller;
+  int indexSelectedTypeStream = 0;
+};
+
+}  // namespace kv
