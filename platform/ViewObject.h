@@ -109,7 +109,11 @@ class ViewObject {
   Vec2 scale{1, 1};
   RectLayout rect;
   bool blocksInput = false;  // takes pointer input over its rectangle even without a button
-  bool scrolls = false;      // a scroll area: the wheel moves its first child
+  // A scroll area: the wheel moves its first child (the content) vertically through
+  // localPosition.y, from 0 (the content as laid out, its top in view) up to the
+  // height by which the content is taller than the area. Set `clips` too, so
+  // what scrolls out of the area is neither drawn nor pressed.
+  bool scrolls = false;
   bool clips = false;        // children are clipped to this rectangle when drawn
 
   std::optional<Image> image;

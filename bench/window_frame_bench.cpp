@@ -1,0 +1,97 @@
+// Frame time of drawing the computer desktop off screen with the window's
+// renderer, against the 16.7 ms a frame has at 60 frames a second.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
+#include <unistd.h>
+
+#include "app/game/Game.h"
+#include "app/game/Headless.h"
+#include "platform/ScriptDriver.h"
+#include "platform/window/Renderer.h"
+
+namespace {
+
+constexpr double kBudgetMs = 1000.0 / 60.0;
+
+void BM_DrawDesktop(benchmark::State& state) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
+  SDL_Renderer* sdl = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  SDL_Texture* target =
+      sdl != nullptr ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 540, 960) : nullptr;
+  if (target == nullptr) {
+    state.SkipWithError(SDL_GetError());
+    return;
+  }
+  SDL_SetRenderTarget(sdl, target);
+  {
+    const auto data = std::filesystem::temp_directory_path() / ("kelvane-bench-" + std::to_string(getpid()));
+    kv::Log log;
+    kv::SilentAudio audio;
+    kv::LoggingDevice device(log);
+    kv::GameOptions options;
+    options.dataDir = data;
+    options.resources = KELVANE_RESOURCE_DIR;
+    options.seed = 1;
+    kv::window::SpriteBook book;
+    if (auto text = kv::Resources(options.resources).loadText("Content/sprites.json")) {
+      std::vector<std::string> problems;
+      book = kv::window::SpriteBook::fromJson(*text, problems);
+    }
+    kv::window::Renderer renderer(sdl, log, std::move(book));
+    renderer.setOutput(540, 960);
+    kv::Game game(options, log, audio, device);
+    kv::HeadlessHost host(game);
+    std::ostringstream out;
+    kv::ScriptDriver driver(host, out);
+    // First start asks for a language; with a channel and a character the game opens on the desktop.
+    for (const char* line : {"press LanguageContent/0", "press ApplyLanguageBtn", "wait 1.2", "set int CreatedChannel 1",
+                             "set int CreatedCharacter 1", "restart", "wait 0.6"}) {
+      driver.runLine(line);
+    }
+    kv::ViewObject& root = game.runtime().scene()->root();
+    if (kv::ViewObject* desk = root.find("MonitorPanel"); desk == nullptr || !desk->shown()) {
+      state.SkipWithError("the desktop did not open");
+      return;
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+      const auto t0 = std::chrono::steady_clock::now();
+      renderer.drawFrame(root, nullptr);
+      renderer.endFrame();
+      SDL_RenderFlush(sdl);
+      const auto t1 = std::chrono::steady_clock::now();
+      const double frame = std::chrono::duration<double>(t1 - t0).count();
+      ms.push_back(frame * 1000.0);
+      state.SetIterationTime(frame);
+    }
+    std::sort(ms.begin(), ms.end());
+    const double median = ms.empty() ? 0 : ms[ms.size() / 2];
+    state.counters["median_ms"] = median;
+    state.counters["budget_ms"] = kBudgetMs;
+    state.counters["budget_share"] = median / kBudgetMs;
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+  }
+  SDL_DestroyTexture(target);
+  SDL_DestroyRenderer(sdl);
+  SDL_DestroyWindow(window);
+  TTF_Quit();
+  SDL_Quit();
+}
+BENCHMARK(BM_DrawDesktop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace

@@ -1,0 +1,47 @@
+#include "platform/window/DesktopDevice.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace kv::window {
+
+bool isWebAddress(const std::string& url) {
+  const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+  const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+  });
+  return scheme && clean && url.size() > 8;
+}
+
+void DesktopDevice::openUrl(const std::string& url) {
+  if (!isWebAddress(url)) {
+    log_.error("open url refused (not an http or https address): " + url);
+    return;
+  }
+  log_.info("open url " + url);
+  // Everything the child needs is made before fork: between fork and exec only
+  // async-signal-safe calls are allowed (the audio thread may hold the heap lock).
+  char prog[] = "xdg-open";
+  std::string arg = url;
+  char* argv[] = {prog, arg.data(), nullptr};
+  // Fork twice so the browser's launcher is never left as a zombie of the game,
+  // and the game never waits for it.
+  const pid_t child = fork();
+  if (child < 0) {
+    log_.error("open url: cannot start xdg-open");
+    return;
+  }
+  if (child == 0) {
+    if (fork() == 0) {
+      execvp(prog, argv);
+      _exit(127);
+    }
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+}
+
+}  // namespace kv::window

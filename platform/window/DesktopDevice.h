@@ -1,0 +1,26 @@
+// Device services on a desktop: no vibration motor, links open in the browser.
+#pragma once
+
+#include <string>
+
+#include "platform/Log.h"
+#include "platform/Services.h"
+
+namespace kv::window {
+
+class DesktopDevice final : public Device {
+ public:
+  explicit DesktopDevice(Log& log) : log_(log) {}
+  void vibrate() override {}
+  // Opens http and https addresses with xdg-open, the address passed as one
+  // argument (no shell); anything else is refused with a log line.
+  void openUrl(const std::string& url) override;
+
+ private:
+  Log& log_;
+};
+
+// Whether `url` is an address the desktop hands to the browser.
+bool isWebAddress(const std::string& url);
+
+}  // namespace kv::window

@@ -1,0 +1,221 @@
+#include "platform/window/Input.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/Layout.h"
+
+namespace kv::window {
+
+namespace {
+
+bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+
+bool inTree(const ViewObject& root, const ViewObject* target) {
+  if (&root == target) return true;
+  for (const auto& c : root.children()) {
+    if (inTree(*c, target)) return true;
+  }
+  return false;
+}
+
+bool within(const ViewObject* node, const ViewObject* ancestor) {
+  for (; node != nullptr; node = node->parent()) {
+    if (node == ancestor) return true;
+  }
+  return false;
+}
+
+// The innermost shown scroll area under (x, y), respecting clipping.
+ViewObject* scrollAreaAt(ViewObject& obj, float x, float y, float w, float h, bool isRoot) {
+  if (!obj.activeSelf()) return nullptr;
+  const Rect r = screenRect(obj, w, h);
+  if (!isRoot && obj.clips && !r.contains(x, y)) return nullptr;
+  const auto& kids = obj.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (ViewObject* found = scrollAreaAt(**it, x, y, w, h, false)) return found;
+  }
+  if (!isRoot && obj.scrolls && obj.childCount() > 0 && r.contains(x, y)) return &obj;
+  return nullptr;
+}
+
+}  // namespace
+
+std::size_t codePointCount(const std::string& s) {
+  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(c); }));
+}
+
+void popCodePoint(std::string& s) {
+  while (!s.empty() && isContinuation(s.back())) s.pop_back();
+  if (!s.empty()) s.pop_back();
+}
+
+void appendLimited(std::string& s, const std::string& add, int limit) {
+  std::size_t have = codePointCount(s);
+  std::size_t i = 0;
+  while (i < add.size()) {
+    std::size_t end = i + 1;
+    while (end < add.size() && isContinuation(add[end])) ++end;
+    if (limit > 0 && have >= static_cast<std::size_t>(limit)) return;
+    s.append(add, i, end - i);
+    ++have;
+    i = end;
+  }
+}
+
+DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float screenW, float screenH) {
+  (void)screenW;
+  DropdownList list;
+  list.owner = &owner;
+  const std::size_t n = owner.dropdown ? owner.dropdown->options.size() : 0;
+  list.rowHeight = std::clamp(ownerRect.h, 44.0F, 64.0F);
+  const float height = list.rowHeight * static_cast<float>(n);
+  float top = ownerRect.y + ownerRect.h + 4;
+  if (top + height > screenH && ownerRect.y - 4 - height >= 0) top = ownerRect.y - 4 - height;
+  list.area = Rect{ownerRect.x, top, ownerRect.w, height};
+  return list;
+}
+
+float scrollRange(const ViewObject& area, float screenW, float screenH) {
+  if (area.childCount() == 0) return 0;
+  const Rect view = screenRect(area, screenW, screenH);
+  const Rect content = screenRect(area.child(0), screenW, screenH);
+  return std::max(0.0F, content.h - view.h);
+}
+
+void UiInput::reset() {
+  hovered_ = pressed_ = focused_ = nullptr;
+  list_ = DropdownList{};
+  listPressed_ = -1;
+}
+
+void UiInput::validate(ViewObject& root) {
+  auto keep = [&](ViewObject*& p) {
+    if (p != nullptr && (!inTree(root, p) || !p->shown())) p = nullptr;
+  };
+  keep(hovered_);
+  keep(pressed_);
+  if (focused_ != nullptr && (!inTree(root, focused_) || !focused_->shown() || !focused_->input)) focused_ = nullptr;
+  if (list_.owner != nullptr && (!inTree(root, list_.owner) || !list_.owner->shown() || !list_.owner->dropdown)) {
+    list_ = DropdownList{};
+    listPressed_ = -1;
+  }
+}
+
+void UiInput::pointerMove(ViewObject& root, float x, float y) {
+  validate(root);
+  pointer_ = Vec2{x, y};
+  hovered_ = hitTest(root, w_, h_, x, y);
+}
+
+void UiInput::endEdit() {
+  ViewObject* f = focused_;
+  focused_ = nullptr;
+  if (f != nullptr && f->input && f->input->onEndEdit) {
+    auto fn = f->input->onEndEdit;  // the callback may rebuild the panel that holds it
+    fn(*f, f->input->text);
+  }
+}
+
+void UiInput::pointerDown(ViewObject& root, float x, float y) {
+  validate(root);
+  if (list_.owner != nullptr) {
+    listPressed_ = -2;
+    if (list_.area.contains(x, y)) {
+      listPressed_ = static_cast<int>((y - list_.area.y) / list_.rowHeight);
+    }
+    return;
+  }
+  ViewObject* hit = hitTest(root, w_, h_, x, y);
+  if (focused_ != nullptr && hit != focused_) {
+    endEdit();
+    validate(root);
+    hit = hitTest(root, w_, h_, x, y);
+  }
+  if (hit != nullptr && hit->input && focused_ != hit) {
+    focused_ = hit;
+    caretClock = 0;
+  }
+  pressed_ = hit;
+  if (hit != nullptr && hit->pointer && hit->pointer->onDown) {
+    auto fn = hit->pointer->onDown;
+    fn(*hit);
+  }
+}
+
+void UiInput::pointerUp(ViewObject& root, float x, float y) {
+  validate(root);
+  if (list_.owner != nullptr) {
+    const int row = list_.area.contains(x, y) ? static_cast<int>((y - list_.area.y) / list_.rowHeight) : -2;
+    ViewObject* owner = list_.owner;
+    const bool chose = row >= 0 && row == listPressed_;
+    list_ = DropdownList{};
+    listPressed_ = -1;
+    if (chose && owner->dropdown && static_cast<std::size_t>(row) < owner->dropdown->options.size() &&
+        owner->dropdown->value != row) {
+      owner->dropdown->value = row;
+      if (owner->dropdown->onValueChanged) {
+        auto fn = owner->dropdown->onValueChanged;
+        fn(*owner, row);
+      }
+    }
+    return;
+  }
+  ViewObject* target = pressed_;
+  pressed_ = nullptr;
+  if (target == nullptr) return;
+  if (target->pointer && target->pointer->onUp) {
+    auto fn = target->pointer->onUp;
+    fn(*target);
+    validate(root);
+    if (!inTree(root, target) || !target->shown()) return;
+  }
+  ViewObject* over = hitTest(root, w_, h_, x, y);
+  if (!within(over, target)) return;
+  if (target->button) {
+    if (!target->button->enabled || !target->button->interactable) return;
+    if (target->button->onClick) {
+      auto fn = target->button->onClick;
+      fn(*target);
+    }
+  } else if (target->dropdown && !target->dropdown->options.empty()) {
+    list_ = placeDropdownList(*target, screenRect(*target, w_, h_), w_, h_);
+  }
+}
+
+void UiInput::wheel(ViewObject& root, float x, float y, float notches) {
+  validate(root);
+  ViewObject* area = scrollAreaAt(root, x, y, w_, h_, true);
+  if (area == nullptr) return;
+  ViewObject& content = area->child(0);
+  const float range = scrollRange(*area, w_, h_);
+  content.localPosition.y = std::clamp(content.localPosition.y - notches * kWheelStep, 0.0F, range);
+}
+
+void UiInput::text(ViewObject& root, const std::string& utf8) {
+  validate(root);
+  if (focused_ == nullptr) return;
+  appendLimited(focused_->input->text, utf8, focused_->input->characterLimit);
+  caretClock = 0;
+}
+
+void UiInput::backspace(ViewObject& root) {
+  validate(root);
+  if (focused_ == nullptr) return;
+  popCodePoint(focused_->input->text);
+  caretClock = 0;
+}
+
+void UiInput::enter(ViewObject& root) {
+  validate(root);
+  endEdit();
+}
+
+void UiInput::focusLost(ViewObject& root) {
+  validate(root);
+  endEdit();
+  pressed_ = nullptr;
+  hovered_ = nullptr;
+}
+
+}  // namespace kv::window

@@ -1,0 +1,594 @@
+#include "platform/window/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Layout.h"
+#include "platform/Runtime.h"
+#include "scenes/Ui.h"
+
+namespace kv::window {
+
+namespace {
+
+constexpr float kW = Runtime::kScreenWidth;
+constexpr float kH = Runtime::kScreenHeight;
+constexpr std::uint64_t kTextureKeepFrames = 600;
+constexpr std::size_t kTextureSoftLimit = 400;
+
+Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
+
+Color lighten(Color c, float t) {
+  c.r += (1 - c.r) * t;
+  c.g += (1 - c.g) * t;
+  c.b += (1 - c.b) * t;
+  return c;
+}
+
+Color darken(Color c, float k) {
+  c.r *= k;
+  c.g *= k;
+  c.b *= k;
+  return c;
+}
+
+Color greyOut(Color c) {
+  const float lum = 0.3F * c.r + 0.59F * c.g + 0.11F * c.b;
+  const float grey = 0.55F + lum * 0.3F;
+  c.r += (grey - c.r) * 0.75F;
+  c.g += (grey - c.g) * 0.75F;
+  c.b += (grey - c.b) * 0.75F;
+  return c;
+}
+
+std::string iconSprite(int n) {
+  switch (n) {
+    case 0: return "inline_money";
+    case 1: return "inline_rate";
+    default: return "inline_" + std::to_string(n);
+  }
+}
+
+float smoothstep(float e0, float e1, float x) {
+  const float t = std::clamp((x - e0) / (e1 - e0), 0.0F, 1.0F);
+  return t * t * (3 - 2 * t);
+}
+
+SpriteDef chevronSprite() {
+  SpriteDef d;
+  d.name = "ui_chevron";
+  SpriteLayer l;
+  l.shape = Shape::Line;
+  l.points = {{0.2F, 0.38F}, {0.5F, 0.66F}, {0.8F, 0.38F}};
+  l.width = 0.14F;
+  l.fill = LayerColor{false, Color{1, 1, 1, 1}};
+  d.layers.push_back(l);
+  return d;
+}
+
+SDL_FRect frect(const Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites)
+    : sdl_(renderer), log_(log), sprites_(std::move(sprites)), fonts_(log), text_(renderer, fonts_) {
+  if (sprites_.find("ui_chevron") == nullptr) sprites_.add(chevronSprite());
+  SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+}
+
+Renderer::~Renderer() {
+  for (auto& [k, c] : spriteCache_) SDL_DestroyTexture(c.texture);
+  for (auto& [k, c] : shapeCache_) SDL_DestroyTexture(c.texture);
+}
+
+void Renderer::setOutput(int width, int height) {
+  outW_ = std::max(1, width);
+  outH_ = std::max(1, height);
+  scale_ = std::min(static_cast<float>(outW_) / kW, static_cast<float>(outH_) / kH);
+  offsetX_ = std::floor((static_cast<float>(outW_) - kW * scale_) / 2);
+  offsetY_ = std::floor((static_cast<float>(outH_) - kH * scale_) / 2);
+}
+
+// ---- clipping ----
+
+void Renderer::applyClip() {
+  if (clips_.empty()) {
+    SDL_RenderSetClipRect(sdl_, nullptr);
+  } else {
+    SDL_RenderSetClipRect(sdl_, &clips_.back());
+  }
+}
+
+void Renderer::pushClip(const Rect& r) {
+  SDL_Rect next{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+                static_cast<int>(std::ceil(r.x + r.w) - std::floor(r.x)),
+                static_cast<int>(std::ceil(r.y + r.h) - std::floor(r.y))};
+  next.w = std::max(0, next.w);
+  next.h = std::max(0, next.h);
+  if (!clips_.empty()) {
+    SDL_Rect both{};
+    if (SDL_IntersectRect(&clips_.back(), &next, &both) == SDL_FALSE) both = SDL_Rect{0, 0, 0, 0};
+    next = both;
+  }
+  clips_.push_back(next);
+  applyClip();
+}
+
+void Renderer::popClip() {
+  if (!clips_.empty()) clips_.pop_back();
+  applyClip();
+}
+
+// ---- primitives ----
+
+void Renderer::fillRect(const Rect& r, const Color& c) {
+  const Uint8 a = byte(c.a);
+  // Opaque fills replace what is below: the software renderer then copies
+  // instead of blending each pixel.
+  SDL_SetRenderDrawBlendMode(sdl_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetRenderDrawColor(sdl_, byte(c.r), byte(c.g), byte(c.b), a);
+  const SDL_FRect f = frect(r);
+  SDL_RenderFillRectF(sdl_, &f);
+}
+
+SDL_Texture* Renderer::shapeTexture(int w, int h, int radius, int stroke, int blur) {
+  w = std::clamp(w, 1, 4096);
+  h = std::clamp(h, 1, 4096);
+  const auto key = std::make_tuple(w, h, radius, stroke, blur);
+  if (auto it = shapeCache_.find(key); it != shapeCache_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  const int tw = w + 2 * blur;
+  const int th = h + 2 * blur;
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(tw) * th);
+  const float hx = static_cast<float>(w) / 2;
+  const float hy = static_cast<float>(h) / 2;
+  const float r = std::min({static_cast<float>(radius), hx, hy});
+  for (int y = 0; y < th; ++y) {
+    for (int x = 0; x < tw; ++x) {
+      const float qx = std::abs(static_cast<float>(x - blur) + 0.5F - hx) - (hx - r);
+      const float qy = std::abs(static_cast<float>(y - blur) + 0.5F - hy) - (hy - r);
+      const float ox = std::max(qx, 0.0F);
+      const float oy = std::max(qy, 0.0F);
+      float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0F) - r;
+      if (stroke > 0) d = std::abs(d + static_cast<float>(stroke) / 2) - static_cast<float>(stroke) / 2;
+      const float a = blur > 0 ? 1.0F - smoothstep(-static_cast<float>(blur) * 0.6F, static_cast<float>(blur), d)
+                               : std::clamp(0.5F - d, 0.0F, 1.0F);
+      px[static_cast<std::size_t>(y) * tw + x] = (static_cast<std::uint32_t>(byte(a)) << 24U) | 0xFFFFFFU;
+    }
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), tw, th, 32, tw * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* t = s != nullptr ? SDL_CreateTextureFromSurface(sdl_, s) : nullptr;
+  if (s != nullptr) SDL_FreeSurface(s);
+  if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  shapeCache_[key] = Cached{t, frame_};
+  return t;
+}
+
+void Renderer::fillRounded(const Rect& r, float radius, const Color& c, float stroke) {
+  const int w = static_cast<int>(std::lround(r.w));
+  const int h = static_cast<int>(std::lround(r.h));
+  if (w <= 0 || h <= 0) return;
+  SDL_Texture* t = shapeTexture(w, h, static_cast<int>(std::lround(radius)), static_cast<int>(std::lround(stroke)), 0);
+  if (t == nullptr) return;
+  SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
+  SDL_SetTextureAlphaMod(t, byte(c.a));
+  const SDL_FRect dst{std::round(r.x), std::round(r.y), static_cast<float>(w), static_cast<float>(h)};
+  SDL_RenderCopyF(sdl_, t, nullptr, &dst);
+}
+
+void Renderer::drawShadow(const Rect& r, float radius, float alpha) {
+  const int blur = std::max(2, static_cast<int>(std::lround(9 * scale_)));
+  const int w = static_cast<int>(std::lround(r.w));
+  const int h = static_cast<int>(std::lround(r.h));
+  if (w <= 0 || h <= 0 || alpha <= 0.01F) return;
+  SDL_Texture* t = shapeTexture(w, h, static_cast<int>(std::lround(radius)), 0, blur);
+  if (t == nullptr) return;
+  SDL_SetTextureColorMod(t, 12, 18, 40);
+  SDL_SetTextureAlphaMod(t, byte(alpha));
+  const float b = static_cast<float>(blur);
+  const SDL_FRect dst{std::round(r.x) - b, std::round(r.y) - b + 3 * scale_, static_cast<float>(w) + 2 * b,
+                      static_cast<float>(h) + 2 * b};
+  SDL_RenderCopyF(sdl_, t, nullptr, &dst);
+}
+
+SDL_Texture* Renderer::spriteTexture(const SpriteDef& def, int w, int h, const Color& tint) {
+  w = std::clamp(w, 1, 2048);
+  h = std::clamp(h, 1, 2048);
+  char tintKey[16];
+  std::snprintf(tintKey, sizeof tintKey, "%02x%02x%02x", byte(tint.r), byte(tint.g), byte(tint.b));
+  const std::string key = def.name + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + tintKey;
+  if (auto it = spriteCache_.find(key); it != spriteCache_.end()) {
+    it->second.lastUsed = frame_;
+    return it->second.texture;
+  }
+  Canvas canvas(w, h);
+  auto painter = [this](Canvas& c, const std::string& text, const Rect& box, const Color& color, bool bold) {
+    int px = std::max(6, static_cast<int>(box.h * 0.78F));
+    SDL_Surface* s = text_.renderLine(text, px, bold);
+    if (s != nullptr && static_cast<float>(s->w) > box.w && s->w > 0) {
+      px = std::max(6, static_cast<int>(static_cast<float>(px) * box.w / static_cast<float>(s->w)));
+      SDL_FreeSurface(s);
+      s = text_.renderLine(text, px, bold);
+    }
+    if (s == nullptr) return;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    if (argb == nullptr) return;
+    // Centre the capitals, not the whole line box with its descender room.
+    TTF_Font* font = fonts_.get(px, bold);
+    const float ascent = font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(argb->h);
+    const int x0 = static_cast<int>(std::lround(box.x + (box.w - static_cast<float>(argb->w)) / 2));
+    const int y0 = static_cast<int>(std::lround(box.y + box.h / 2 - (ascent - 0.36F * static_cast<float>(px))));
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+      for (int x = 0; x < argb->w; ++x) {
+        const float a = static_cast<float>(row[x] >> 24U) / 255.0F;
+        if (a > 0) c.blend(x0 + x, y0 + y, color, a);
+      }
+    }
+    SDL_UnlockSurface(argb);
+    SDL_FreeSurface(argb);
+  };
+  rasterize(def, canvas, tint, painter);
+  std::vector<std::uint32_t> px = canvas.toArgb();
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Texture* t = s != nullptr ? SDL_CreateTextureFromSurface(sdl_, s) : nullptr;
+  if (s != nullptr) SDL_FreeSurface(s);
+  if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  spriteCache_[key] = Cached{t, frame_};
+  return t;
+}
+
+void Renderer::drawSprite(const std::string& name, const Rect& dev, float ownScale, const Color& color) {
+  const SpriteDef* def = sprites_.find(name);
+  if (def == nullptr) {
+    if (warned_.insert(name).second) {
+      log_.info("window: no picture named '" + name + "' in sprites.json; drawing a generated stand-in");
+    }
+    sprites_.add(fallbackSprite(name));
+    def = sprites_.find(name);
+  }
+  const float q = std::max(ownScale, 0.05F);
+  const int w = static_cast<int>(std::lround(dev.w / q));
+  const int h = static_cast<int>(std::lround(dev.h / q));
+  if (w <= 0 || h <= 0) return;
+  const bool tinted = def->usesTint();
+  SDL_Texture* t = spriteTexture(*def, w, h, tinted ? color : Color{1, 1, 1, 1});
+  if (t == nullptr) return;
+  if (tinted) {
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+  } else {
+    SDL_SetTextureColorMod(t, byte(color.r), byte(color.g), byte(color.b));
+  }
+  SDL_SetTextureAlphaMod(t, byte(color.a));
+  const SDL_FRect dst = frect(dev);
+  SDL_RenderCopyF(sdl_, t, nullptr, &dst);
+}
+
+// ---- the tree ----
+
+void Renderer::drawFrame(const ViewObject& root, const UiInput* input) {
+  input_ = input;
+  clips_.clear();
+  applyClip();
+  if (offsetX_ > 0 || offsetY_ > 0) {
+    // Letterbox bars; the logical screen itself is painted over just below.
+    SDL_SetRenderDrawColor(sdl_, 0x12, 0x15, 0x20, 0xFF);
+    SDL_RenderClear(sdl_);
+  }
+  const Map map{scale_, offsetX_, scale_, offsetY_};
+  pushClip(map.dev(Rect{0, 0, kW, kH}));
+  // The scene's full-screen panels cover this; it shows only where nothing is drawn.
+  fillRect(map.dev(Rect{0, 0, kW, kH}), ui::palette::kBackground);
+  drawNode(root, map, Style{});
+  if (input != nullptr) {
+    if (const DropdownList* list = input->openList()) drawDropdownList(*list, *input);
+  }
+  popClip();
+}
+
+void Renderer::drawNode(const ViewObject& obj, const Map& map, Style style) {
+  if (!obj.activeSelf()) return;
+  const Rect logical = obj.parent() == nullptr ? Rect{0, 0, kW, kH} : screenRect(obj, kW, kH);
+  Map own = map;
+  Look look = Look::Normal;
+  float press = 1;
+  if (obj.button) {
+    if (!obj.button->interactable) {
+      look = Look::Disabled;
+    } else if (input_ != nullptr && input_->pressed() == &obj) {
+      look = Look::Pressed;
+    } else if (input_ != nullptr && input_->hovered() == &obj) {
+      look = Look::Hover;
+    }
+  }
+  if (look == Look::Pressed) {
+    // Shrink the pressed button and all it holds about its centre.
+    press = 0.96F;
+    const Rect d = map.dev(logical);
+    const float cx = d.x + d.w / 2;
+    const float cy = d.y + d.h / 2;
+    own = Map{map.ax * press, map.bx * press + (1 - press) * cx, map.ay * press, map.by * press + (1 - press) * cy};
+  }
+  const Rect dev = own.dev(logical);
+  const float pressScale = own.ay / scale_;
+  const float ownScale = std::abs(obj.scale.y);
+  if (obj.image && obj.image->enabled) drawImage(obj, *obj.image, dev, ownScale, pressScale, look, style.alpha);
+  if (obj.text) drawLabel(*obj.text, false, dev, ownScale, pressScale, style.alpha);
+  if (obj.richText) drawLabel(*obj.richText, true, dev, ownScale, pressScale, style.alpha);
+  if (obj.input) drawInput(obj, dev, style.alpha);
+  if (obj.dropdown) drawDropdown(obj, dev, style.alpha);
+
+  Style childStyle = style;
+  if (look == Look::Disabled) childStyle.alpha *= 0.7F;
+  if (obj.clips) pushClip(dev);
+  for (const auto& c : obj.children()) drawNode(*c, own, childStyle);
+  if (obj.clips) popClip();
+  if (obj.scrolls) drawScrollbar(obj, dev, style.alpha);
+}
+
+void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale, float pressScale,
+                         Look look, float alpha) {
+  Color c = img.color;
+  switch (look) {
+    case Look::Hover: c = lighten(c, 0.14F); break;
+    case Look::Pressed: c = darken(c, 0.8F); break;
+    case Look::Disabled: c = greyOut(c); break;
+    case Look::Normal: break;
+  }
+  c.a *= alpha;
+  if (c.a < 0.004F || dev.w <= 0 || dev.h <= 0) return;
+  if (img.filled) {
+    const float fill = std::clamp(img.fillAmount, 0.0F, 1.0F);
+    if (fill <= 0) return;
+    pushClip(Rect{dev.x, dev.y, dev.w * fill, dev.h});
+  }
+  if (img.sprite.empty()) {
+    const float radius = std::min(img.cornerRadius * scale_ * ownScale * pressScale, std::min(dev.w, dev.h) / 2);
+    if (radius >= 1) {
+      const bool fullScreen = dev.w >= kW * scale_ * 0.95F && dev.h >= kH * scale_ * 0.9F;
+      if (!fullScreen && !img.filled && !obj.input) drawShadow(dev, radius, 0.22F * c.a);
+      fillRounded(dev, radius, c);
+    } else {
+      fillRect(dev, c);
+    }
+  } else {
+    drawSprite(img.sprite, dev, ownScale * pressScale, c);
+  }
+  if (img.filled) popClip();
+}
+
+void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale, float pressScale,
+                         float alpha) {
+  if (label.text.empty()) return;
+  Color c = label.color;
+  c.a *= alpha;
+  if (c.a < 0.004F) return;
+  const float f = std::max(ownScale * pressScale, 0.05F);
+  const float uw = dev.w / f;
+  const float uh = dev.h / f;
+  TextRequest req;
+  req.text = label.text;
+  req.rich = rich;
+  req.px = std::max(6, static_cast<int>(std::lround(label.size * scale_)));
+  req.bold = label.bold;
+  req.wrapWidth = label.wrap ? std::max(uw, 1.0F) : 0;
+  req.fitWidth = std::max(uw, 1.0F);
+  req.fitHeight = std::max(uh, 1.0F);
+  const RenderedText* t = text_.get(req);
+  if (t == nullptr || t->lines.empty()) return;
+  const float cx = dev.x + dev.w / 2;
+  const float cy = dev.y + dev.h / 2;
+  float top = -uh / 2;
+  if (label.valign == VAlign::Middle) top = -t->height / 2;
+  if (label.valign == VAlign::Bottom) top = uh / 2 - t->height;
+  const float iconSize = static_cast<float>(t->px) * 1.1F;
+  for (std::size_t i = 0; i < t->lines.size(); ++i) {
+    const auto& line = t->lines[i];
+    float left = -uw / 2;
+    if (label.halign == HAlign::Center) left = -line.layout.width / 2;
+    if (label.halign == HAlign::Right) left = uw / 2 - line.layout.width;
+    const float lineTop = top + t->lineHeight * static_cast<float>(i);
+    for (std::size_t k = 0; k < line.layout.pieces.size(); ++k) {
+      const TextPiece& p = line.layout.pieces[k];
+      if (p.icon) {
+        const float y = lineTop + (t->lineHeight - iconSize) / 2;
+        const Rect r{cx + (left + p.x + (p.width - iconSize) / 2) * f, cy + y * f, iconSize * f, iconSize * f};
+        drawSprite(iconSprite(p.sprite), r, f, Color{1, 1, 1, c.a});
+        continue;
+      }
+      SDL_Texture* tex = line.runs[k];
+      if (tex == nullptr) continue;
+      int tw = 0;
+      int th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
+      SDL_SetTextureAlphaMod(tex, byte(c.a));
+      SDL_FRect dst{cx + (left + p.x) * f, cy + lineTop * f, static_cast<float>(tw) * f, static_cast<float>(th) * f};
+      if (f == 1.0F) {
+        dst.x = std::round(dst.x);
+        dst.y = std::round(dst.y);
+      }
+      SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+    }
+  }
+}
+
+void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
+  const TextInput& in = *obj.input;
+  const bool focused = input_ != nullptr && input_->focused() == &obj;
+  const float radius = obj.image ? obj.image->cornerRadius * scale_ : 0;
+  if (focused) fillRounded(dev, radius, Color{ui::palette::kAccentAlt.r, ui::palette::kAccentAlt.g,
+                                              ui::palette::kAccentAlt.b, alpha}, std::max(2.0F, 2 * scale_));
+  else fillRounded(dev, radius, Color{0.78F, 0.81F, 0.87F, alpha}, std::max(1.0F, 1.5F * scale_));
+  const float pad = 16 * scale_;
+  const Rect inner{dev.x + pad, dev.y, dev.w - 2 * pad, dev.h};
+  const float logicalH = dev.h / scale_;
+  TextRequest req;
+  const bool empty = in.text.empty();
+  req.text = empty ? in.placeholder : in.text;
+  req.px = std::max(8, static_cast<int>(std::lround(std::clamp(logicalH * 0.42F, 16.0F, 30.0F) * scale_)));
+  const RenderedText* t = req.text.empty() ? nullptr : text_.get(req);
+  float textW = 0;
+  float lineH = static_cast<float>(req.px) * 1.2F;
+  pushClip(inner);
+  float x = inner.x;
+  if (t != nullptr && !t->lines.empty()) {
+    textW = empty ? 0 : t->width;
+    lineH = t->lineHeight;
+    // Keep the end of a long text (where the caret is) in view.
+    if (!empty && t->width > inner.w - 4 * scale_) x = inner.x + inner.w - 4 * scale_ - t->width;
+    Color ink = empty ? ui::palette::kInkSoft : ui::palette::kInk;
+    ink.a = (empty ? 0.75F : 1.0F) * alpha;
+    const float y = dev.y + (dev.h - t->lineHeight) / 2;
+    for (std::size_t k = 0; k < t->lines[0].runs.size(); ++k) {
+      SDL_Texture* tex = t->lines[0].runs[k];
+      if (tex == nullptr) continue;
+      int tw = 0;
+      int th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      SDL_SetTextureColorMod(tex, byte(ink.r), byte(ink.g), byte(ink.b));
+      SDL_SetTextureAlphaMod(tex, byte(ink.a));
+      const SDL_FRect dst{std::round(x + t->lines[0].layout.pieces[k].x), std::round(y), static_cast<float>(tw),
+                          static_cast<float>(th)};
+      SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+    }
+  }
+  if (focused && std::fmod(input_->caretClock, 1.0F) < 0.55F) {
+    const float caretH = lineH * 0.8F;
+    fillRect(Rect{std::round(x + textW + 1), dev.y + (dev.h - caretH) / 2, std::max(2.0F, 2 * scale_), caretH},
+             Color{ui::palette::kAccentAlt.r, ui::palette::kAccentAlt.g, ui::palette::kAccentAlt.b, alpha});
+  }
+  popClip();
+}
+
+void Renderer::drawDropdown(const ViewObject& obj, const Rect& dev, float alpha) {
+  const Dropdown& dd = *obj.dropdown;
+  if (dd.value >= 0 && static_cast<std::size_t>(dd.value) < dd.options.size()) {
+    TextRequest req;
+    req.text = dd.options[static_cast<std::size_t>(dd.value)];
+    req.px = std::max(8, static_cast<int>(std::lround(std::clamp(dev.h / scale_ * 0.4F, 16.0F, 28.0F) * scale_)));
+    req.fitWidth = std::max(1.0F, dev.w - 70 * scale_);
+    if (const RenderedText* t = text_.get(req); t != nullptr && !t->lines.empty()) {
+      Color ink = ui::palette::kInk;
+      ink.a = alpha;
+      const float y = dev.y + (dev.h - t->lineHeight) / 2;
+      for (std::size_t k = 0; k < t->lines[0].runs.size(); ++k) {
+        SDL_Texture* tex = t->lines[0].runs[k];
+        if (tex == nullptr) continue;
+        int tw = 0;
+        int th = 0;
+        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+        SDL_SetTextureColorMod(tex, byte(ink.r), byte(ink.g), byte(ink.b));
+        SDL_SetTextureAlphaMod(tex, byte(ink.a));
+        const SDL_FRect dst{std::round(dev.x + 18 * scale_ + t->lines[0].layout.pieces[k].x), std::round(y),
+                            static_cast<float>(tw), static_cast<float>(th)};
+        SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+      }
+    }
+  }
+  const float s = std::min(dev.h * 0.5F, 28 * scale_);
+  Color ink = ui::palette::kInkSoft;
+  ink.a = alpha;
+  drawSprite("ui_chevron", Rect{dev.x + dev.w - s - 14 * scale_, dev.y + (dev.h - s) / 2, s, s}, 1, ink);
+}
+
+void Renderer::drawDropdownList(const DropdownList& list, const UiInput& input) {
+  const Map map{scale_, offsetX_, scale_, offsetY_};
+  const Rect area = map.dev(list.area);
+  const float radius = 14 * scale_;
+  drawShadow(area, radius, 0.35F);
+  fillRounded(area, radius, ui::palette::kPanel);
+  const Dropdown& dd = *list.owner->dropdown;
+  const Vec2 p = input.pointerPosition();
+  pushClip(area);
+  for (std::size_t i = 0; i < dd.options.size(); ++i) {
+    const Rect row = map.dev(list.row(i));
+    const bool selected = static_cast<int>(i) == dd.value;
+    if (list.row(i).contains(p.x, p.y)) fillRect(row, ui::palette::kSlot);
+    if (selected) fillRect(Rect{row.x, row.y, 5 * scale_, row.h}, ui::palette::kAccentAlt);
+    TextRequest req;
+    req.text = dd.options[i];
+    req.bold = selected;
+    req.px = std::max(8, static_cast<int>(std::lround(std::clamp(list.rowHeight * 0.4F, 16.0F, 26.0F) * scale_)));
+    req.fitWidth = std::max(1.0F, row.w - 36 * scale_);
+    const RenderedText* t = text_.get(req);
+    if (t == nullptr || t->lines.empty()) continue;
+    const Color ink = selected ? ui::palette::kAccentAlt : ui::palette::kInk;
+    const float y = row.y + (row.h - t->lineHeight) / 2;
+    for (std::size_t k = 0; k < t->lines[0].runs.size(); ++k) {
+      SDL_Texture* tex = t->lines[0].runs[k];
+      if (tex == nullptr) continue;
+      int tw = 0;
+      int th = 0;
+      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+      SDL_SetTextureColorMod(tex, byte(ink.r), byte(ink.g), byte(ink.b));
+      SDL_SetTextureAlphaMod(tex, 255);
+      const SDL_FRect dst{std::round(row.x + 18 * scale_ + t->lines[0].layout.pieces[k].x), std::round(y),
+                          static_cast<float>(tw), static_cast<float>(th)};
+      SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+    }
+    if (i + 1 < dd.options.size()) {
+      fillRect(Rect{row.x + 16 * scale_, row.y + row.h - 1, row.w - 32 * scale_, 1}, Color{0, 0, 0, 0.06F});
+    }
+  }
+  popClip();
+}
+
+void Renderer::drawScrollbar(const ViewObject& obj, const Rect& dev, float alpha) {
+  if (obj.childCount() == 0) return;
+  const float range = scrollRange(obj, kW, kH);
+  if (range <= 0.5F) return;
+  const float viewH = dev.h / scale_;
+  const float contentH = viewH + range;
+  const float thumbH = std::max(dev.h * viewH / contentH, 24 * scale_);
+  const float t = std::clamp(obj.child(0).localPosition.y / range, 0.0F, 1.0F);
+  const float w = 5 * scale_;
+  const Rect thumb{dev.x + dev.w - w - 3 * scale_, dev.y + (dev.h - thumbH) * t, w, thumbH};
+  fillRounded(thumb, w / 2, Color{0.12F, 0.14F, 0.2F, 0.32F * alpha});
+}
+
+void Renderer::drawFpsLabel(const std::string& text, int size) {
+  TextRequest req;
+  req.text = text;
+  req.px = std::max(6, static_cast<int>(std::lround(static_cast<float>(size) * scale_)));
+  const RenderedText* t = text_.get(req);
+  if (t == nullptr || t->lines.empty() || t->lines[0].runs.empty()) return;
+  SDL_Texture* tex = t->lines[0].runs[0];
+  if (tex == nullptr) return;
+  int tw = 0;
+  int th = 0;
+  SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+  // Black type as asked for, on a light plate so it reads over the dark HUD too.
+  const float pad = 4 * scale_;
+  fillRounded(Rect{offsetX_, offsetY_, static_cast<float>(tw) + 2 * pad, static_cast<float>(th)}, 4 * scale_,
+              Color{1, 1, 1, 0.78F});
+  SDL_SetTextureColorMod(tex, 0, 0, 0);
+  SDL_SetTextureAlphaMod(tex, 255);
+  const SDL_FRect dst{offsetX_ + pad, offsetY_, static_cast<float>(tw), static_cast<float>(th)};
+  SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+}
+
+void Renderer::endFrame() {
+  ++frame_;
+  text_.endFrame();
+  auto trim = [this](auto& cache) {
+    if (cache.size() <= kTextureSoftLimit) return;
+    for (auto it = cache.begin(); it != cache.end();) {
+      if (frame_ - it->second.lastUsed > kTextureKeepFrames) {
+        SDL_DestroyTexture(it->second.texture);
+        it = cache.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  };
+  trim(spriteCache_);
+  trim(shapeCache_);
+}
+
+}  // namespace kv::window

@@ -1,0 +1,109 @@
+// Draws the UI tree with SDL's 2D renderer: every shown object back to front in
+// tree order (an object, then its children), in the logical 540×960 screen
+// mapped onto the output by a scale and an offset (letterboxing). Text and
+// pictures are made at the output's pixel size, so they stay sharp on high-DPI
+// screens instead of being stretched from 540×960.
+//
+// Looks the tree does not spell out:
+//   buttons   lighten under the mouse, darken and shrink a little while pressed,
+//             and are greyed out when not interactable;
+//   cards     rounded images (not full-screen, not fill bars) cast a soft shadow;
+//   inputs    show the placeholder while empty, a focus ring and a blinking caret;
+//   scrolls   a thin bar shows where the content is when it overflows.
+#pragma once
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+
+#include "platform/Log.h"
+#include "platform/ViewObject.h"
+#include "platform/window/Input.h"
+#include "platform/window/Sprites.h"
+#include "platform/window/Text.h"
+
+namespace kv::window {
+
+class Renderer {
+ public:
+  Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+  Renderer(Renderer&&) = delete;
+  Renderer& operator=(Renderer&&) = delete;
+
+  // Output size in pixels; the logical screen is fitted inside it, centred.
+  void setOutput(int width, int height);
+  float scale() const { return scale_; }
+  // Output pixel -> logical screen point.
+  Vec2 toLogical(float px, float py) const { return Vec2{(px - offsetX_) / scale_, (py - offsetY_) / scale_}; }
+
+  // Clears the output and draws the tree and the open dropdown list. `input` may be null.
+  void drawFrame(const ViewObject& root, const UiInput* input);
+  // The frame-rate label at the top left, `size` logical pixels high.
+  void drawFpsLabel(const std::string& text, int size);
+  // Ends the frame for the caches (call after drawing, before presenting).
+  void endFrame();
+
+  bool fontsOk() const { return fonts_.ok(); }
+  std::size_t cachedTexts() const { return text_.size(); }
+
+ private:
+  struct Map {
+    float ax, bx, ay, by;  // device = a * logical + b
+    Rect dev(const Rect& r) const { return Rect{ax * r.x + bx, ay * r.y + by, ax * r.w, ay * r.h}; }
+  };
+  struct Style {
+    float alpha = 1;
+  };
+  enum class Look { Normal, Hover, Pressed, Disabled };
+
+  void drawNode(const ViewObject& obj, const Map& map, Style style);
+  void drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale, float pressScale, Look look,
+                 float alpha);
+  void drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale, float pressScale, float alpha);
+  void drawInput(const ViewObject& obj, const Rect& dev, float alpha);
+  void drawDropdown(const ViewObject& obj, const Rect& dev, float alpha);
+  void drawDropdownList(const DropdownList& list, const UiInput& input);
+  void drawScrollbar(const ViewObject& obj, const Rect& dev, float alpha);
+
+  void fillRect(const Rect& r, const Color& c);
+  void fillRounded(const Rect& r, float radius, const Color& c, float stroke = 0);
+  void drawShadow(const Rect& r, float radius, float alpha);
+  void drawSprite(const std::string& name, const Rect& dev, float ownScale, const Color& color);
+  SDL_Texture* spriteTexture(const SpriteDef& def, int w, int h, const Color& tint);
+  SDL_Texture* shapeTexture(int w, int h, int radius, int stroke, int blur);
+  void pushClip(const Rect& r);
+  void popClip();
+  void applyClip();
+
+  SDL_Renderer* sdl_;
+  Log& log_;
+  SpriteBook sprites_;
+  Fonts fonts_;
+  TextCache text_;
+  const UiInput* input_ = nullptr;
+  int outW_ = 540;
+  int outH_ = 960;
+  float scale_ = 1;
+  float offsetX_ = 0;
+  float offsetY_ = 0;
+  std::vector<SDL_Rect> clips_;
+  std::set<std::string> warned_;
+
+  struct Cached {
+    SDL_Texture* texture = nullptr;
+    std::uint64_t lastUsed = 0;
+  };
+  std::unordered_map<std::string, Cached> spriteCache_;
+  std::map<std::tuple<int, int, int, int, int>, Cached> shapeCache_;
+  std::uint64_t frame_ = 0;
+};
+
+}  // namespace kv::window

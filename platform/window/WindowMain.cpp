@@ -1,0 +1,435 @@
+#include "platform/window/WindowMain.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "platform/Layout.h"
+#include "platform/NumberFormat.h"
+#include "platform/Runtime.h"
+#include "platform/ScriptDriver.h"
+#include "platform/window/DesktopDevice.h"
+#include "platform/window/Input.h"
+#include "platform/window/Renderer.h"
+#include "platform/window/Sound.h"
+
+namespace kv {
+
+namespace {
+
+constexpr double kMaxFrame = 0.1;  // a stall (a dragged window, a debugger) is not a leap in game time
+
+// SDL and its companions, shut down in the right order whatever happens.
+struct SdlLibraries {
+  bool ok = false;
+  SdlLibraries() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Kelvane");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return;
+    if (TTF_Init() != 0) return;
+    IMG_Init(IMG_INIT_PNG);
+    ok = true;
+  }
+  ~SdlLibraries() {
+    IMG_Quit();
+    if (TTF_WasInit() != 0) TTF_Quit();
+    SDL_Quit();
+  }
+  SdlLibraries(const SdlLibraries&) = delete;
+  SdlLibraries& operator=(const SdlLibraries&) = delete;
+  SdlLibraries(SdlLibraries&&) = delete;
+  SdlLibraries& operator=(SdlLibraries&&) = delete;
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+
+window::SpriteBook loadSprites(const std::filesystem::path& resources, Log& log) {
+  std::vector<std::string> problems;
+  const Resources res(resources);
+  auto text = res.loadText("Content/sprites.json");
+  if (!text) {
+    log.error("window: Content/sprites.json cannot be read; every picture is a generated stand-in");
+    return {};
+  }
+  window::SpriteBook book = window::SpriteBook::fromJson(*text, problems);
+  for (const auto& p : problems) log.error("window: Content/sprites.json: " + p);
+  return book;
+}
+
+// Window size in screen points: the logical screen, shrunk to fit the display.
+void initialSize(int& w, int& h) {
+  w = static_cast<int>(Runtime::kScreenWidth);
+  h = static_cast<int>(Runtime::kScreenHeight);
+  if (std::string(SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "") == "offscreen") return;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
+  const float fit = std::min({1.0F, static_cast<float>(usable.w) * 0.92F / static_cast<float>(w),
+                              static_cast<float>(usable.h) * 0.92F / static_cast<float>(h)});
+  w = static_cast<int>(static_cast<float>(w) * fit);
+  h = static_cast<int>(static_cast<float>(h) * fit);
+}
+
+class WindowHost final : public ScriptHost {
+ public:
+  WindowHost(SDL_Window* window, SDL_Renderer* sdl, Game& game, window::Renderer& renderer,
+             window::WindowAudio& audio, bool fpsOverlay)
+      : window_(window), sdl_(sdl), game_(game), renderer_(renderer), audio_(audio), fps_(fpsOverlay) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
+    SDL_StopTextInput();
+    resize();
+    last_ = SDL_GetPerformanceCounter();
+  }
+
+  Runtime& runtime() override { return game_.runtime(); }
+  void advance(double seconds) override {
+    double left = seconds;
+    while (left > 1e-6 && !quit_) left -= frame(left);
+  }
+  void afterCommand() override { game_.flush(); }
+  void background() override {
+    if (inBackground_) return;
+    inBackground_ = true;
+    audio_.pause(true);
+    game_.background();
+  }
+  void foreground() override {
+    if (!inBackground_) return;
+    inBackground_ = false;
+    audio_.pause(false);
+    game_.foreground();
+    last_ = SDL_GetPerformanceCounter();
+  }
+  void restart() override {
+    input_.reset();
+    game_.restart();
+  }
+  bool shot(const std::string& file, std::string& reason) override;
+
+  // One frame on the real clock, of at most `maxDt` seconds; returns the game time it ran.
+  double frame(double maxDt);
+  bool quitRequested() const { return quit_; }
+
+ private:
+  void resize();
+  void handle(const SDL_Event& e);
+  Vec2 logicalMouse(int x, int y) const;
+  ViewObject* root() { return game_.runtime().scene() != nullptr ? &game_.runtime().scene()->root() : nullptr; }
+  void draw();
+  void syncTextInput();
+
+  SDL_Window* window_;
+  SDL_Renderer* sdl_;
+  Game& game_;
+  window::Renderer& renderer_;
+  window::WindowAudio& audio_;
+  window::UiInput input_{Runtime::kScreenWidth, Runtime::kScreenHeight};
+  bool fps_;
+  bool vsync_ = false;
+  int refresh_ = 60;
+  Uint64 last_ = 0;
+  bool quit_ = false;
+  bool inBackground_ = false;
+  bool minimized_ = false;
+  float smoothedDt_ = 0;  // the frame-rate label's exponential average
+  const Scene* scene_ = nullptr;
+};
+
+void WindowHost::resize() {
+  int w = 0;
+  int h = 0;
+  SDL_GetRendererOutputSize(sdl_, &w, &h);
+  renderer_.setOutput(w, h);
+}
+
+Vec2 WindowHost::logicalMouse(int x, int y) const {
+  // Mouse events come in window points; the output may have more pixels (high DPI).
+  int ww = 1;
+  int wh = 1;
+  int ow = 1;
+  int oh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+  const float px = static_cast<float>(x) * static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
+  const float py = static_cast<float>(y) * static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
+  return renderer_.toLogical(px, py);
+}
+
+void WindowHost::handle(const SDL_Event& e) {
+  ViewObject* r = root();
+  switch (e.type) {
+    case SDL_QUIT: quit_ = true; break;
+    case SDL_APP_WILLENTERBACKGROUND: background(); break;
+    case SDL_APP_DIDENTERFOREGROUND: foreground(); break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+          minimized_ = true;
+          if (r != nullptr) input_.focusLost(*r);
+          background();
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+          if (minimized_) {
+            minimized_ = false;
+            foreground();
+          }
+          resize();
+          break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: resize(); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+          if (r != nullptr) input_.focusLost(*r);
+          break;
+        case SDL_WINDOWEVENT_LEAVE: input_.pointerLeave(); break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (r != nullptr) {
+        const Vec2 p = logicalMouse(e.motion.x, e.motion.y);
+        input_.pointerMove(*r, p.x, p.y);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (r != nullptr && e.button.button == SDL_BUTTON_LEFT) {
+        const Vec2 p = logicalMouse(e.button.x, e.button.y);
+        if (e.type == SDL_MOUSEBUTTONDOWN) {
+          input_.pointerDown(*r, p.x, p.y);
+        } else {
+          input_.pointerUp(*r, p.x, p.y);
+        }
+      }
+      break;
+    case SDL_MOUSEWHEEL:
+      if (r != nullptr) {
+        int mx = 0;
+        int my = 0;
+        SDL_GetMouseState(&mx, &my);
+        const Vec2 p = logicalMouse(mx, my);
+        float notches = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        input_.wheel(*r, p.x, p.y, notches);
+      }
+      break;
+    case SDL_TEXTINPUT:
+      if (r != nullptr) input_.text(*r, e.text.text);
+      break;
+    case SDL_KEYDOWN:
+      if (r == nullptr) break;
+      if (e.key.keysym.sym == SDLK_BACKSPACE) input_.backspace(*r);
+      if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER || e.key.keysym.sym == SDLK_ESCAPE) {
+        input_.enter(*r);
+      }
+      break;
+    default: break;
+  }
+}
+
+void WindowHost::syncTextInput() {
+  const bool want = input_.wantsText();
+  if (want && SDL_IsTextInputActive() == SDL_FALSE) {
+    SDL_StartTextInput();
+    if (ViewObject* f = input_.focused()) {
+      // Input methods place their candidate window under the field.
+      const Rect r = screenRect(*f, Runtime::kScreenWidth, Runtime::kScreenHeight);
+      SDL_Rect sr{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+      SDL_SetTextInputRect(&sr);
+    }
+  } else if (!want && SDL_IsTextInputActive() == SDL_TRUE) {
+    SDL_StopTextInput();
+  }
+}
+
+void WindowHost::draw() {
+  ViewObject* r = root();
+  if (r == nullptr) {
+    SDL_SetRenderDrawColor(sdl_, 0x12, 0x15, 0x20, 0xFF);
+    SDL_RenderClear(sdl_);
+    return;
+  }
+  renderer_.drawFrame(*r, &input_);
+  if (fps_) {
+    // A smoothed frame time, as "12.3 ms (81 fps)", one fiftieth of the screen high.
+    const std::string fpsText =
+        formatFixed(smoothedDt_ * 1000.0, 1) + " ms (" +
+        (smoothedDt_ > 0 ? formatFixed(1.0 / smoothedDt_, 0) : std::string("inf")) + " fps)";
+    renderer_.drawFpsLabel(fpsText, static_cast<int>(Runtime::kScreenHeight) * 2 / 100);
+  }
+}
+
+double WindowHost::frame(double maxDt) {
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) handle(e);
+  if (quit_) return maxDt;
+  if (minimized_) {
+    // Nothing is seen and the game is in the background: wait for the window.
+    SDL_WaitEventTimeout(nullptr, 100);
+    last_ = SDL_GetPerformanceCounter();
+    return 0;
+  }
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 now = SDL_GetPerformanceCounter();
+  double dt = static_cast<double>(now - last_) / freq;
+  if (!vsync_) {
+    // No vertical sync (software or offscreen drawing): hold to the display's rate.
+    const double target = 1.0 / refresh_;
+    if (dt < target) {
+      SDL_Delay(static_cast<Uint32>((target - dt) * 1000.0));
+      now = SDL_GetPerformanceCounter();
+      dt = static_cast<double>(now - last_) / freq;
+    }
+  }
+  last_ = now;
+  dt = std::min({dt, kMaxFrame, maxDt});
+
+  if (game_.runtime().scene() != scene_) {
+    scene_ = game_.runtime().scene();
+    input_.reset();
+  }
+  game_.frame(static_cast<float>(dt));
+  smoothedDt_ += (game_.runtime().lastUnscaledFrameTime() - smoothedDt_) * 0.1F;
+  if (ViewObject* r = root()) {
+    input_.validate(*r);
+    audio_.syncLoops(*r);
+  }
+  input_.caretClock += static_cast<float>(dt);
+  syncTextInput();
+  draw();
+  renderer_.endFrame();
+  SDL_RenderPresent(sdl_);
+  return dt;
+}
+
+bool WindowHost::shot(const std::string& file, std::string& reason) {
+  if (SDL_RenderTargetSupported(sdl_) == SDL_FALSE) {
+    reason = "this renderer cannot draw off screen";
+    return false;
+  }
+  const int w = static_cast<int>(Runtime::kScreenWidth);
+  const int h = static_cast<int>(Runtime::kScreenHeight);
+  SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (target == nullptr) {
+    reason = std::string("cannot make a picture to draw on: ") + SDL_GetError();
+    return false;
+  }
+  // The shot is the logical screen at scale 1, whatever the window's size.
+  SDL_SetRenderTarget(sdl_, target);
+  renderer_.setOutput(w, h);
+  draw();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  bool ok = surface != nullptr &&
+            SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+  SDL_SetRenderTarget(sdl_, nullptr);
+  SDL_DestroyTexture(target);
+  resize();
+  if (!ok) {
+    reason = std::string("cannot read the frame back: ") + SDL_GetError();
+    if (surface != nullptr) SDL_FreeSurface(surface);
+    return false;
+  }
+  auto* px = static_cast<Uint32*>(surface->pixels);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) px[y * (surface->pitch / 4) + x] |= 0xFF000000U;
+  }
+  std::error_code ec;
+  const std::filesystem::path path(file);
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+  ok = IMG_SavePNG(surface, file.c_str()) == 0;
+  if (!ok) reason = "cannot write " + file + ": " + IMG_GetError();
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+int runScript(WindowHost& host, const std::string& script) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (script != "-") {
+    file.open(script);
+    if (!file) {
+      std::cerr << "kelvane: cannot read the script " << script << '\n';
+      return 2;
+    }
+    in = &file;
+  }
+  ScriptDriver driver(host, std::cout);
+  host.frame(0);  // the first picture, before the first command
+  std::string line;
+  while (!driver.quitRequested() && !host.quitRequested() && std::getline(*in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    driver.runLine(line);
+  }
+  return driver.anyFailed() ? 1 : 0;
+}
+
+}  // namespace
+
+int runWindow(const GameOptions& options, const std::string& script, bool fpsOverlay) {
+  SdlLibraries sdl;
+  if (!sdl.ok) {
+    std::cerr << "kelvane: cannot open the window: " << SDL_GetError()
+              << " (without a display, set SDL_VIDEODRIVER=offscreen or use --headless)\n";
+    return 1;
+  }
+  int w = 0;
+  int h = 0;
+  initialSize(w, h);
+  std::unique_ptr<SDL_Window, WindowDeleter> window(
+      SDL_CreateWindow("Kelvane", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!window) {
+    std::cerr << "kelvane: cannot open the window: " << SDL_GetError() << '\n';
+    return 1;
+  }
+  SDL_SetWindowMinimumSize(window.get(), 270, 480);
+  // Off screen there is no GPU to share: the software renderer draws without the
+  // thread pool a software OpenGL would start.
+  const bool offscreen = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
+  if (offscreen && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(
+      window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    std::cerr << "kelvane: cannot draw in the window: " << SDL_GetError() << '\n';
+    return 1;
+  }
+
+  Log log;
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer.get(), &info);
+  log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " drawing");
+  log.sink = [](const LogLine& line) {
+    if (line.level == LogLevel::Error) std::cerr << "kelvane: " << line.text << '\n';
+  };
+  window::WindowAudio audio(log);
+  window::DesktopDevice device(log);
+  window::Renderer draw(renderer.get(), log, loadSprites(options.resources, log));
+  Game game(options, log, audio, device);
+  WindowHost host(window.get(), renderer.get(), game, draw, audio, fpsOverlay);
+  int status = 0;
+  if (!script.empty()) {
+    status = runScript(host, script);
+  } else {
+    while (!host.quitRequested()) host.frame(kMaxFrame);
+  }
+  game.flush();
+  return status;
+}
+
+}  // namespace kv

@@ -1,0 +1,19 @@
+// The desktop window: the game in a resizable portrait window (540×960 logical
+// pixels, letterboxed, sharp on high-DPI screens), on the real clock, with the
+// mouse and keyboard, sound, and optionally a play script.
+#pragma once
+
+#include <string>
+
+#include "app/game/Game.h"
+
+namespace kv {
+
+// Opens the window and plays until it is closed. With `script` (a file, or "-"
+// for standard input) the script's commands run in the window on the real clock
+// ("wait S" runs S seconds of real frames; "shot FILE" saves the frame as a PNG)
+// and the window closes when the script ends; the status is the script's.
+// With SDL_VIDEODRIVER=offscreen it needs no display.
+int runWindow(const GameOptions& options, const std::string& script, bool fpsOverlay);
+
+}  // namespace kv
