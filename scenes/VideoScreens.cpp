@@ -37,6 +37,7 @@ void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
   ViewObject& hub = screen(b, "SelectTypeVideo", "UI_HUB_TITLE", "What's next?", "", "");
   ViewObject& stream = navButton(b, hub, "StreamPanelJoin", "UI_HUB_STREAM", "Go live", 70, 480, 400, 150,
                                  palette::kAccentAlt);
+  place(stream.child(0), 100, 0, 290, 150);
   picture(stream, "Icon", "icon_stream", 20, 40, 70, 70);
   ViewObject& lock = panel(stream, "StreamLock", 0, 0, 400, 150, Color{0.14F, 0.16F, 0.24F, 0.72F}, 37);
   picture(lock, "Padlock", "icon_lock", 30, 45, 60, 60);
@@ -44,6 +45,7 @@ void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
               "UI_HUB_STREAMLOCKED");
   ViewObject& video = navButton(b, hub, "Video", "UI_HUB_RECORD", "Record a video", 70, 280, 400, 150,
                                 palette::kAccent);
+  place(video.child(0), 100, 0, 290, 150);
   picture(video, "Icon", "icon_video", 20, 40, 70, 70);
   navButton(b, hub, "SelectTypeExit", "UI_HUB_BACK", "Back", 150, 872, 240, 68, palette::kPanelDark);
   c.SelectTypeVideo = &hub;
@@ -188,7 +190,7 @@ void buildSelectGamePopup(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& root = screenPanel(b.canvas, "PanelSelectGameOBJ", Color{0.04F, 0.05F, 0.09F, 0.6F});
   root.setActive(false);
-  ViewObject& card = panel(root, "Card", 40, 250, 460, 470, palette::kPanel, 24);
+  ViewObject& card = panel(root, "Card", 40, 240, 460, 490, palette::kPanel, 24);
   std::vector<ViewObject*>& e = c.PanelSelectGame;
   e.assign(22, nullptr);
   e[0] = &card;
@@ -219,10 +221,10 @@ void buildSelectGamePopup(MainSceneBuild& b) {
     e[base + 5] = &row;
   }
   auto bind = [&c](ViewObject& btn) { btn.button->onClick = [&c](ViewObject& pressed) { c.BuyBTN(pressed); }; };
-  ViewObject& accept = button(card, "AcceptSelectGame", "Select", 240, 395, 200, 60, palette::kPositive);
+  ViewObject& accept = button(card, "AcceptSelectGame", "Select", 240, 410, 200, 60, palette::kPositive);
   b.translate(accept.child(0), "UI_LIBRARY_SELECT");
   bind(accept);
-  ViewObject& decline = button(card, "DeclineSelectGame", "Cancel", 20, 395, 200, 60, palette::kPanelDark);
+  ViewObject& decline = button(card, "DeclineSelectGame", "Cancel", 20, 410, 200, 60, palette::kPanelDark);
   b.translate(decline.child(0), "UI_LIBRARY_CANCEL");
   bind(decline);
   e[20] = &accept;
@@ -259,6 +261,7 @@ void buildStreamTypeChooser(MainSceneBuild& b, SelectTypeVideo& stv) {
   stv.SelectType = &chooser;
   stv.Galka = &galka;
   stv.SelectedTypeOrGameOfStream = &shown;
+  stv.StreamTypeDropdown = &type;
 }
 
 // The results: 0-5 the numbers ("Text", each with its compact-number component),
@@ -322,8 +325,8 @@ void buildTopVideosPanel(MainSceneBuild& b) {
     ViewObject& card = panel(top, "Top" + std::to_string(s), 15, 182 + static_cast<float>(s) * 190, 510, 180,
                              palette::kPanel, 18);
     picture(card, "GamePicture", c.nonePicked, 12, 12, 76, 76);
-    label(card, "Name", "", 130, 12, 370, 40, 24, palette::kInk, HAlign::Left).text->bold = true;
-    label(card, "Rank", "#" + std::to_string(s + 1), 96, 12, 34, 40, 24, palette::kGold, HAlign::Left).text->bold =
+    label(card, "Name", "", 150, 12, 350, 40, 24, palette::kInk, HAlign::Left).text->bold = true;
+    label(card, "Rank", "#" + std::to_string(s + 1), 110, 12, 40, 40, 24, palette::kGold, HAlign::Left).text->bold =
         true;
     for (std::size_t f = 0; f < 6; ++f) {
       const float x = 96 + static_cast<float>(f % 3) * 136;
@@ -347,9 +350,10 @@ void buildSkillsPanel(MainSceneBuild& b) {
   ViewObject& skills = *c.SkillsPanel;
   b.translate(label(skills, "Hint", "Good videos level up your skills", 20, 180, 500, 40, 20, palette::kInkSoft),
               "UI_SKILLS_HINT");
-  // Rows by skill index; skills 1 and 2 are captioned Cosiness and Creativity.
+  // Rows by skill index, each named after the quality it grows from, as the
+  // skills are named everywhere else (the newspaper, the setup rows).
   const std::pair<const char*, const char*> rows[] = {
-      {"UI_SKILLS_HUMOR", "icon_humor"}, {"UI_SKILLS_LAMP", "icon_lamp"}, {"UI_SKILLS_CREATIVITY", "icon_creativity"}};
+      {"UI_SKILLS_HUMOR", "icon_humor"}, {"UI_SKILLS_CREATIVITY", "icon_creativity"}, {"UI_SKILLS_LAMP", "icon_lamp"}};
   c.skillsOBJS.clear();
   for (std::size_t j = 0; j < 3; ++j) {
     ViewObject& row = panel(skills, "Skill" + std::to_string(j), 15, 228 + static_cast<float>(j) * 206, 510, 194,

@@ -1,6 +1,7 @@
 #include "video/SelectTypeVideo.h"
 
 #include "core/Controller.h"
+#include "localization/LanguagesManager.h"
 #include "video/VideoCommon.h"
 
 namespace kv {
@@ -27,6 +28,18 @@ std::string gamePicture(const Controller& c, int game) {
 std::string gameName(const Controller& c, int game) {
   if (game < 0 || game >= static_cast<int>(c.gamesShops.size())) return {};
   return c.gamesShops[static_cast<std::size_t>(game)].nameProduct;
+}
+
+void SelectTypeVideo::start() {
+  if (StreamTypeDropdown == nullptr || !StreamTypeDropdown->dropdown) return;
+  // Streams come in the video types' kinds: 0 none chosen, 1 to 8 without a game, 9 a game stream.
+  const LanguagesManager& lang = controller->languagesManager();
+  auto& options = StreamTypeDropdown->dropdown->options;
+  for (std::size_t v = 0; v < options.size(); ++v) {
+    options[v] = v == 0   ? lang.text("UI_STREAM_CHOOSETYPE")
+                 : v == 9 ? lang.text("UI_STREAM_GAMESTREAM")
+                          : lang.text("DROPDOWN" + std::to_string(v));
+  }
 }
 
 void SelectTypeVideo::Dropdown_indexChanged(int index) {

@@ -15,6 +15,8 @@ class SelectTypeVideo final : public Behaviour {
  public:
   SelectTypeVideo(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
 
+  void start() override;  // names the stream types in the current language
+
   void Dropdown_indexChanged(int index);
   void DropDown_StreamIndexChanged(int v);
   void Do(const std::string& type);
@@ -25,6 +27,7 @@ class SelectTypeVideo final : public Behaviour {
   ViewObject* SelectType = nullptr;   // the stream type chooser
   ViewObject* Galka = nullptr;        // the stream has what it needs
   ViewObject* SelectedTypeOrGameOfStream = nullptr;
+  ViewObject* StreamTypeDropdown = nullptr;
   Controller* controller;
   int indexSelectedTypeStream = 0;
 };
