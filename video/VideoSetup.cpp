@@ -39,19 +39,6 @@ Controller::LibraryGame* slotOf(Controller& c, const ViewObject& entry) {
   return &c.libraryGames[static_cast<std::size_t>(*slot)];
 }
 
-// The recommended-hardware check: the product's name, and whether the owned
-// level of the kind reaches it. It only informs; nothing is blocked.
-void showRequirement(Controller& c, int kind, int recommended, ViewObject* nameLabel, ViewObject* status) {
-  const auto& products = c.ShopStruct[static_cast<std::size_t>(kind)].dateProduct;
-  if (recommended >= 0 && recommended < static_cast<int>(products.size())) {
-    setText(nameLabel, products[static_cast<std::size_t>(recommended)].name);
-  }
-  const int level = c.prefs().getInt("Shop0" + std::to_string(kind));
-  if (status != nullptr && status->childCount() > 0) {
-    setSprite(&status->child(0), c.states[level - 1 < recommended ? 1 : 0]);
-  }
-}
-
 }  // namespace
 
 void Controller::PressLibraryEntry(ViewObject& entry) {
@@ -65,9 +52,14 @@ void Controller::PressLibraryEntry(ViewObject& entry) {
   setText(element(PanelSelectGame, 2), slot->nameGame);
   if (slot->idGame < 0 || slot->idGame >= static_cast<int>(gamesShops.size())) return;
   const GamesShop& game = gamesShops[static_cast<std::size_t>(slot->idGame)];
-  showRequirement(*this, 0, game.recommendedCPU, element(PanelSelectGame, 7), element(PanelSelectGame, 3));
-  showRequirement(*this, 2, game.recommendedGPU, element(PanelSelectGame, 13), element(PanelSelectGame, 9));
-  showRequirement(*this, 3, game.recommendedRAM, element(PanelSelectGame, 19), element(PanelSelectGame, 15));
+  // The same check as the games shop's buy dialog: it only informs, nothing is blocked.
+  auto status = [this](std::size_t i) {
+    ViewObject* holder = element(PanelSelectGame, i);
+    return holder != nullptr && holder->childCount() > 0 ? &holder->child(0) : nullptr;
+  };
+  ShowRequirement(0, game.recommendedCPU, element(PanelSelectGame, 7), status(3));
+  ShowRequirement(2, game.recommendedGPU, element(PanelSelectGame, 13), status(9));
+  ShowRequirement(3, game.recommendedRAM, element(PanelSelectGame, 19), status(15));
 }
 
 void Controller::AcceptSelectGame() {
