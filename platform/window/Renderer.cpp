@@ -69,6 +69,16 @@ SpriteDef chevronSprite() {
 
 SDL_FRect frect(const Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 
+// A rounded panel that sits on another one (a bar track on a card, a row in a
+// list) lies flat: only cards on the screen's ground and buttons cast shadows.
+bool castsShadow(const ViewObject& obj) {
+  if (obj.button) return true;
+  for (const ViewObject* p = obj.parent(); p != nullptr; p = p->parent()) {
+    if (p->image && p->image->enabled && p->image->cornerRadius > 0 && p->image->color.a > 0.5F) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites)
@@ -351,7 +361,7 @@ void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& de
     const float radius = std::min(img.cornerRadius * scale_ * ownScale * pressScale, std::min(dev.w, dev.h) / 2);
     if (radius >= 1) {
       const bool fullScreen = dev.w >= kW * scale_ * 0.95F && dev.h >= kH * scale_ * 0.9F;
-      if (!fullScreen && !img.filled && !obj.input) drawShadow(dev, radius, 0.22F * c.a);
+      if (!fullScreen && !img.filled && !obj.input && castsShadow(obj)) drawShadow(dev, radius, 0.22F * c.a);
       fillRounded(dev, radius, c);
     } else {
       fillRect(dev, c);
