@@ -88,7 +88,8 @@ class WindowHost final : public ScriptHost {
       : window_(window), sdl_(sdl), game_(game), renderer_(renderer), audio_(audio), fps_(fpsOverlay) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_, &info);
-    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    // The software renderer takes the flag but cannot wait for the display.
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
     SDL_DisplayMode mode{};
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
     SDL_StopTextInput();
@@ -141,6 +142,7 @@ class WindowHost final : public ScriptHost {
   window::UiInput input_{Runtime::kScreenWidth, Runtime::kScreenHeight};
   bool fps_;
   bool vsync_ = false;
+  int fastFrames_ = 0;
   int refresh_ = 60;
   Uint64 last_ = 0;
   bool quit_ = false;
@@ -287,6 +289,11 @@ double WindowHost::frame(double maxDt) {
   const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 now = SDL_GetPerformanceCounter();
   double dt = static_cast<double>(now - last_) / freq;
+  if (vsync_) {
+    // Some drivers accept vertical sync and still present at once: notice it.
+    fastFrames_ = dt < 0.5 / refresh_ ? fastFrames_ + 1 : 0;
+    if (fastFrames_ > 30) vsync_ = false;
+  }
   if (!vsync_) {
     // No vertical sync (software or offscreen drawing): hold to the display's rate.
     const double target = 1.0 / refresh_;
