@@ -20,7 +20,7 @@ std::vector<Color> colourTable() {
   // 0/1 library slot normal/selected, 2/3/4 negative/positive/general comment
   // (4 also the picked icon and the `black` frame), 5 setting off, 6 setting on,
   // unpicked icon and the `white` frame.
-  return {kSlot, kSlotSelected, kNegative, kPositive, kCommentGeneral, kSettingOff, kSettingOn};
+  return {kSlot, kSlotSelected, kCommentNegative, kCommentPositive, kCommentGeneral, kSettingOff, kQuietOn};
 }
 
 void buildSoundSources(MainSceneBuild& b) {

@@ -23,7 +23,13 @@ inline constexpr Color kNegative = Color::rgb(0xE5484D);
 inline constexpr Color kGold = Color::rgb(0xF5B83D);
 inline constexpr Color kSlot = Color::rgb(0xF4F6FB);        // library slot, normal
 inline constexpr Color kSlotSelected = Color::rgb(0xFFE9A8);  // library slot, selected
-inline constexpr Color kCommentGeneral = Color::rgb(0xE9EEF9);
+// Element 4 of the colour table is both the general comment's card and the
+// mark of a picked icon, so it is a warm highlight; element 6 is both a
+// switched-on setting and an unpicked icon, so it is a quiet green.
+inline constexpr Color kCommentGeneral = Color::rgb(0xFFE6A8);
+inline constexpr Color kQuietOn = Color::rgb(0xC4EBD5);
+inline constexpr Color kCommentNegative = Color::rgb(0xFCE1DF);  // soft tints: the text stays the star
+inline constexpr Color kCommentPositive = Color::rgb(0xD8F3E4);
 inline constexpr Color kSettingOff = Color::rgb(0xC9CED9);
 inline constexpr Color kSettingOn = Color::rgb(0x2BB673);
 inline constexpr Color kOverlay = Color::rgb(0x0B0E16);
