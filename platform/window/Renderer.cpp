@@ -15,7 +15,10 @@ namespace {
 constexpr float kW = Runtime::kScreenWidth;
 constexpr float kH = Runtime::kScreenHeight;
 constexpr std::uint64_t kTextureKeepFrames = 600;
-constexpr std::size_t kTextureSoftLimit = 400;
+constexpr std::size_t kShapeSoftLimit = 400;
+// Room for every picture of the scene at its size (prefetched ones included), so
+// they are not dropped and drawn again in turn.
+constexpr std::size_t kSpriteSoftLimit = 1200;
 
 Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
 
@@ -204,12 +207,47 @@ void Renderer::drawShadow(const Rect& r, float radius, float alpha) {
   SDL_RenderCopyF(sdl_, t, nullptr, &dst);
 }
 
+std::string Renderer::spriteKey(const SpriteDef& def, int w, int h, const Color& tint) {
+  char tintKey[16];
+  std::snprintf(tintKey, sizeof tintKey, "%02x%02x%02x", byte(tint.r), byte(tint.g), byte(tint.b));
+  return def.name + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + tintKey;
+}
+
+const SpriteDef& Renderer::spriteNamed(const std::string& name) {
+  if (const SpriteDef* def = sprites_.find(name)) return *def;
+  if (warned_.insert(name).second) {
+    log_.info("window: no picture named '" + name + "' in sprites.json; drawing a generated stand-in");
+  }
+  sprites_.add(fallbackSprite(name));
+  return *sprites_.find(name);
+}
+
+bool Renderer::prefetch(const ViewObject& root, double budgetSeconds) {
+  const Uint64 start = SDL_GetPerformanceCounter();
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  std::vector<const ViewObject*> stack{&root};
+  while (!stack.empty()) {
+    const ViewObject* o = stack.back();
+    stack.pop_back();
+    for (const auto& c : o->children()) stack.push_back(c.get());
+    if (!o->image || o->image->sprite.empty() || o->parent() == nullptr) continue;
+    const Rect r = screenRect(*o, kW, kH);
+    const float q = std::max(std::abs(o->scale.y), 0.05F);
+    const int w = std::clamp(static_cast<int>(std::lround(r.w * scale_ / q)), 1, 2048);
+    const int h = std::clamp(static_cast<int>(std::lround(r.h * scale_ / q)), 1, 2048);
+    const SpriteDef& def = spriteNamed(o->image->sprite);
+    const Color tint = def.usesTint() ? o->image->color : Color{1, 1, 1, 1};
+    if (spriteCache_.count(spriteKey(def, w, h, tint)) != 0) continue;
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / freq > budgetSeconds) return true;
+    spriteTexture(def, w, h, tint);
+  }
+  return false;
+}
+
 SDL_Texture* Renderer::spriteTexture(const SpriteDef& def, int w, int h, const Color& tint) {
   w = std::clamp(w, 1, 2048);
   h = std::clamp(h, 1, 2048);
-  char tintKey[16];
-  std::snprintf(tintKey, sizeof tintKey, "%02x%02x%02x", byte(tint.r), byte(tint.g), byte(tint.b));
-  const std::string key = def.name + "|" + std::to_string(w) + "x" + std::to_string(h) + "|" + tintKey;
+  const std::string key = spriteKey(def, w, h, tint);
   if (auto it = spriteCache_.find(key); it != spriteCache_.end()) {
     it->second.lastUsed = frame_;
     return it->second.texture;
@@ -254,14 +292,7 @@ SDL_Texture* Renderer::spriteTexture(const SpriteDef& def, int w, int h, const C
 }
 
 void Renderer::drawSprite(const std::string& name, const Rect& dev, float ownScale, const Color& color) {
-  const SpriteDef* def = sprites_.find(name);
-  if (def == nullptr) {
-    if (warned_.insert(name).second) {
-      log_.info("window: no picture named '" + name + "' in sprites.json; drawing a generated stand-in");
-    }
-    sprites_.add(fallbackSprite(name));
-    def = sprites_.find(name);
-  }
+  const SpriteDef* def = &spriteNamed(name);
   const float q = std::max(ownScale, 0.05F);
   const int w = static_cast<int>(std::lround(dev.w / q));
   const int h = static_cast<int>(std::lround(dev.h / q));
@@ -586,8 +617,8 @@ void Renderer::drawFpsLabel(const std::string& text, int size) {
 void Renderer::endFrame() {
   ++frame_;
   text_.endFrame();
-  auto trim = [this](auto& cache) {
-    if (cache.size() <= kTextureSoftLimit) return;
+  auto trim = [this](auto& cache, std::size_t limit) {
+    if (cache.size() <= limit) return;
     for (auto it = cache.begin(); it != cache.end();) {
       if (frame_ - it->second.lastUsed > kTextureKeepFrames) {
         SDL_DestroyTexture(it->second.texture);
@@ -597,8 +628,8 @@ void Renderer::endFrame() {
       }
     }
   };
-  trim(spriteCache_);
-  trim(shapeCache_);
+  trim(spriteCache_, kSpriteSoftLimit);
+  trim(shapeCache_, kShapeSoftLimit);
 }
 
 }  // namespace kv::window

@@ -48,11 +48,16 @@ class Renderer {
   void drawFrame(const ViewObject& root, const UiInput* input);
   // The frame-rate label at the top left, `size` logical pixels high.
   void drawFpsLabel(const std::string& text, int size);
+  // Draws ahead the pictures of hidden panels at the size they will be shown, for
+  // at most `budgetSeconds`, so opening a shop does not stall its fade. Returns
+  // whether anything was left undone.
+  bool prefetch(const ViewObject& root, double budgetSeconds);
   // Ends the frame for the caches (call after drawing, before presenting).
   void endFrame();
 
   bool fontsOk() const { return fonts_.ok(); }
   std::size_t cachedTexts() const { return text_.size(); }
+  std::size_t cachedSprites() const { return spriteCache_.size(); }
 
  private:
   struct Map {
@@ -78,6 +83,8 @@ class Renderer {
   void drawShadow(const Rect& r, float radius, float alpha);
   void drawSprite(const std::string& name, const Rect& dev, float ownScale, const Color& color);
   SDL_Texture* spriteTexture(const SpriteDef& def, int w, int h, const Color& tint);
+  const SpriteDef& spriteNamed(const std::string& name);
+  static std::string spriteKey(const SpriteDef& def, int w, int h, const Color& tint);
   SDL_Texture* shapeTexture(int w, int h, int radius, int stroke, int blur);
   void pushClip(const Rect& r);
   void popClip();

@@ -143,6 +143,7 @@ class WindowHost final : public ScriptHost {
   bool fps_;
   bool vsync_ = false;
   int fastFrames_ = 0;
+  bool prefetchPending_ = true;  // pictures of hidden panels still to draw ahead
   int refresh_ = 60;
   Uint64 last_ = 0;
   bool quit_ = false;
@@ -319,6 +320,9 @@ double WindowHost::frame(double maxDt) {
   input_.caretClock += static_cast<float>(dt);
   syncTextInput();
   draw();
+  if (ViewObject* r = root(); r != nullptr && (prefetchPending_ || game_.runtime().frameCount() % 30 == 0)) {
+    prefetchPending_ = renderer_.prefetch(*r, 0.004);
+  }
   renderer_.endFrame();
   SDL_RenderPresent(sdl_);
   return dt;
