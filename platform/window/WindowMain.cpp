@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "platform/Layout.h"
+#include "app/game/Headless.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "platform/ScriptDriver.h"
@@ -98,9 +99,15 @@ class WindowHost final : public ScriptHost {
   }
 
   Runtime& runtime() override { return game_.runtime(); }
+  // A script's game time moves in the headless driver's whole frames of 1/60 s
+  // (a remainder waits for the next wait), paced by the real clock: a script then
+  // sees the same timed tasks fire in the same frames as it does headless.
   void advance(double seconds) override {
-    double left = seconds;
-    while (left > 1e-6 && !quit_) left -= frame(left);
+    owed_ += seconds;
+    while (owed_ >= kScriptFrame - 1e-9 && !quit_) {
+      const int frames = static_cast<int>((owed_ + 1e-9) / kScriptFrame);
+      owed_ -= frame(kScriptFrame, frames);
+    }
   }
   void afterCommand() override { game_.flush(); }
   void background() override {
@@ -122,9 +129,21 @@ class WindowHost final : public ScriptHost {
   }
   bool shot(const std::string& file, std::string& reason) override;
 
-  // One frame on the real clock, of at most `maxDt` seconds; returns the game time it ran.
-  double frame(double maxDt);
+  static constexpr double kScriptFrame = HeadlessHost::kFrame;
+
+  // One picture. Played freely (`scriptFrames` 0) the game runs the real time since
+  // the last picture, at most `maxDt`; under a script it runs whole frames of
+  // `maxDt`, as many as real time asks for, from 1 to `scriptFrames`.
+  // Returns the game time it ran.
+  double frame(double maxDt, int scriptFrames = 0);
   bool quitRequested() const { return quit_; }
+  // Draws the game as it is, without running a frame.
+  void present() {
+    draw();
+    renderer_.endFrame();
+    SDL_RenderPresent(sdl_);
+    last_ = SDL_GetPerformanceCounter();
+  }
 
  private:
   void resize();
@@ -150,6 +169,8 @@ class WindowHost final : public ScriptHost {
   bool inBackground_ = false;
   bool minimized_ = false;
   float smoothedDt_ = 0;  // the frame-rate label's exponential average
+  double owed_ = 0;       // script game time asked for, not yet run as whole frames
+  double lag_ = 0;        // real time a script's frames are behind
   const Scene* scene_ = nullptr;
 };
 
@@ -277,7 +298,7 @@ void WindowHost::draw() {
   }
 }
 
-double WindowHost::frame(double maxDt) {
+double WindowHost::frame(double maxDt, int scriptFrames) {
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) handle(e);
   if (quit_) return maxDt;
@@ -295,9 +316,10 @@ double WindowHost::frame(double maxDt) {
     fastFrames_ = dt < 0.5 / refresh_ ? fastFrames_ + 1 : 0;
     if (fastFrames_ > 30) vsync_ = false;
   }
-  if (!vsync_) {
-    // No vertical sync (software or offscreen drawing): hold to the display's rate.
-    const double target = 1.0 / refresh_;
+  if (!vsync_ || scriptFrames > 0) {
+    // No vertical sync (software or offscreen drawing), or a script's fixed frames:
+    // hold to the display's rate, or to the script's.
+    const double target = scriptFrames > 0 ? maxDt : 1.0 / refresh_;
     if (dt < target) {
       SDL_Delay(static_cast<Uint32>((target - dt) * 1000.0));
       now = SDL_GetPerformanceCounter();
@@ -305,13 +327,22 @@ double WindowHost::frame(double maxDt) {
     }
   }
   last_ = now;
-  dt = std::min({dt, kMaxFrame, maxDt});
 
   if (game_.runtime().scene() != scene_) {
     scene_ = game_.runtime().scene();
     input_.reset();
   }
-  game_.frame(static_cast<float>(dt));
+  if (scriptFrames > 0) {
+    // Catch up with real time when drawing is slow, a few frames at most.
+    lag_ = std::min(lag_ + dt, kMaxFrame);
+    const int steps = std::clamp(static_cast<int>(lag_ / maxDt), 1, scriptFrames);
+    lag_ = std::max(0.0, lag_ - steps * maxDt);
+    for (int i = 0; i < steps; ++i) game_.frame(static_cast<float>(maxDt));
+    dt = steps * maxDt;
+  } else {
+    dt = std::min({dt, kMaxFrame, maxDt});
+    game_.frame(static_cast<float>(dt));
+  }
   smoothedDt_ += (game_.runtime().lastUnscaledFrameTime() - smoothedDt_) * 0.1F;
   if (ViewObject* r = root()) {
     input_.validate(*r);
@@ -380,7 +411,7 @@ int runScript(WindowHost& host, const std::string& script) {
     in = &file;
   }
   ScriptDriver driver(host, std::cout);
-  host.frame(0);  // the first picture, before the first command
+  host.present();  // the first picture; the game itself moves only when the script waits
   std::string line;
   while (!driver.quitRequested() && !host.quitRequested() && std::getline(*in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();

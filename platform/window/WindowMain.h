@@ -10,10 +10,11 @@
 namespace kv {
 
 // Opens the window and plays until it is closed. With `script` (a file, or "-"
-// for standard input) the script's commands run in the window on the real clock
-// ("wait S" runs S seconds of real frames; "shot FILE" saves the frame as a PNG)
-// and the window closes when the script ends; the status is the script's.
-// With SDL_VIDEODRIVER=offscreen it needs no display.
+// for standard input) the script's commands run in the window and the window
+// closes when the script ends; the status is the script's. "wait S" plays S
+// seconds on the real clock, in the same whole frames of 1/60 s as the headless
+// driver, so a script passes or fails alike in both; "shot FILE" saves the frame
+// as a PNG of the logical screen. With SDL_VIDEODRIVER=offscreen it needs no display.
 int runWindow(const GameOptions& options, const std::string& script, bool fpsOverlay);
 
 }  // namespace kv
