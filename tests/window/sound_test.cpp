@@ -34,3 +34,64 @@ TEST(SynthTest, MusicLoopsWithoutASeam) {
 
 }  // namespace
 }  // namespace kv::window
+
+namespace kv::window {
+namespace {
+
+// The mixer on SDL's dummy audio driver: channels play as on a real device.
+class WindowAudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    audio = std::make_unique<WindowAudio>(log);
+    if (!audio->available()) GTEST_SKIP() << "no audio driver, not even the dummy one";
+    Mix_HaltChannel(-1);
+  }
+  Log log;
+  std::unique_ptr<WindowAudio> audio;
+};
+
+TEST_F(WindowAudioTest, PlaysOnlyEnabledSources) {
+  SoundSource click;
+  click.clip = "click";
+  click.enabled = false;
+  audio->play(click);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  click.enabled = true;
+  audio->play(click);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  SoundSource unknown;
+  unknown.clip = "no-such-sound";
+  audio->play(unknown);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+TEST_F(WindowAudioTest, LoopsFollowTheirSourceUnlessTheGameDrivesThem) {
+  ViewObject root("Canvas");
+  ViewObject& holder = root.addChild("Audio");
+  ViewObject& music = holder.addChild("Music");
+  music.sound = SoundSource{};
+  music.sound->clip = "music";
+  music.sound->loop = true;
+
+  audio->syncLoops(root);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "an enabled, shown loop plays";
+  audio->syncLoops(root);
+  EXPECT_EQ(Mix_Playing(-1), 1) << "and is not started twice";
+  music.sound->enabled = false;  // the music switched off in the settings
+  audio->syncLoops(root);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  music.sound->enabled = true;
+  holder.setActive(false);
+  audio->syncLoops(root);
+  EXPECT_EQ(Mix_Playing(-1), 0) << "a hidden source is silent";
+
+  holder.setActive(true);
+  audio->setMusic(*music.sound, false);  // once the game says, its word counts
+  audio->syncLoops(root);
+  EXPECT_EQ(Mix_Playing(-1), 0);
+  audio->setMusic(*music.sound, true);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+}
+
+}  // namespace
+}  // namespace kv::window
