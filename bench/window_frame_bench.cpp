@@ -1,5 +1,6 @@
 // Frame time of drawing the computer desktop off screen with the window's
-// renderer, against the 16.7 ms a frame has at 60 frames a second.
+// renderer, against the 16.7 ms a frame has at 60 frames a second; and of the
+// games shop, the longest panel (sixty cards in a scroll area).
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -9,6 +10,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "app/game/Game.h"
@@ -20,7 +23,8 @@ namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60.0;
 
-void BM_DrawDesktop(benchmark::State& state) {
+// Opens the game on the desktop, runs `then` (script lines) and times drawing `panel`.
+void drawPanel(benchmark::State& state, const std::vector<std::string>& then, const char* panel) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   if (SDL_Init(SDL_INIT_VIDEO) != 0 || TTF_Init() != 0) {
@@ -62,9 +66,10 @@ void BM_DrawDesktop(benchmark::State& state) {
                              "set int CreatedCharacter 1", "restart", "wait 0.6"}) {
       driver.runLine(line);
     }
+    for (const std::string& line : then) driver.runLine(line);
     kv::ViewObject& root = game.runtime().scene()->root();
-    if (kv::ViewObject* desk = root.find("MonitorPanel"); desk == nullptr || !desk->shown()) {
-      state.SkipWithError("the desktop did not open");
+    if (kv::ViewObject* shown = root.find(panel); shown == nullptr || !shown->shown()) {
+      state.SkipWithError((std::string(panel) + " did not open").c_str());
       return;
     }
     std::vector<double> ms;
@@ -92,6 +97,11 @@ void BM_DrawDesktop(benchmark::State& state) {
   TTF_Quit();
   SDL_Quit();
 }
+void BM_DrawDesktop(benchmark::State& state) { drawPanel(state, {}, "MonitorPanel"); }
+void BM_DrawGamesShop(benchmark::State& state) {
+  drawPanel(state, {"press GamesShopBtn", "wait 1.1"}, "PanelShopGames");
+}
 BENCHMARK(BM_DrawDesktop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawGamesShop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

@@ -74,6 +74,11 @@ SDL_FRect frect(const Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
 
 // A rounded panel that sits on another one (a bar track on a card, a row in a
 // list) lies flat: only cards on the screen's ground and buttons cast shadows.
+bool intersects(const Rect& r, const SDL_Rect& clip, float margin) {
+  return r.x - margin < static_cast<float>(clip.x + clip.w) && r.x + r.w + margin > static_cast<float>(clip.x) &&
+         r.y - margin < static_cast<float>(clip.y + clip.h) && r.y + r.h + margin > static_cast<float>(clip.y);
+}
+
 bool castsShadow(const ViewObject& obj) {
   if (obj.button) return true;
   for (const ViewObject* p = obj.parent(); p != nullptr; p = p->parent()) {
@@ -201,10 +206,26 @@ void Renderer::drawShadow(const Rect& r, float radius, float alpha) {
   if (t == nullptr) return;
   SDL_SetTextureColorMod(t, 12, 18, 40);
   SDL_SetTextureAlphaMod(t, byte(alpha));
-  const float b = static_cast<float>(blur);
-  const SDL_FRect dst{std::round(r.x) - b, std::round(r.y) - b + 3 * scale_, static_cast<float>(w) + 2 * b,
-                      static_cast<float>(h) + 2 * b};
-  SDL_RenderCopyF(sdl_, t, nullptr, &dst);
+  // Only the parts that show around the panel are copied: the panel covers the
+  // middle, and blending that in software cost more than the rest of a frame.
+  const int off = static_cast<int>(std::lround(3 * scale_));
+  const int tw = w + 2 * blur;
+  const int th = h + 2 * blur;
+  const int rad = std::min(static_cast<int>(std::lround(radius)), std::min(w, h) / 2);
+  const int top = std::clamp(blur - off + rad, 0, th);
+  const int bottom = std::clamp(blur - off + h - rad, top, th);
+  const int x0 = static_cast<int>(std::round(r.x)) - blur;
+  const int y0 = static_cast<int>(std::round(r.y)) - blur + off;
+  auto copy = [&](int sx, int sy, int sw, int sh) {
+    if (sw <= 0 || sh <= 0) return;
+    const SDL_Rect src{sx, sy, sw, sh};
+    const SDL_Rect dst{x0 + sx, y0 + sy, sw, sh};
+    SDL_RenderCopy(sdl_, t, &src, &dst);
+  };
+  copy(0, 0, tw, top);
+  copy(0, bottom, tw, th - bottom);
+  copy(0, top, blur, bottom - top);
+  copy(blur + w, top, tw - blur - w, bottom - top);
 }
 
 std::string Renderer::spriteKey(const SpriteDef& def, int w, int h, const Color& tint) {
@@ -358,11 +379,17 @@ void Renderer::drawNode(const ViewObject& obj, const Map& map, Style style) {
   const Rect dev = own.dev(logical);
   const float pressScale = own.ay / scale_;
   const float ownScale = std::abs(obj.scale.y);
-  if (obj.image && obj.image->enabled) drawImage(obj, *obj.image, dev, ownScale, pressScale, look, style.alpha);
-  if (obj.text) drawLabel(*obj.text, false, dev, ownScale, pressScale, style.alpha);
-  if (obj.richText) drawLabel(*obj.richText, true, dev, ownScale, pressScale, style.alpha);
-  if (obj.input) drawInput(obj, dev, style.alpha);
-  if (obj.dropdown) drawDropdown(obj, dev, style.alpha);
+  // What a clip hides entirely (the rows of a long list) is not drawn at all;
+  // labels may overflow their rectangle, so they get a margin of their height.
+  const bool visible = clips_.empty() || intersects(dev, clips_.back(), dev.h);
+  if (visible) {
+    if (obj.image && obj.image->enabled) drawImage(obj, *obj.image, dev, ownScale, pressScale, look, style.alpha);
+    if (obj.text) drawLabel(*obj.text, false, dev, ownScale, pressScale, style.alpha);
+    if (obj.richText) drawLabel(*obj.richText, true, dev, ownScale, pressScale, style.alpha);
+    if (obj.input) drawInput(obj, dev, style.alpha);
+    if (obj.dropdown) drawDropdown(obj, dev, style.alpha);
+  }
+  if (obj.clips && !intersects(dev, clips_.empty() ? SDL_Rect{0, 0, outW_, outH_} : clips_.back(), 0)) return;
 
   Style childStyle = style;
   if (look == Look::Disabled) childStyle.alpha *= 0.7F;
