@@ -10,7 +10,9 @@ using namespace ui;
 
 void buildRoom(MainSceneBuild& b) {
   ViewObject& room = screenPanel(b.canvas, "MainRoom", Color::rgb(0x2E3350));
+  picture(room, "Floor", "room_floor", 0, 780, 540, 180);
   picture(room, "Window", "room_window", 60, 170, 200, 220);
+  picture(room, "Shelf", "room_shelf", 320, 250, 180, 130);
   picture(room, "Desk", "room_desk", 40, 640, 460, 200);
   ViewObject& computer = button(room, "MonitorPanelBtn", "", 150, 470, 240, 180, Color::rgb(0x3D7BFF));
   computer.image->sprite = "room_computer";
