@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -427,6 +428,15 @@ int runWindow(const GameOptions& options, const std::string& script, bool fpsOve
   if (!sdl.ok) {
     std::cerr << "kelvane: cannot open the window: " << SDL_GetError()
               << " (without a display, set SDL_VIDEODRIVER=offscreen or use --headless)\n";
+    return 1;
+  }
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (script.empty() && std::string(SDL_GetCurrentVideoDriver()) == "offscreen" &&
+      (asked == nullptr || std::string(asked) != "offscreen")) {
+    // SDL falls back to drawing off screen when there is no display: a game
+    // nobody can see would run until killed.
+    std::cerr << "kelvane: no display to open the window on (use --headless, or --script with "
+                 "SDL_VIDEODRIVER=offscreen to take screenshots)\n";
     return 1;
   }
   int w = 0;
