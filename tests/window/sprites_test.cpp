@@ -170,7 +170,8 @@ TEST_F(ShippedSpritesTest, CoverEveryNamedPicture) {
   for (const auto& n : names) {
     if (book.find(n) == nullptr) missing += " " + n;
   }
-  EXPECT_TRUE(missing.empty()) << "not in Content/sprites.json:" << missing;
+  EXPECT_TRUE(missing.empty()) << "not in Content/sprites.json:" << missing
+                               << "\n(the short form will do: {\"name\": \"x\", \"fill\": \"#3D7BFF\", \"glyph\": \"AB\"})";
 }
 
 }  // namespace
