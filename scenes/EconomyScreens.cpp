@@ -44,7 +44,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     // 0 kind name, 1 picture, 2-4 captions; 5 product name, 6 cost, 7 points, 8 purchase overlay.
     b.translate(label(btn, "Kind", kind.nameProduct, 130, 8, 240, 34, 22, palette::kInkSoft, HAlign::Left),
                 kind.textKey);
-    const std::string sprite = kind.dateProduct.empty() ? std::string() : kind.dateProduct.back().img;
+    const std::string sprite = kind.dateProduct.empty() ? std::string() : kind.dateProduct.front().img;
     ViewObject& pic = picture(btn, k == 9 ? "MontageIcon" : "Picture", sprite, 14, 12, 96, 96);
     if (k == 9) c.MontageIcon = &pic;
     b.translate(label(btn, "BuyCaption", "Buy", 380, 8, 108, 30, 20, palette::kAccentAlt, HAlign::Right),

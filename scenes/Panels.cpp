@@ -96,6 +96,9 @@ void buildVideoScreens(MainSceneBuild& b) {
   results.setActive(false);
   c.recordingPanel[3] = &results;
   for (std::size_t i = 4; i <= 5; ++i) {
+    // A track behind each bar, so an empty bar still reads as one.
+    panel(inProduction, i == 4 ? "RecordTrack" : "RenderTrack", 0, i == 4 ? 90.0F : 140.0F, 460, 30,
+          Color::rgb(0xDDE2EC), 15);
     ViewObject& bar = panel(inProduction, i == 4 ? "RecordBar" : "RenderBar", 0, i == 4 ? 90.0F : 140.0F, 460, 30,
                             i == 4 ? palette::kAccent : palette::kAccentAlt, 15);
     bar.image->filled = true;

@@ -16,7 +16,9 @@ void buildRoom(MainSceneBuild& b) {
   picture(room, "Desk", "room_desk", 40, 640, 460, 200);
   ViewObject& computer = button(room, "MonitorPanelBtn", "", 150, 470, 240, 180, Color::rgb(0x3D7BFF));
   computer.image->sprite = "room_computer";
-  b.translate(label(computer, "Caption", "Computer", 0, 190, 240, 40, 24, palette::kInkOnDark), "UI_ROOM_COMPUTER");
+  // The caption sits inside the button, so tapping the words works too.
+  ViewObject& pill = panel(computer, "CaptionPill", 30, 118, 180, 40, Color::rgb(0x232A3D, 0.85F), 20);
+  b.translate(label(pill, "Caption", "Computer", 0, 0, 180, 40, 22, palette::kInkOnDark), "UI_ROOM_COMPUTER");
   computer.button->onClick = [&c = b.controller](ViewObject&) { c.ButtonsCall("MonitorPanel"); };
   b.controller.MainRoom = &room;
 }
@@ -24,7 +26,8 @@ void buildRoom(MainSceneBuild& b) {
 void buildDesktop(MainSceneBuild& b) {
   ViewObject& desk = screenPanel(b.canvas, "MonitorPanel", palette::kBackground);
   desk.setActive(false);
-  b.translate(label(desk, "Title", "Desktop", 20, 120, 500, 50, 32, palette::kInk), "UI_DESKTOP_TITLE");
+  ViewObject& bar = panel(desk, "TitleBar", 0, 96, 540, 72, palette::kPanel);
+  b.translate(label(bar, "Title", "Desktop", 20, 0, 500, 72, 32, palette::kInk), "UI_DESKTOP_TITLE").text->bold = true;
   ViewObject& exit = button(desk, "ExitMonitorPanelBtn", "Back to room", 140, 860, 260, 64, palette::kPanelDark);
   b.translate(exit.child(0), "UI_DESKTOP_EXIT");
   exit.button->onClick = [&c = b.controller](ViewObject&) { c.ButtonsCall("ExitMonitorPanel"); };

@@ -156,10 +156,10 @@ TEST_F(LanguageSelection, ApplyingStoresTheChoiceAndCopiesTheTextsOneSecondLater
   EXPECT_EQ(controller().languagesManager().text("TIP0"), ru("TIP0"))
       << "the table is reloaded at once";
   run(0.95);
-  EXPECT_EQ(label("MainRoom/MonitorPanelBtn/Caption"), "Use computer");
+  EXPECT_EQ(label("MainRoom/MonitorPanelBtn/CaptionPill/Caption"), "Use computer");
   EXPECT_EQ(controller().Tips[0], Texts("en")("TIP0"));
   run(0.1);
-  EXPECT_EQ(label("MainRoom/MonitorPanelBtn/Caption"), ru("UI_ROOM_COMPUTER"));
+  EXPECT_EQ(label("MainRoom/MonitorPanelBtn/CaptionPill/Caption"), ru("UI_ROOM_COMPUTER"));
   expectEverythingIn(ru);
 }
 
@@ -291,7 +291,7 @@ TEST_F(BrokenRussianFile, AChangeStopsAtTheRepeatedKeyAndLeavesTheTextsAlone) {
       "Languages/ru.txt line 2: the key [UI_ROOM_COMPUTER] is already in the table; loading "
       "stopped there"));
   run(1.5);
-  EXPECT_EQ(label("MainRoom/MonitorPanelBtn/Caption"), "Use computer");
+  EXPECT_EQ(label("MainRoom/MonitorPanelBtn/CaptionPill/Caption"), "Use computer");
   EXPECT_EQ(controller().Tips[0], Texts("en")("TIP0"));
 }
 
