@@ -15,7 +15,7 @@ std::vector<RequestedQualites> loadRequestedQualities(const Resources& resources
   json doc;
   try {
     doc = json::parse(*text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     throw ContentError(file, "(document)", std::string("not valid JSON: ") + e.what());
   }
   if (!doc.is_object() || !doc.contains("requestedQualites") || !doc["requestedQualites"].is_array()) {

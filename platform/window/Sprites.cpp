@@ -343,7 +343,7 @@ SpriteBook SpriteBook::fromJson(const std::string& jsonText, std::vector<std::st
   json doc;
   try {
     doc = json::parse(jsonText);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {
     problems.push_back(std::string("not valid JSON: ") + e.what());
     return book;
   }
