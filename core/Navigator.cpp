@@ -190,7 +190,7 @@ void Controller::runBranch(const std::string& name) {
 
 void Controller::ShowKVButtons() {
   // Milestones are only ever revealed here; their hidden state comes from the scene.
-  static constexpr float kThresholds[] = {100000, 500000, 1000000, 10000000, 50000000, 100000000};
+  static constexpr float kThresholds[] = {1e5F, 5e5F, 1e6F, 1e7F, 5e7F, 1e8F};
   const float followers = prefs().getFloat("Followers");
   for (std::size_t i = 0; i < KVBTNSOBJS.size() && i < std::size(kThresholds); ++i) {
     if (followers >= kThresholds[i]) show(KVBTNSOBJS[i]);

@@ -45,7 +45,7 @@ std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::takeDirty() {
 
 void PrefStore::markDirty(const std::vector<std::pair<std::string, Value>>& entries) {
   for (const auto& [key, value] : entries) {
-    if (values_.count(key) != 0) dirty_.insert(key);
+    if (values_.contains(key)) dirty_.insert(key);
   }
 }
 

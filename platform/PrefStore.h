@@ -22,7 +22,7 @@ class PrefStore {
   std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const;
   float getFloat(const std::string& key, float fallback = 0.0F) const;
   std::string getString(const std::string& key, const std::string& fallback = {}) const;
-  bool hasKey(const std::string& key) const { return values_.count(key) != 0; }
+  bool hasKey(const std::string& key) const { return values_.contains(key); }
 
   // Writing a key with another type replaces both its value and its type.
   void setInt(const std::string& key, std::int32_t value) { put(key, value); }
