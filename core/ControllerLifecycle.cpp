@@ -3,6 +3,7 @@
 
 #include "core/Controller.h"
 #include "core/NicknamesData.h"
+#include "core/VideoInProduction.h"
 #include "localization/LanguagesManager.h"
 #include "platform/NumberFormat.h"
 #include "services/Advertising.h"
@@ -125,15 +126,7 @@ void Controller::fillSkillRows() {
 void Controller::restoreVideoInProduction() {
   PrefStore& p = prefs();
   sponsoredToVideo = static_cast<int>(p.getFloat("SponsoredToVideo"));
-  HumorPoints = p.getInt("HumorPoints");
-  CreativityPoints = p.getInt("CreativityPoints");
-  LampPoints = p.getInt("LampPoints");
-  cameraPoints = p.getInt("CameraPoints");
-  montagePoints = p.getInt("MontagePoints");
-  voicePoints = p.getInt("VoicePoints");
-  qualityPoints = p.getInt("QualityPoints");
-  BackgroundPoints = p.getInt("BackgroundPoints");
-  MusicPoints = p.getInt("MusicPoints");
+  for (const auto& [key, field] : kProductionPoints) this->*field = p.getInt(key);
   NameVideo = p.getString("NameVideo");
   selectedGame = p.getInt("GameSelected");
   selectedAD = p.getInt("ADSelected");

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "platform/ContentError.h"
+#include "platform/ContentJson.h"
 
 namespace kv {
 
@@ -23,13 +24,7 @@ struct ContentFile {
 
 ContentFile openTable(const Resources& resources, const std::string& file) {
   const std::string path = "Content/" + file;
-  auto text = resources.loadText(path);
-  if (!text) throw ContentError(path, "(file)", "cannot be read from " + resources.root().string());
-  try {
-    return {path, json::parse(*text)};
-  } catch (const json::exception& e) {
-    throw ContentError(path, "(document)", std::string("not valid JSON: ") + e.what());
-  }
+  return {path, readContentJson(resources, path)};
 }
 
 // An array under `key` (a JSON pointer below the document or an entry), of

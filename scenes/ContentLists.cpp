@@ -5,6 +5,7 @@
 #include "economy/JobController.h"
 #include "localization/TextKeys.h"
 #include "platform/ContentError.h"
+#include "platform/ContentJson.h"
 #include "scenes/MainScene.h"
 #include "stream/StreamController.h"
 
@@ -33,14 +34,7 @@ std::vector<Family> families() {
 std::vector<Controller::TutorialTexts> loadTutorialRows(const Resources& resources) {
   using nlohmann::json;
   const std::string file = "Content/tutorial.json";
-  auto text = resources.loadText(file);
-  if (!text) throw ContentError(file, "(file)", "cannot be read from " + resources.root().string());
-  json doc;
-  try {
-    doc = json::parse(*text);
-  } catch (const json::exception& e) {
-    throw ContentError(file, "(document)", std::string("not valid JSON: ") + e.what());
-  }
+  const json doc = readContentJson(resources, file);
   if (!doc.is_object() || !doc.contains("rows") || !doc["rows"].is_array()) {
     throw ContentError(file, "/rows", "must be an array");
   }

@@ -2,6 +2,7 @@
 // countdown itself runs in the frame loop and the phase changes on the time-left
 // label (core/Denomination.cpp).
 #include "core/Controller.h"
+#include "core/VideoInProduction.h"
 #include "localization/LanguagesManager.h"
 #include "services/Advertising.h"
 #include "video/VideoCommon.h"
@@ -35,15 +36,7 @@ void Controller::CreateVideoBTN() {
   PrefStore& p = prefs();
   p.setFloat("Money", p.getFloat("Money") - static_cast<float>(sponsoredToVideo));
   p.setFloat("SponsoredToVideo", static_cast<float>(sponsoredToVideo));
-  p.setInt("HumorPoints", HumorPoints);
-  p.setInt("CreativityPoints", CreativityPoints);
-  p.setInt("LampPoints", LampPoints);
-  p.setInt("CameraPoints", cameraPoints);
-  p.setInt("MontagePoints", montagePoints);
-  p.setInt("VoicePoints", voicePoints);
-  p.setInt("QualityPoints", qualityPoints);
-  p.setInt("BackgroundPoints", BackgroundPoints);
-  p.setInt("MusicPoints", MusicPoints);
+  for (const auto& [key, field] : kProductionPoints) p.setInt(key, this->*field);
   p.setString("NameVideo", NameVideo);
   p.setInt("GameSelected", selectedGame);
   p.setInt("ADSelected", selectedAD);

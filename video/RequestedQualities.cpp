@@ -4,20 +4,14 @@
 #include <string>
 
 #include "platform/ContentError.h"
+#include "platform/ContentJson.h"
 
 namespace kv {
 
 std::vector<RequestedQualites> loadRequestedQualities(const Resources& resources) {
   using nlohmann::json;
   const std::string file = "Content/requested_qualities.json";
-  const auto text = resources.loadText(file);
-  if (!text) throw ContentError(file, "(file)", "cannot be read from " + resources.root().string());
-  json doc;
-  try {
-    doc = json::parse(*text);
-  } catch (const json::exception& e) {
-    throw ContentError(file, "(document)", std::string("not valid JSON: ") + e.what());
-  }
+  const json doc = readContentJson(resources, file);
   if (!doc.is_object() || !doc.contains("requestedQualites") || !doc["requestedQualites"].is_array()) {
     throw ContentError(file, "/requestedQualites", "must be an array");
   }

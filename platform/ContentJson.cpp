@@ -1,0 +1,18 @@
+#include "platform/ContentJson.h"
+
+#include "platform/ContentError.h"
+
+namespace kv {
+
+nlohmann::json readContentJson(const Resources& resources, const std::string& file) {
+  auto text = resources.loadText(file);
+  if (!text) throw ContentError(file, "(file)", "cannot be read from " + resources.root().string());
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::exception& e) {
+    // Any failure of the reader (a syntax error, a number too large for a double) is the file's fault.
+    throw ContentError(file, "(document)", std::string("not valid JSON: ") + e.what());
+  }
+}
+
+}  // namespace kv
