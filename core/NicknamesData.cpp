@@ -40,6 +40,40 @@ bool decodeUtf8(const std::string& s, std::vector<char32_t>& out) {
 
 bool isCyrillic(char32_t cp) { return cp >= 0x0400 && cp <= 0x04FF; }
 
+bool isLatinOrDigit(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Handles read as real viewers' handles: mostly Latin letters and digits, with
+// some hyphens, underscores, blanks and other punctuation among them.
+void checkMix(const std::string& file, const std::vector<std::string>& nicks) {
+  std::size_t bytes = 0;
+  std::size_t latin = 0;
+  bool hyphen = false, underscore = false, blank = false, other = false;
+  for (const std::string& n : nicks) {
+    for (char c : n) {
+      ++bytes;
+      if (isLatinOrDigit(c)) {
+        ++latin;
+      } else if (c == '-') {
+        hyphen = true;
+      } else if (c == '_') {
+        underscore = true;
+      } else if (c == ' ') {
+        blank = true;
+      } else if (static_cast<unsigned char>(c) < 0x80) {
+        other = true;
+      }
+    }
+  }
+  if (latin * 4 < bytes * 3) {
+    throw ContentError(file, "(file)", "nicknames must be mostly Latin letters and digits (at least 75% of characters)");
+  }
+  if (!hyphen || !underscore || !blank || !other) {
+    throw ContentError(file, "(file)", "some nicknames must hold a hyphen, an underscore, a blank and other punctuation");
+  }
+}
+
 }  // namespace
 
 const std::string& NicknamesData::pick(Random& random) const {
@@ -83,6 +117,7 @@ std::vector<std::string> NicknamesData::load(const Resources& resources) {
   if (cyrillic != 18) {
     throw ContentError(file, "(file)", std::to_string(cyrillic) + " nicknames hold Cyrillic letters, needs exactly 18");
   }
+  checkMix(file, nicks);
   return nicks;
 }
 

@@ -2,11 +2,13 @@
 // entry and the rule it breaks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
 #include "core/GameContent.h"
+#include "core/NicknamesData.h"
 #include "platform/ContentError.h"
 
 namespace kv {
@@ -93,6 +95,54 @@ TEST_F(BrokenContent, EachRuleNamesFileEntryAndRule) {
   for (const char* text : {"{ not json", "{\"carShop\": 7e677}"}) {  // the second overflows a double
     std::ofstream(dir / "Content" / "cars.json") << text;
     EXPECT_NE(loadError().find("Content/cars.json: (document): not valid JSON"), std::string::npos) << text;
+  }
+}
+
+bool isLatin(const std::string& n) {
+  return std::all_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+TEST_F(BrokenContent, NicknameRules) {
+  const auto nickFile = dir / "Content" / "nicknames.txt";
+  const auto original = [&] {
+    std::ifstream in(nickFile);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+  }();
+  auto write = [&](std::vector<std::string> lines) {
+    std::ofstream out(nickFile);
+    for (const auto& l : lines) out << l << '\n';
+  };
+  auto error = [&] {
+    try {
+      (void)NicknamesData::load(Resources(dir));
+    } catch (const ContentError& e) {
+      return std::string(e.what());
+    }
+    return std::string("(loaded)");
+  };
+  EXPECT_EQ(error(), "(loaded)");
+  const struct {
+    std::function<void(std::vector<std::string>&)> change;
+    const char* expected;
+  } cases[] = {
+      {[](auto& l) { l[10] = "brace{d}"; }, "Content/nicknames.txt: line 11: a nickname holds no brace"},
+      {[](auto& l) { l[20] = l[19]; }, "Content/nicknames.txt: line 21: '"},
+      {[](auto& l) { l[5] = "abcdefghijklmnopqrstu"; }, "line 6: a nickname has 1 to 20 characters"},
+      {[](auto& l) { l.erase(std::find_if(l.begin(), l.end(), isLatin)); }, "holds 1020 nicknames, needs 1021"},
+      {[](auto& l) { *std::find_if(l.begin(), l.end(), [](const std::string& n) { return !isLatin(n); }) = "zz9"; },
+       "17 nicknames hold Cyrillic letters, needs exactly 18"},
+      {[](auto& l) {
+         for (auto& n : l) std::replace(n.begin(), n.end(), ' ', '~');
+       },
+       "some nicknames must hold a hyphen, an underscore, a blank and other punctuation"},
+  };
+  for (const auto& c : cases) {
+    auto lines = original;
+    c.change(lines);
+    write(lines);
+    EXPECT_NE(error().find(c.expected), std::string::npos) << error();
   }
 }
 
