@@ -486,6 +486,22 @@ void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float o
   }
 }
 
+void Renderer::drawLineRuns(const RenderedText::Line& line, float x, float y, const Color& ink) {
+  // One line of text at its pixel size, pieces placed from `x`, tinted with `ink`.
+  for (std::size_t k = 0; k < line.runs.size(); ++k) {
+    SDL_Texture* tex = line.runs[k];
+    if (tex == nullptr) continue;
+    int tw = 0;
+    int th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    SDL_SetTextureColorMod(tex, byte(ink.r), byte(ink.g), byte(ink.b));
+    SDL_SetTextureAlphaMod(tex, byte(ink.a));
+    const SDL_FRect dst{std::round(x + line.layout.pieces[k].x), std::round(y), static_cast<float>(tw),
+                        static_cast<float>(th)};
+    SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+  }
+}
+
 void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
   const TextInput& in = *obj.input;
   const bool focused = input_ != nullptr && input_->focused() == &obj;
@@ -513,18 +529,7 @@ void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
     Color ink = empty ? ui::palette::kInkSoft : ui::palette::kInk;
     ink.a = (empty ? 0.75F : 1.0F) * alpha;
     const float y = dev.y + (dev.h - t->lineHeight) / 2;
-    for (std::size_t k = 0; k < t->lines[0].runs.size(); ++k) {
-      SDL_Texture* tex = t->lines[0].runs[k];
-      if (tex == nullptr) continue;
-      int tw = 0;
-      int th = 0;
-      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      SDL_SetTextureColorMod(tex, byte(ink.r), byte(ink.g), byte(ink.b));
-      SDL_SetTextureAlphaMod(tex, byte(ink.a));
-      const SDL_FRect dst{std::round(x + t->lines[0].layout.pieces[k].x), std::round(y), static_cast<float>(tw),
-                          static_cast<float>(th)};
-      SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
-    }
+    drawLineRuns(t->lines[0], x, y, ink);
   }
   if (focused && std::fmod(input_->caretClock, 1.0F) < 0.55F) {
     const float caretH = lineH * 0.8F;
@@ -545,18 +550,7 @@ void Renderer::drawDropdown(const ViewObject& obj, const Rect& dev, float alpha)
       Color ink = ui::palette::kInk;
       ink.a = alpha;
       const float y = dev.y + (dev.h - t->lineHeight) / 2;
-      for (std::size_t k = 0; k < t->lines[0].runs.size(); ++k) {
-        SDL_Texture* tex = t->lines[0].runs[k];
-        if (tex == nullptr) continue;
-        int tw = 0;
-        int th = 0;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        SDL_SetTextureColorMod(tex, byte(ink.r), byte(ink.g), byte(ink.b));
-        SDL_SetTextureAlphaMod(tex, byte(ink.a));
-        const SDL_FRect dst{std::round(dev.x + 18 * scale_ + t->lines[0].layout.pieces[k].x), std::round(y),
-                            static_cast<float>(tw), static_cast<float>(th)};
-        SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
-      }
+      drawLineRuns(t->lines[0], dev.x + 18 * scale_, y, ink);
     }
   }
   const float s = std::min(dev.h * 0.5F, 28 * scale_);
@@ -588,18 +582,7 @@ void Renderer::drawDropdownList(const DropdownList& list, const UiInput& input) 
     if (t == nullptr || t->lines.empty()) continue;
     const Color ink = selected ? ui::palette::kAccentAlt : ui::palette::kInk;
     const float y = row.y + (row.h - t->lineHeight) / 2;
-    for (std::size_t k = 0; k < t->lines[0].runs.size(); ++k) {
-      SDL_Texture* tex = t->lines[0].runs[k];
-      if (tex == nullptr) continue;
-      int tw = 0;
-      int th = 0;
-      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      SDL_SetTextureColorMod(tex, byte(ink.r), byte(ink.g), byte(ink.b));
-      SDL_SetTextureAlphaMod(tex, 255);
-      const SDL_FRect dst{std::round(row.x + 18 * scale_ + t->lines[0].layout.pieces[k].x), std::round(y),
-                          static_cast<float>(tw), static_cast<float>(th)};
-      SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
-    }
+    drawLineRuns(t->lines[0], row.x + 18 * scale_, y, ink);
     if (i + 1 < dd.options.size()) {
       fillRect(Rect{row.x + 16 * scale_, row.y + row.h - 1, row.w - 32 * scale_, 1}, Color{0, 0, 0, 0.06F});
     }

@@ -74,6 +74,7 @@ class Renderer {
                  float alpha);
   void drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale, float pressScale, float alpha);
   void drawInput(const ViewObject& obj, const Rect& dev, float alpha);
+  void drawLineRuns(const RenderedText::Line& line, float x, float y, const Color& ink);
   void drawDropdown(const ViewObject& obj, const Rect& dev, float alpha);
   void drawDropdownList(const DropdownList& list, const UiInput& input);
   void drawScrollbar(const ViewObject& obj, const Rect& dev, float alpha);
