@@ -29,6 +29,16 @@ void bindBuy(Controller& c, ViewObject& control) {
   control.button->onClick = [&c](ViewObject& self) { c.BuyBTN(self); };
 }
 
+// A white card that the purchase handler dispatches on by `tag` and name.
+ViewObject& buyCard(Controller& c, ViewObject& parent, const std::string& name, const char* tag, float x, float y,
+                    float w, float h) {
+  ViewObject& card = button(parent, name, "", x, y, w, h, palette::kPanel);
+  card.tag = tag;
+  card.image->cornerRadius = 18;
+  bindBuy(c, card);
+  return card;
+}
+
 AnimationPlayer player() { return AnimationPlayer{}; }
 
 void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
@@ -37,10 +47,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
   for (std::size_t k = 0; k < c.ShopStruct.size(); ++k) {
     const Shop& kind = c.ShopStruct[k];
     const std::string name = std::to_string(k);
-    ViewObject& btn = button(list, name, "", 0, static_cast<float>(k) * 130, 500, 120, palette::kPanel);
-    btn.tag = "Component";
-    btn.image->cornerRadius = 18;
-    bindBuy(c, btn);
+    ViewObject& btn = buyCard(c, list, name, "Component", 0, static_cast<float>(k) * 130, 500, 120);
     // 0 kind name, 1 picture, 2-4 captions; 5 product name, 6 cost, 7 points, 8 purchase overlay.
     b.translate(label(btn, "Kind", kind.nameProduct, 130, 8, 240, 34, 22, palette::kInkSoft, HAlign::Left),
                 kind.textKey);
@@ -199,10 +206,7 @@ void buildCarShop(MainSceneBuild& b) {
                                 static_cast<float>(c.carShop.size()) * 160.0F);
   for (std::size_t n = 0; n < c.carShop.size(); ++n) {
     const CarShop& car = c.carShop[n];
-    ViewObject& btn = button(list, std::to_string(n), "", 0, static_cast<float>(n) * 160, 500, 150, palette::kPanel);
-    btn.tag = "Car";
-    btn.image->cornerRadius = 18;
-    bindBuy(c, btn);
+    ViewObject& btn = buyCard(c, list, std::to_string(n), "Car", 0, static_cast<float>(n) * 160, 500, 150);
     // 0 picture, 1 owned mark, 2 and 4 for sale only, 3 body style, 5 price (child 0), 6 name.
     picture(btn, "Picture", car.img, 12, 12, 180, 126);
     ViewObject& owned = b.translate(label(btn, "Owned", "In garage", 210, 92, 276, 44, 26, palette::kPositive,
@@ -252,11 +256,8 @@ void buildPartners(MainSceneBuild& b, VisualShop& shop) {
               "UI_PARTNERS_HINT");
   for (std::size_t p = 0; p < c.partners.size(); ++p) {
     const PartnersInfo& partner = c.partners[p];
-    ViewObject& row = button(panelRef, std::to_string(p), "", 20, 232 + static_cast<float>(p) * 154, 500, 140,
-                             palette::kPanel);
-    row.tag = "Partners";
-    row.image->cornerRadius = 18;
-    bindBuy(c, row);
+    ViewObject& row =
+        buyCard(c, panelRef, std::to_string(p), "Partners", 20, 232 + static_cast<float>(p) * 154, 500, 140);
     // 0 name, 1 joined mark; 2 and 5 the labels of the shop display.
     ViewObject& name = label(row, "Name", partner.name, 20, 10, 330, 40, 26, palette::kInk, HAlign::Left);
     name.text->bold = true;
@@ -290,10 +291,7 @@ void buildAdvertisers(MainSceneBuild& b) {
                                 static_cast<float>(c.adTypes.size()) * 120.0F);
   for (std::size_t n = 0; n < c.adTypes.size(); ++n) {
     const ADType& ad = c.adTypes[n];
-    ViewObject& row = button(list, std::to_string(n), "", 0, static_cast<float>(n) * 120, 500, 110, palette::kPanel);
-    row.tag = "ADSelect";
-    row.image->cornerRadius = 18;
-    bindBuy(c, row);
+    ViewObject& row = buyCard(c, list, std::to_string(n), "ADSelect", 0, static_cast<float>(n) * 120, 500, 110);
     // 0 logo, 1 chosen mark, 2 requirement, 3 payment, 4 name.
     picture(row, "Logo", ad.adIMG, 10, 10, 90, 90);
     ViewObject& chosen = b.translate(label(row, "Chosen", "Chosen", 340, 8, 146, 34, 22, palette::kPositive,
