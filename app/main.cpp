@@ -10,7 +10,7 @@
 #include "platform/DataDir.h"
 
 #ifdef KELVANE_HAS_WINDOW
-#include "platform/window/WindowMain.h"
+#include "app/window/WindowMain.h"
 #endif
 
 namespace {

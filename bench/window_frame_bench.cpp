@@ -17,7 +17,8 @@
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
 #include "platform/ScriptDriver.h"
-#include "platform/window/Renderer.h"
+#include "app/window/GameTheme.h"
+#include "app/window/Renderer.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ void drawPanel(benchmark::State& state, const std::vector<std::string>& then, co
       std::vector<std::string> problems;
       book = kv::window::SpriteBook::fromJson(*text, problems);
     }
-    kv::window::Renderer renderer(sdl, log, std::move(book));
+    kv::window::Renderer renderer(sdl, log, std::move(book), kv::window::gameTheme());
     renderer.setOutput(540, 960);
     kv::Game game(options, log, audio, device);
     kv::HeadlessHost host(game);

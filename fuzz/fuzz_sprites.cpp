@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/window/Sprites.h"
+#include "app/window/Sprites.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);

@@ -1,7 +1,7 @@
 // The window's mouse, keyboard and wheel input on small trees of its own.
 #include <gtest/gtest.h>
 
-#include "platform/window/Input.h"
+#include "app/window/Input.h"
 
 namespace kv::window {
 namespace {

@@ -3,7 +3,8 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
-#include "platform/window/Renderer.h"
+#include "app/window/GameTheme.h"
+#include "app/window/Renderer.h"
 
 namespace kv::window {
 namespace {
@@ -48,7 +49,7 @@ class RendererTest : public ::testing::Test {
     SDL_SetRenderTarget(sdl_, target_);
     w_ = w;
     h_ = h;
-    renderer_ = std::make_unique<Renderer>(sdl_, log_, SpriteBook{});
+    renderer_ = std::make_unique<Renderer>(sdl_, log_, SpriteBook{}, gameTheme());
     renderer_->setOutput(w, h);
   }
   void TearDown() override {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/window/Sound.h"
+#include "app/window/Sound.h"
 
 namespace kv::window {
 namespace {

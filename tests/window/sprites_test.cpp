@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "platform/window/Sprites.h"
+#include "app/window/Sprites.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::window {

@@ -1,8 +1,8 @@
 // Line breaking of plain and rich text, with a measure of 10 px per code point.
 #include <gtest/gtest.h>
 
-#include "platform/window/Input.h"
-#include "platform/window/Text.h"
+#include "app/window/Input.h"
+#include "app/window/Text.h"
 
 namespace kv::window {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/window/Sound.h"
+#include "app/window/Sound.h"
 
 #include <SDL.h>
 

@@ -1,4 +1,4 @@
-#include "platform/window/DesktopDevice.h"
+#include "app/window/DesktopDevice.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

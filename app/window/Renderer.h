@@ -23,15 +23,27 @@
 
 #include "platform/Log.h"
 #include "platform/ViewObject.h"
-#include "platform/window/Input.h"
-#include "platform/window/Sprites.h"
-#include "platform/window/Text.h"
+#include "app/window/Input.h"
+#include "app/window/Sprites.h"
+#include "app/window/Text.h"
 
 namespace kv::window {
 
+// The colours the renderer paints itself, where the tree leaves them out: the
+// screen behind every panel, text inputs, dropdowns and their open lists. The
+// host hands them over, so the renderer needs nothing of the game's scenes.
+struct Theme {
+  Color background;  // behind the scene's panels
+  Color panel;       // an open dropdown list
+  Color ink;         // typed text, options
+  Color inkSoft;     // placeholders, the dropdown chevron
+  Color accent;      // focus ring, caret, the selected option
+  Color hover;       // the option under the pointer
+};
+
 class Renderer {
  public:
-  Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites);
+  Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites, const Theme& theme);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -94,6 +106,7 @@ class Renderer {
   SDL_Renderer* sdl_;
   Log& log_;
   SpriteBook sprites_;
+  Theme theme_;
   Fonts fonts_;
   TextCache text_;
   const UiInput* input_ = nullptr;

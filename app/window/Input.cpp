@@ -1,4 +1,4 @@
-#include "platform/window/Input.h"
+#include "app/window/Input.h"
 
 #include <algorithm>
 #include <functional>

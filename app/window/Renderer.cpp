@@ -1,4 +1,4 @@
-#include "platform/window/Renderer.h"
+#include "app/window/Renderer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,6 @@
 
 #include "platform/Layout.h"
 #include "platform/Runtime.h"
-#include "scenes/Ui.h"
 
 namespace kv::window {
 
@@ -89,8 +88,8 @@ bool castsShadow(const ViewObject& obj) {
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites)
-    : sdl_(renderer), log_(log), sprites_(std::move(sprites)), fonts_(log), text_(renderer, fonts_) {
+Renderer::Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites, const Theme& theme)
+    : sdl_(renderer), log_(log), sprites_(std::move(sprites)), theme_(theme), fonts_(log), text_(renderer, fonts_) {
   if (sprites_.find("ui_chevron") == nullptr) sprites_.add(chevronSprite());
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
@@ -345,7 +344,7 @@ void Renderer::drawFrame(const ViewObject& root, const UiInput* input) {
   const Map map{scale_, offsetX_, scale_, offsetY_};
   pushClip(map.dev(Rect{0, 0, kW, kH}));
   // The scene's full-screen panels cover this; it shows only where nothing is drawn.
-  fillRect(map.dev(Rect{0, 0, kW, kH}), ui::palette::kBackground);
+  fillRect(map.dev(Rect{0, 0, kW, kH}), theme_.background);
   drawNode(root, map, Style{});
   if (input != nullptr) {
     if (const DropdownList* list = input->openList()) drawDropdownList(*list, *input);
@@ -506,9 +505,12 @@ void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
   const TextInput& in = *obj.input;
   const bool focused = input_ != nullptr && input_->focused() == &obj;
   const float radius = obj.image ? obj.image->cornerRadius * scale_ : 0;
-  if (focused) fillRounded(dev, radius, Color{ui::palette::kAccentAlt.r, ui::palette::kAccentAlt.g,
-                                              ui::palette::kAccentAlt.b, alpha}, std::max(2.0F, 2 * scale_));
-  else fillRounded(dev, radius, Color{0.78F, 0.81F, 0.87F, alpha}, std::max(1.0F, 1.5F * scale_));
+  if (focused) {
+    fillRounded(dev, radius, Color{theme_.accent.r, theme_.accent.g, theme_.accent.b, alpha},
+                std::max(2.0F, 2 * scale_));
+  } else {
+    fillRounded(dev, radius, Color{0.78F, 0.81F, 0.87F, alpha}, std::max(1.0F, 1.5F * scale_));
+  }
   const float pad = 16 * scale_;
   const Rect inner{dev.x + pad, dev.y, dev.w - 2 * pad, dev.h};
   const float logicalH = dev.h / scale_;
@@ -526,7 +528,7 @@ void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
     lineH = t->lineHeight;
     // Keep the end of a long text (where the caret is) in view.
     if (!empty && t->width > inner.w - 4 * scale_) x = inner.x + inner.w - 4 * scale_ - t->width;
-    Color ink = empty ? ui::palette::kInkSoft : ui::palette::kInk;
+    Color ink = empty ? theme_.inkSoft : theme_.ink;
     ink.a = (empty ? 0.75F : 1.0F) * alpha;
     const float y = dev.y + (dev.h - t->lineHeight) / 2;
     drawLineRuns(t->lines[0], x, y, ink);
@@ -534,7 +536,7 @@ void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
   if (focused && std::fmod(input_->caretClock, 1.0F) < 0.55F) {
     const float caretH = lineH * 0.8F;
     fillRect(Rect{std::round(x + textW + 1), dev.y + (dev.h - caretH) / 2, std::max(2.0F, 2 * scale_), caretH},
-             Color{ui::palette::kAccentAlt.r, ui::palette::kAccentAlt.g, ui::palette::kAccentAlt.b, alpha});
+             Color{theme_.accent.r, theme_.accent.g, theme_.accent.b, alpha});
   }
   popClip();
 }
@@ -547,14 +549,14 @@ void Renderer::drawDropdown(const ViewObject& obj, const Rect& dev, float alpha)
     req.px = std::max(8, static_cast<int>(std::lround(std::clamp(dev.h / scale_ * 0.4F, 16.0F, 28.0F) * scale_)));
     req.fitWidth = std::max(1.0F, dev.w - 70 * scale_);
     if (const RenderedText* t = text_.get(req); t != nullptr && !t->lines.empty()) {
-      Color ink = ui::palette::kInk;
+      Color ink = theme_.ink;
       ink.a = alpha;
       const float y = dev.y + (dev.h - t->lineHeight) / 2;
       drawLineRuns(t->lines[0], dev.x + 18 * scale_, y, ink);
     }
   }
   const float s = std::min(dev.h * 0.5F, 28 * scale_);
-  Color ink = ui::palette::kInkSoft;
+  Color ink = theme_.inkSoft;
   ink.a = alpha;
   drawSprite("ui_chevron", Rect{dev.x + dev.w - s - 14 * scale_, dev.y + (dev.h - s) / 2, s, s}, 1, ink);
 }
@@ -564,15 +566,15 @@ void Renderer::drawDropdownList(const DropdownList& list, const UiInput& input) 
   const Rect area = map.dev(list.area);
   const float radius = 14 * scale_;
   drawShadow(area, radius, 0.35F);
-  fillRounded(area, radius, ui::palette::kPanel);
+  fillRounded(area, radius, theme_.panel);
   const Dropdown& dd = *list.owner->dropdown;
   const Vec2 p = input.pointerPosition();
   pushClip(area);
   for (std::size_t i = 0; i < dd.options.size(); ++i) {
     const Rect row = map.dev(list.row(i));
     const bool selected = static_cast<int>(i) == dd.value;
-    if (list.row(i).contains(p.x, p.y)) fillRect(row, ui::palette::kSlot);
-    if (selected) fillRect(Rect{row.x, row.y, 5 * scale_, row.h}, ui::palette::kAccentAlt);
+    if (list.row(i).contains(p.x, p.y)) fillRect(row, theme_.hover);
+    if (selected) fillRect(Rect{row.x, row.y, 5 * scale_, row.h}, theme_.accent);
     TextRequest req;
     req.text = dd.options[i];
     req.bold = selected;
@@ -580,7 +582,7 @@ void Renderer::drawDropdownList(const DropdownList& list, const UiInput& input) 
     req.fitWidth = std::max(1.0F, row.w - 36 * scale_);
     const RenderedText* t = text_.get(req);
     if (t == nullptr || t->lines.empty()) continue;
-    const Color ink = selected ? ui::palette::kAccentAlt : ui::palette::kInk;
+    const Color ink = selected ? theme_.accent : theme_.ink;
     const float y = row.y + (row.h - t->lineHeight) / 2;
     drawLineRuns(t->lines[0], row.x + 18 * scale_, y, ink);
     if (i + 1 < dd.options.size()) {

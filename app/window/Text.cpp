@@ -1,4 +1,4 @@
-#include "platform/window/Text.h"
+#include "app/window/Text.h"
 
 #include <fontconfig/fontconfig.h>
 

@@ -1,4 +1,4 @@
-#include "platform/window/WindowMain.h"
+#include "app/window/WindowMain.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -12,15 +12,16 @@
 #include <iostream>
 #include <memory>
 
-#include "platform/Layout.h"
 #include "app/game/Headless.h"
+#include "app/window/DesktopDevice.h"
+#include "app/window/GameTheme.h"
+#include "app/window/Input.h"
+#include "app/window/Renderer.h"
+#include "app/window/Sound.h"
+#include "platform/Layout.h"
 #include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "platform/ScriptDriver.h"
-#include "platform/window/DesktopDevice.h"
-#include "platform/window/Input.h"
-#include "platform/window/Renderer.h"
-#include "platform/window/Sound.h"
 
 namespace kv {
 
@@ -471,7 +472,7 @@ int runWindow(const GameOptions& options, const std::string& script, bool fpsOve
   };
   window::WindowAudio audio(log);
   window::DesktopDevice device(log);
-  window::Renderer draw(renderer.get(), log, loadSprites(options.resources, log));
+  window::Renderer draw(renderer.get(), log, loadSprites(options.resources, log), window::gameTheme());
   Game game(options, log, audio, device);
   WindowHost host(window.get(), renderer.get(), game, draw, audio, fpsOverlay);
   int status = 0;

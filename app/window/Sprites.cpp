@@ -1,4 +1,4 @@
-#include "platform/window/Sprites.h"
+#include "app/window/Sprites.h"
 
 #include <algorithm>
 #include <cctype>
