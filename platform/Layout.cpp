@@ -1,5 +1,7 @@
 #include "platform/Layout.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -52,6 +54,13 @@ bool takesPointerInput(const ViewObject& obj) {
 
 ViewObject* hitTest(ViewObject& root, float width, float height, float x, float y) {
   return hitIn(root, Rect{0, 0, width, height}, x, y, true);
+}
+
+float scrollRange(const ViewObject& area, float width, float height) {
+  if (area.childCount() == 0) return 0;
+  const Rect view = screenRect(area, width, height);
+  const Rect content = screenRect(area.child(0), width, height);
+  return std::max(0.0F, content.h - view.h);
 }
 
 }  // namespace kv

@@ -17,4 +17,7 @@ bool takesPointerInput(const ViewObject& obj);
 // Later siblings are drawn above earlier ones, children above their parent.
 ViewObject* hitTest(ViewObject& root, float width, float height, float x, float y);
 
+// How far the content (first child) of a scroll area can move up: 0 when it fits.
+float scrollRange(const ViewObject& area, float width, float height);
+
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "platform/ScriptDriver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <istream>
@@ -73,6 +74,28 @@ void listScreen(const ViewObject& obj, int depth, std::ostringstream& out) {
   for (const auto& c : obj.children()) listScreen(*c, depth + 1, out);
 }
 
+// The scroll areas whose content holds `target`, innermost first.
+std::vector<ViewObject*> scrollAreasAround(ViewObject& target) {
+  std::vector<ViewObject*> areas;
+  for (ViewObject* node = &target; node->parent() != nullptr; node = node->parent()) {
+    ViewObject* p = node->parent();
+    if (p->scrolls && p->childCount() > 0 && &p->child(0) == node) areas.push_back(p);
+  }
+  return areas;
+}
+
+// Moves the content of `area` by `dy` pixels (positive shows what lies further
+// down), within the range a player's wheel or drag reaches.
+void scrollBy(ViewObject& area, float dy, float w, float h) {
+  ViewObject& content = area.child(0);
+  content.localPosition.y = std::clamp(content.localPosition.y + dy, 0.0F, scrollRange(area, w, h));
+}
+
+bool fullyInside(const Rect& inner, const Rect& outer) {
+  constexpr float kSlack = 0.5F;  // layout sums in floats
+  return inner.y >= outer.y - kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
 }  // namespace
 
 std::string quoteText(const std::string& text) {
@@ -141,6 +164,7 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
   if (cmd == "release") return pointer(rest, false);
   if (cmd == "type") return type(rest);
   if (cmd == "choose") return choose(rest);
+  if (cmd == "scroll") return scroll(rest);
   if (cmd == "text" || cmd == "shown") {
     if (rt.scene() == nullptr) return {false, "", "no scene"};
     auto found = match(rt.scene()->root(), rest);
@@ -207,7 +231,8 @@ ScriptDriver::Result ScriptDriver::select(const std::string& sel, bool needsInpu
     const bool kindOk = (std::string(inputKind) == "button" && (o->button || o->pointer)) ||
                         (std::string(inputKind) == "pointer" && (o->pointer || o->button)) ||
                         (std::string(inputKind) == "input" && o->input) ||
-                        (std::string(inputKind) == "dropdown" && o->dropdown);
+                        (std::string(inputKind) == "dropdown" && o->dropdown) ||
+                        (std::string(inputKind) == "scroll view" && o->scrolls && o->childCount() > 0);
     if (o->shown() && kindOk) eligible.push_back(o);
   }
   if (eligible.size() == 1) {
@@ -227,6 +252,40 @@ ScriptDriver::Result ScriptDriver::select(const std::string& sel, bool needsInpu
   return {false, "", why};
 }
 
+ScriptDriver::Result ScriptDriver::scrollIntoView(ViewObject& target) {
+  Runtime& rt = host_.runtime();
+  const float w = rt.scene()->width();
+  const float h = rt.scene()->height();
+  const auto areas = scrollAreasAround(target);
+  // Innermost first: moving an outer area carries the inner one and the target alike.
+  for (ViewObject* area : areas) {
+    const Rect view = screenRect(*area, w, h);
+    const Rect t = screenRect(target, w, h);
+    if (t.y < view.y) {
+      scrollBy(*area, t.y - view.y, w, h);
+    } else if (t.y + t.h > view.y + view.h) {
+      scrollBy(*area, std::min(t.y + t.h - (view.y + view.h), t.y - view.y), w, h);
+    }
+  }
+  for (ViewObject* area : areas) {
+    if (!fullyInside(screenRect(target, w, h), screenRect(*area, w, h))) {
+      return {false, "", "refused: no scrolling brings " + target.path() + " into view of " + area->path()};
+    }
+  }
+  return {};
+}
+
+ScriptDriver::Result ScriptDriver::scroll(const std::string& rest) {
+  auto [sel, dy] = splitFirst(rest);
+  ViewObject* area = nullptr;
+  if (auto r = select(sel, true, "scroll view", area); !r.ok) return r;
+  auto v = parseFloat(dy);
+  if (!v || !std::isfinite(*v)) return {false, "", "scroll needs a distance in pixels (positive scrolls down)"};
+  Runtime& rt = host_.runtime();
+  scrollBy(*area, *v, rt.scene()->width(), rt.scene()->height());
+  return {};
+}
+
 ScriptDriver::Result ScriptDriver::blockedAt(ViewObject& target) {
   Runtime& rt = host_.runtime();
   const float w = rt.scene()->width();
@@ -244,6 +303,7 @@ ScriptDriver::Result ScriptDriver::press(const std::string& sel) {
   if (t->button && (!t->button->interactable || !t->button->enabled)) {
     return {false, "", "refused: " + t->path() + " is not interactable"};
   }
+  if (auto r = scrollIntoView(*t); !r.ok) return r;
   if (auto r = blockedAt(*t); !r.ok) return r;
   if (t->pointer && t->pointer->onDown) t->pointer->onDown(*t);
   if (t->pointer && t->pointer->onUp) t->pointer->onUp(*t);
@@ -255,6 +315,7 @@ ScriptDriver::Result ScriptDriver::pointer(const std::string& sel, bool down) {
   ViewObject* t = nullptr;
   if (auto r = select(sel, true, "pointer", t); !r.ok) return r;
   if (down) {
+    if (auto r = scrollIntoView(*t); !r.ok) return r;
     if (auto r = blockedAt(*t); !r.ok) return r;
   }
   if (t->pointer) {
@@ -268,6 +329,7 @@ ScriptDriver::Result ScriptDriver::type(const std::string& rest) {
   auto [sel, text] = splitFirst(rest);
   ViewObject* t = nullptr;
   if (auto r = select(sel, true, "input", t); !r.ok) return r;
+  if (auto r = scrollIntoView(*t); !r.ok) return r;
   if (auto r = blockedAt(*t); !r.ok) return r;
   std::string value = text;
   if (t->input->characterLimit > 0) {
@@ -294,6 +356,7 @@ ScriptDriver::Result ScriptDriver::choose(const std::string& rest) {
   if (!v || *v < 0 || static_cast<std::size_t>(*v) >= t->dropdown->options.size()) {
     return {false, "", "option must be from 0 to " + std::to_string(t->dropdown->options.size()) + " - 1"};
   }
+  if (auto r = scrollIntoView(*t); !r.ok) return r;
   if (auto r = blockedAt(*t); !r.ok) return r;
   if (t->dropdown->value != *v) {
     t->dropdown->value = *v;

@@ -3,13 +3,15 @@
 // --script mode, the play-script tests and reviews.
 //
 // Commands (one per line; blank lines and lines starting with '#' are skipped):
-//   wait S | press SEL | hold SEL | release SEL | type SEL TEXT | choose SEL N
+//   wait S | press SEL | hold SEL | release SEL | type SEL TEXT | choose SEL N | scroll SEL DY
 //   text SEL | shown SEL | screen | get KEY | set int|float|string KEY VALUE
 //   background | foreground | restart | log | quit
 //   expect CMD OUTPUT   runs a query command (text, shown, get) and fails unless it prints OUTPUT
 //   expect-error CMD    runs a command and fails unless that command fails
 //   shot FILE           saves the frame as a PNG (window only)
 // SEL is a path of object names ("VideoPanel/Camera/Plus"); see docs/scripting.md.
+// press, hold, type and choose first scroll the target's scroll areas until it is
+// fully in view, as a player would with the wheel.
 #pragma once
 
 #include <iosfwd>
@@ -64,6 +66,10 @@ class ScriptDriver {
   Result pointer(const std::string& sel, bool down);
   Result type(const std::string& rest);
   Result choose(const std::string& rest);
+  Result scroll(const std::string& rest);
+  // Scrolls every scroll area around `target` until it is fully in view, as a
+  // player would; refused when no scrolling gets it there.
+  Result scrollIntoView(ViewObject& target);
   Result get(const std::string& key);
   Result set(const std::string& rest);
   Result screen();

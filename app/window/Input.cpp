@@ -76,13 +76,6 @@ DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float s
   return list;
 }
 
-float scrollRange(const ViewObject& area, float screenW, float screenH) {
-  if (area.childCount() == 0) return 0;
-  const Rect view = screenRect(area, screenW, screenH);
-  const Rect content = screenRect(area.child(0), screenW, screenH);
-  return std::max(0.0F, content.h - view.h);
-}
-
 void UiInput::reset() {
   hovered_ = pressed_ = focused_ = nullptr;
   list_ = DropdownList{};

@@ -44,9 +44,6 @@ struct DropdownList {
 // Places the list under the dropdown, or above it when it would leave the screen.
 DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float screenW, float screenH);
 
-// How far the content of a scroll area can move up (0 when it fits).
-float scrollRange(const ViewObject& area, float screenW, float screenH);
-
 class UiInput {
  public:
   static constexpr float kWheelStep = 60;  // pixels per wheel notch

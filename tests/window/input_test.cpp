@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window/Input.h"
+#include "platform/Layout.h"
 
 namespace kv::window {
 namespace {
