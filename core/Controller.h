@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -350,6 +351,14 @@ class Controller final : public Behaviour {
   void restoreVideoInProduction();
   void computeRewardSizes();
   void startGamesService();
+  void countTimeInGame(float dt);
+
+  // `TimeInGame` summed in a double: a float sum of frame times drifts ahead and,
+  // past 2^19 s, stops growing at 60 frames a second. Only the rounding to the
+  // key's float is stored; the sum restarts from the store when the stored value
+  // is not the one written last (a first frame, another writer).
+  double timeInGame_ = 0;
+  std::optional<float> timeInGameWritten_;
 
   Runtime& rt_;
   LanguagesManager& lang_;

@@ -6,6 +6,7 @@
 #include "core/VideoInProduction.h"
 #include "localization/LanguagesManager.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturate.h"
 #include "services/Advertising.h"
 #include "services/GamesService.h"
 
@@ -125,7 +126,7 @@ void Controller::fillSkillRows() {
 
 void Controller::restoreVideoInProduction() {
   PrefStore& p = prefs();
-  sponsoredToVideo = static_cast<int>(p.getFloat("SponsoredToVideo"));
+  sponsoredToVideo = truncToInt(p.getFloat("SponsoredToVideo"));
   for (const auto& [key, field] : kProductionPoints) this->*field = p.getInt(key);
   NameVideo = p.getString("NameVideo");
   selectedGame = p.getInt("GameSelected");
@@ -133,9 +134,9 @@ void Controller::restoreVideoInProduction() {
 }
 
 void Controller::computeRewardSizes() {
-  const int followers = static_cast<int>(prefs().getFloat("Followers"));
-  bonusMoneyVid = followers / 200;
-  bonusFollowersVid = followers / 500;
+  const std::int64_t followers = truncToInt64(prefs().getFloat("Followers"));
+  bonusMoneyVid = clampToInt(followers / 200);
+  bonusFollowersVid = clampToInt(followers / 500);
 }
 
 void Controller::startGamesService() {
@@ -152,10 +153,19 @@ void Controller::OnSignIn(bool success) {
 
 void Controller::update(float dt) {
   PrefStore& p = prefs();
-  p.setFloat("TimeInGame", p.getFloat("TimeInGame") + dt);
+  countTimeInGame(dt);
   time += dt;
   const float left = p.getFloat("TimeRecording");
   if (left > 0) p.setFloat("TimeRecording", left - dt);
+}
+
+void Controller::countTimeInGame(float dt) {
+  PrefStore& p = prefs();
+  const float stored = p.getFloat("TimeInGame");
+  if (timeInGameWritten_ != stored) timeInGame_ = stored;
+  timeInGame_ += dt;
+  timeInGameWritten_ = static_cast<float>(timeInGame_);
+  p.setFloat("TimeInGame", *timeInGameWritten_);
 }
 
 void Controller::fixedUpdate() {

@@ -7,6 +7,7 @@
 #include "localization/LanguagesManager.h"
 #include "onboarding/ChannelAndCharacter.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturate.h"
 
 namespace kv {
 
@@ -85,7 +86,7 @@ void Controller::RefreshChannelInfo() {
     if (o->text) o->text->text = value;
     if (o->richText) o->richText->text = value;
   };
-  text(0, formatGeneral(static_cast<std::int64_t>(p.getFloat("Followers"))) + " <sprite=0>");
+  text(0, formatGeneral(truncToInt64(p.getFloat("Followers"))) + " <sprite=0>");
   text(1, formatGeneral(p.getFloat("VideosViews")));
   text(2, formatGeneral(std::int64_t{p.getInt("AllVideos")}));
   text(3, formatGeneral(std::int64_t{p.getInt("Points")}));

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <limits>
 
+#include "platform/Saturate.h"
+
 namespace kv {
 
 std::string formatGeneral(std::int64_t value) { return std::to_string(value); }
@@ -170,11 +172,6 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
 
 double roundHalfEven(double value) { return std::nearbyint(value); }
 
-std::int32_t roundToInt(double value) {
-  const double r = roundHalfEven(value);
-  if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-  if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-  return static_cast<std::int32_t>(r);
-}
+std::int32_t roundToInt(double value) { return truncToInt(roundHalfEven(value)); }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 
 #include "core/Controller.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturate.h"
 #include "video/VideoCommon.h"
 
 namespace kv {
@@ -102,7 +103,7 @@ void Controller::SponsoredVideo(ViewObject& input) {
   if (*typed < 1) {
     sponsoredToVideo = 0;
   } else if (money < static_cast<float>(*typed)) {
-    sponsoredToVideo = static_cast<int>(money);  // truncated, so never more than the money
+    sponsoredToVideo = truncToInt(money);  // truncated, so never more than the money
   } else {
     sponsoredToVideo = *typed;
   }

@@ -1,12 +1,16 @@
 // The results of a finished video and their booking when the panel is closed.
 // The results go through three stored stages (requested points, comments,
 // numbers), so reopening them, also after a restart, shows the same video.
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "core/Controller.h"
 #include "core/Denomination.h"
 #include "core/NicknamesData.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturate.h"
 #include "services/GamesService.h"
 #include "video/VideoCommon.h"
 
@@ -26,8 +30,16 @@ const std::string& pick(Controller& c, const List& list) {
   return list[static_cast<std::size_t>(c.runtime().random().range(0, static_cast<int>(list.size())))];
 }
 
-// int(x) ÷ divisor, as a float: the adjustments move by whole steps only.
-float step(float x, int divisor) { return static_cast<float>(static_cast<int>(x) / divisor); }
+// int(x) ÷ divisor, as a float: the adjustments move by whole steps only. In 64
+// bits, because views pass the range of an int on a big channel.
+float step(float x, int divisor) { return static_cast<float>(truncToInt64(x) / divisor); }
+
+// A whole number of followers from a to b: the bounds come from views, so they
+// may lie beyond an int; the draw itself stays within one.
+std::int64_t drawCount(Controller& c, std::int64_t a, std::int64_t b) {
+  constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max() - 1;  // b + 1 must still be an int
+  return drawInt(c, clampToInt(std::min(a, kTop)), clampToInt(std::min(b, kTop)));
+}
 
 }  // namespace
 
@@ -134,7 +146,7 @@ void Controller::ShowVideoResults() {
   const float S = static_cast<float>(sponsoredToVideo);
   auto sponsoredViews = [&]() { return S < 1 ? 0.0F : F / rt_.random().range(900.0F, 1600.0F) * S; };
   float V = 0, C = 0, L = 0, D = 0;
-  int Nplus = 0;
+  std::int64_t Nplus = 0;
   if (F < 50) {
     V = F > 10 ? F * rt_.random().range(1.0F, 3.0F) : static_cast<float>(drawInt(*this, 5, 19));
     Nplus = drawInt(*this, 0, 14);
@@ -144,14 +156,14 @@ void Controller::ShowVideoResults() {
   } else if (F < 10000) {
     const float E = sponsoredViews();
     V = E + F * rt_.random().range(0.7F, 2.5F);
-    Nplus = drawInt(*this, static_cast<int>(V) / 30, static_cast<int>(V) / 7 - 1);
+    Nplus = drawCount(*this, truncToInt64(V) / 30, truncToInt64(V) / 7 - 1);
     C = F / static_cast<float>(drawInt(*this, 10, 19));
     L = V / static_cast<float>(drawInt(*this, 5, 14));
     D = V / static_cast<float>(drawInt(*this, 14, 24));
   } else {
     const float E = sponsoredViews();
     V = E + F * rt_.random().range(0.3F, 1.5F);
-    Nplus = drawInt(*this, static_cast<int>(V) / 70, static_cast<int>(V) / 35 - 1);
+    Nplus = drawCount(*this, truncToInt64(V) / 70, truncToInt64(V) / 35 - 1);
     C = F / static_cast<float>(drawInt(*this, 12, 19));
     L = V / static_cast<float>(drawInt(*this, 5, 14));
     D = V / static_cast<float>(drawInt(*this, 20, 24));
@@ -218,18 +230,18 @@ void Controller::ShowVideoResults() {
   commentsVideo = C;
   likes = L;
   dislikes = D;
-  followersPlus = Nplus;
+  followersPlus = clampToInt(Nplus);
   revenue = R;
 
   // 12.
-  const std::array<float, 6> numbers = {V, C, L, D, static_cast<float>(Nplus), R};
+  const std::array<float, 6> numbers = {V, C, L, D, static_cast<float>(followersPlus), R};
   for (std::size_t i = 0; i < numbers.size(); ++i) endScreenComments[i].value = numbers[i];
   endScreenComments[6].valueToString = NameVideo;
 
   // 13, 14.
-  if (firstDisplay) UpdateTopVideos(V, C, L, D, Nplus, R);
+  if (firstDisplay) UpdateTopVideos(V, C, L, D, followersPlus, R);
   p.setInt("ValuesOfVideo", 1);
-  p.setInt("FollowersPlus", Nplus);
+  p.setInt("FollowersPlus", followersPlus);
   p.setFloat("Views", V);
   p.setFloat("Comments", C);
   p.setFloat("Likes", L);

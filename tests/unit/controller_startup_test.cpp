@@ -175,6 +175,31 @@ TEST_F(GameClocks, TimeInGameAndTheCountdownRunEveryFrame) {
   EXPECT_EQ(store.getFloat("TimeRecording"), overshoot);
 }
 
+// Time played is summed without drift over long play and keeps growing past the
+// point where a float sum of frame times stops (2^19 s at 60 frames a second).
+TEST_F(GameClocks, TimeInGameStaysExactOverLongPlay) {
+  store.setInt("FirstLoad", 1);
+  launch();
+  Controller& c = controller();
+  struct Case {
+    const char* what;
+    double start, hours;
+    float dt;
+  };
+  const Case cases[] = {
+      {"six hours at 60 frames a second", 0, 6, 1.0F / 60.0F},
+      {"past 2^19 s at 60 frames a second", 524288, 0.5, 1.0F / 60.0F},
+      {"a thousand hours of long frames", 0, 1000, 2.3F},
+  };
+  for (const Case& k : cases) {
+    store.setFloat("TimeInGame", static_cast<float>(k.start));
+    const auto frames = static_cast<std::int64_t>(k.hours * 3600 / k.dt);
+    for (std::int64_t i = 0; i < frames; ++i) c.update(k.dt);
+    const double truth = k.start + static_cast<double>(frames) * k.dt;
+    EXPECT_NEAR(store.getFloat("TimeInGame"), truth, 1.0) << k.what;
+  }
+}
+
 TEST_F(GameClocks, ADayPassesEveryFortyFiveSecondsAndTheOvershootIsDropped) {
   store.setInt("FirstLoad", 1);
   launch();

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "platform/NumberFormat.h"
+#include "platform/Saturate.h"
 
 namespace kv {
 namespace {
@@ -64,6 +66,38 @@ TEST(NumberFormat, ParseReadsBackWhatTheGameWrites) {
 TEST(NumberFormat, WholeNumberRoundingGoesToEven) {
   const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
   for (const auto& [v, r] : cases) EXPECT_EQ(roundToInt(v), r) << v;
+}
+
+// Float game values beyond an int saturate instead of wrapping; NaN reads 0.
+TEST(NumberFormat, FloatToIntConversionsSaturate) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const std::int32_t imax = std::numeric_limits<std::int32_t>::max();
+  const std::int32_t imin = std::numeric_limits<std::int32_t>::min();
+  const std::int64_t lmax = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    double v;
+    std::int32_t asInt;
+    std::int64_t asInt64;
+  };
+  const Case cases[] = {
+      {2.9, 2, 2},
+      {-2.9, -2, -2},
+      {2147483647.5, imax, 2147483647},
+      {3e9, imax, 3000000000},
+      {-3e9, imin, -3000000000},
+      {1e19, imax, lmax},
+      {inf, imax, lmax},
+      {-inf, imin, std::numeric_limits<std::int64_t>::min()},
+      {nan, 0, 0},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(truncToInt(k.v), k.asInt) << k.v;
+    EXPECT_EQ(truncToInt64(k.v), k.asInt64) << k.v;
+  }
+  EXPECT_EQ(roundToInt(nan), 0);
+  EXPECT_EQ(roundToInt(2147483647.6), imax);
+  EXPECT_EQ(clampToInt(std::int64_t{1} << 40), imax);
 }
 
 }  // namespace

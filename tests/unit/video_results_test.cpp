@@ -290,5 +290,27 @@ TEST_F(Results, LeavingBooksTheVideoAndGrantsFollowerAchievementsOnce) {
   EXPECT_EQ(reported(), 0) << "granted once";
 }
 
+// A big channel with a big promotion draws views past the range of an int; the
+// followers it brings are counted from them without wrapping to the other sign.
+TEST_F(Results, ABigChannelWithABigPromotionGainsFollowers) {
+  Controller& c = controller();
+  store.setFloat("Followers", 8e6F);
+  for (const char* key : {"ValuesOfVideo", "CommentResults"}) store.setInt(key, 0);
+  store.setInt("CommentsForVideo", 1);
+  c.sponsoredToVideo = 2000000;
+  requestedAtZero();
+  reals({1000.0F, 1.0F});  // promotion views 8e6 / 1000 × 2e6 = 1.6e10, plus 8e6
+  // New followers are drawn from views / 70 to views / 35 - 1, about 2.3e8 to 4.6e8.
+  ints({300000000, 12, 5, 20});
+  adjustments();
+  ints({10});
+  c.ShowVideoResults();
+  EXPECT_GT(c.views, 1.6e10F);
+  EXPECT_GT(c.followersPlus, 300000000);
+  EXPECT_EQ(store.getInt("FollowersPlus"), c.followersPlus);
+  c.BookVideoResults();
+  EXPECT_GT(store.getFloat("Followers"), 3e8F);
+}
+
 }  // namespace
 }  // namespace kv::test
