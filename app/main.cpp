@@ -47,12 +47,15 @@ int main(int argc, char** argv) {
   app.add_option("--script", script, "play the commands of FILE (- reads standard input)");
   app.add_flag("--check-content", check, "check every content table and language file, then exit");
   app.add_flag("--fps-overlay", fpsOverlay, "show the frame rate in the window");
+  bool autoplay = false;
+  app.add_flag("--autoplay", autoplay, "the game plays the video loop by itself (window or headless)");
   CLI11_PARSE(app, argc, argv);
 
   kv::GameOptions options;
   options.dataDir = dataDir.empty() ? kv::defaultDataDir() : std::filesystem::path(dataDir);
   options.resources = kv::Resources::locate(argv[0]);
   options.seed = seed;
+  options.autoplay = autoplay;
 
   if (check) {
     const auto problems = kv::checkContent(options.resources);

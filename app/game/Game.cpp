@@ -8,6 +8,7 @@
 #include "scenes/MainScene.h"
 #include "services/Advertising.h"
 #include "services/GamesService.h"
+#include "video/AutoCreateVideo.h"
 
 namespace kv {
 
@@ -50,7 +51,11 @@ void Game::launch() {
   runtime_ = std::make_unique<Runtime>(
       RuntimeServices{store_->prefs(), *random_, log_, resources_, audio_, device_},
       loadClips(resources_), options_.fixedDelta);
-  runtime_->registerScene("Main", [this](Runtime& rt) { return buildMainScene(rt, *sceneServices_); });
+  runtime_->registerScene("Main", [this](Runtime& rt) {
+    auto scene = buildMainScene(rt, *sceneServices_);
+    if (options_.autoplay) placeAutoCreateVideo(*scene);
+    return scene;
+  });
   runtime_->loadScene("Main");
 }
 

@@ -31,6 +31,7 @@ struct GameOptions {
   std::filesystem::path resources;
   std::optional<std::uint64_t> seed;  // none: seeded from the clock
   float fixedDelta = 0.02F;
+  bool autoplay = false;  // the automatic video loop plays the main scene
 };
 
 class Game {
