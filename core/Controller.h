@@ -242,6 +242,8 @@ class Controller final : public Behaviour {
   void RefreshChannelInfo();
   void ShowKVButtons();
   void SkipTime();  // services: show the skip-time interstitial
+  // services: a rewarded video asked for by another part ("ResetTimeJob", "X2Money", "StreamDelay").
+  void AnothesScriptsShowAD(const std::string& type);
   // Library entries as the video setup uses them (pressed through BuyBTN).
   void PressLibraryEntry(ViewObject& entry);  // opens the game details popup
   void AcceptSelectGame();

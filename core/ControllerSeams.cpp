@@ -11,9 +11,9 @@ void Controller::ShowStep(int /*step*/) {}
 void Controller::RefreshJobArrows() {}
 void Controller::RefreshJobCards() {}
 void Controller::RefreshJobRevenueLabels() {}
-void Controller::RefreshStreamStartLock() {}
 void Controller::RefreshNewspaper() {}
 void Controller::SkipTime() {}
+void Controller::AnothesScriptsShowAD(const std::string& /*type*/) {}
 void Controller::CheckLevelAchievements() {}
 void Controller::CheckLeaderBoardScore() {}
 void Controller::OpenSettingsPanel() {}

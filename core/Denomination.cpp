@@ -68,8 +68,9 @@ void Denomination::stepCountdown() {
   // Exactly 60 s matches no case: the label keeps its text for this tick.
 }
 
-void Denomination::DenominationText() {
-  ViewObject& o = object();
+void Denomination::DenominationText() { kv::DenominationText(object()); }
+
+void DenominationText(ViewObject& o) {
   if (o.text) {
     if (auto v = parseFloat(o.text->text)) {
       if (auto t = CompactNumber(*v)) o.text->text = *t;

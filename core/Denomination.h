@@ -17,6 +17,9 @@ class Controller;
 // 999999 and 1000000 (exclusive) and above 1000000000: the label keeps what it showed.
 std::optional<std::string> CompactNumber(float v);
 
+// Rewrites the plain number `label` shows in its compact form (rich labels get " <sprite=0>").
+void DenominationText(ViewObject& label);
+
 class Denomination final : public Behaviour {
  public:
   Denomination(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}

@@ -50,10 +50,13 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   controller.clrs = colourTable();
   ViewObject& nickObject = canvas.addChild("NicknamesData");
   controller.nicknames = &scene->add<NicknamesData>(nickObject, services.nicknames);
-  // Placeholders for now: they hold the chat, donation and job-name lists the
-  // language pass fills; their behaviour comes with the stream and job features.
+  // Always shown, so that the stream cooldown counts down wherever the player is.
   ViewObject& streamObject = canvas.addChild("StreamController");
-  controller.streamController = &scene->add<StreamController>(streamObject);
+  StreamController& stream = scene->add<StreamController>(streamObject);
+  stream.controller = &controller;
+  stream.nicknamesData = controller.nicknames;
+  controller.streamController = &stream;
+  // A placeholder for now: it holds the job names the language pass fills.
   ViewObject& jobObject = canvas.addChild("JobController");
   controller.jobController = &scene->add<JobController>(jobObject);
 

@@ -7,6 +7,10 @@
 
 namespace kv {
 
+// How fast every fill bar (the `Bars` component) follows its value: a change
+// shows within a fraction of a second, smoothly rather than in one jump.
+inline constexpr float kBarSpeed = 6;
+
 // A full-screen screen panel (hidden) with a title bar and, unless `exitTarget`
 // is empty, a back button named `exitTarget` + "Btn" that calls the navigator.
 ViewObject& screen(MainSceneBuild& b, const std::string& name, const std::string& titleKey,

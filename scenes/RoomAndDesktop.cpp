@@ -2,7 +2,9 @@
 #include "core/Controller.h"
 #include "core/Denomination.h"
 #include "scenes/MainScene.h"
+#include "scenes/Panels.h"
 #include "scenes/Ui.h"
+#include "stream/Bars.h"
 
 namespace kv {
 
@@ -45,6 +47,13 @@ void buildHud(MainSceneBuild& b) {
   picture(hud, "LevelIcon", "icon_level", 410, 28, 40, 40);
   ViewObject& level = label(hud, "LVLText", "", 456, 24, 70, 48, 28, palette::kInkOnDark, HAlign::Left);
   for (ViewObject* counter : {&moneyLabel, &followers, &level}) b.scene.add<Denomination>(*counter, b.controller);
+  // The channel's experience towards the next level, under the level.
+  panel(hud, "EXPTrack", 410, 76, 116, 8, Color{1, 1, 1, 0.18F}, 4);
+  ViewObject& exp = panel(hud, "EXPBar", 410, 76, 116, 8, palette::kGold, 4);
+  exp.image->filled = true;
+  exp.image->fillAmount = 0;
+  exp.tag = "EXPBar";
+  b.scene.add<Bars>(exp, b.controller, b.controller.streamController, kBarSpeed);
 }
 
 void buildOverlay(MainSceneBuild& b) {

@@ -6,6 +6,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
+#include "stream/Bars.h"
 #include "video/SelectTypeVideo.h"
 
 namespace kv {
@@ -368,9 +369,12 @@ void buildSkillsPanel(MainSceneBuild& b) {
                 "UI_SKILLS_TONEXT");
     ViewObject& level = node(row, "Level", 0, 0, 510, 194);
     label(level, "Value", "1", 210, 58, 100, 36, 24, palette::kInk, HAlign::Left).text->bold = true;
-    ViewObject& bar = panel(level, "Bar", 16, 112, 478, 26, palette::kPositive, 13);
+    // The bar is named by its skill: that is how its fill finds the skill's experience.
+    ViewObject& bar = panel(level, std::to_string(j), 16, 112, 478, 26, palette::kPositive, 13);
     bar.image->filled = true;
     bar.image->fillAmount = 0;
+    bar.tag = "Skills";
+    b.scene.add<Bars>(bar, c, c.streamController, kBarSpeed);
     ViewObject& need = node(row, "Need", 0, 0, 510, 194);
     label(need, "Value", "", 270, 148, 224, 36, 22, palette::kInk, HAlign::Right).text->bold = true;
     c.skillsOBJS.push_back(&row);

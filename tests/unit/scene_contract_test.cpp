@@ -5,6 +5,7 @@
 
 #include "core/Denomination.h"
 #include "economy/VisualShop.h"
+#include "stream/Bars.h"
 #include "video/SelectTypeVideo.h"
 #include "support/MainSceneFixture.h"
 
@@ -253,6 +254,26 @@ TEST_F(SceneContract, EconomyAndCreationObjectsHaveTheirChildren) {
   EXPECT_EQ(obj("CharacterTypes").childCount(), 2U);
   EXPECT_EQ(obj("CharacterLooks").childCount(), 12U);
   for (const char* name : {"NameChannel", "NameCharacter"}) EXPECT_TRUE(obj(name).input) << name;
+}
+
+// Every fill bar carries the bar component, on an image drawn as a partial fill,
+// and its tag or name selects the kind it is placed for.
+TEST_F(SceneContract, FillBarsCarryTheirComponent) {
+  std::multiset<std::string> kinds;
+  for (const auto& comp : rt->scene()->components()) {
+    auto* bar = dynamic_cast<Bars*>(comp.get());
+    if (bar == nullptr) continue;
+    const ViewObject& o = bar->object();
+    EXPECT_TRUE(o.image && o.image->filled) << o.path();
+    EXPECT_NE(Bars::kindOf(o), Bars::Kind::None) << o.path();
+    EXPECT_EQ(bar->controller, &controller()) << o.path();
+    kinds.insert(o.tag.empty() ? o.name : o.tag);
+  }
+  EXPECT_EQ(kinds.count("Skills"), 3U);
+  EXPECT_EQ(kinds.count("EXPBar"), 1U);
+  for (const char* skill : {"0", "1", "2"}) {
+    EXPECT_EQ(obj(std::string("SkillsPanel/Skill") + skill + "/Level/" + skill).tag, "Skills") << skill;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+// Bars: drives the fill of an indicator image. Which quantity it shows is chosen
+// by its object's tag or name, tried in this order:
+//   tag "Skills"    skill progress; the object's name is the skill index
+//   tag "EXPBar"    the channel's experience
+//   tag "BuffJob"   the doubled job income left (of 60 s)
+//   tag "StreamIco" the stream time left (of 180 s); settles a stream whose time is up
+//   name "Lock"     the stream cooldown (of 300 s); unlocks the start button when it ends
+//   name "JobLock"  the job cooldown (of 300 s); unlocks the job area when it ends
+// The shown fill eases towards its target at `speed`. The releasing actions
+// happen once, because each changes the state that triggers it.
+#pragma once
+
+#include "platform/Scene.h"
+
+namespace kv {
+
+class Controller;
+class StreamController;
+
+class Bars final : public Behaviour {
+ public:
+  enum class Kind { Skill, Experience, JobBuff, StreamTime, StreamLock, JobLock, None };
+
+  Bars(ViewObject& object, Controller& controller, StreamController* streamController, float speed)
+      : Behaviour(object),
+        speed(speed),
+        streamController(streamController),
+        controller(&controller) {}
+
+  void update(float dt) override { Handle(dt); }
+  void Handle(float dt);
+
+  // The kind an object's tag and name select.
+  static Kind kindOf(const ViewObject& o);
+
+  float speed;                         // how fast the shown fill follows its target
+  StreamController* streamController;  // for the stream kinds
+  Controller* controller;
+
+ private:
+  void fillTowards(float target, float dt);
+  void skill(float dt);
+  void streamTime(float dt);
+  void streamLock(float dt);
+  void jobLock(float dt);
+};
+
+}  // namespace kv
