@@ -294,14 +294,14 @@ void buildAdvertisers(MainSceneBuild& b) {
     ViewObject& row = buyCard(c, list, std::to_string(n), "ADSelect", 0, static_cast<float>(n) * 120, 500, 110);
     // 0 logo, 1 chosen mark, 2 requirement, 3 payment, 4 name.
     picture(row, "Logo", ad.adIMG, 10, 10, 90, 90);
-    ViewObject& chosen = b.translate(label(row, "Chosen", "Chosen", 340, 8, 146, 34, 22, palette::kPositive,
+    ViewObject& chosen = b.translate(label(row, "Chosen", "Chosen", 340, 72, 146, 32, 22, palette::kPositive,
                                            HAlign::Right),
                                      "UI_ADVERTISERS_CHOSEN");
     chosen.text->bold = true;
     chosen.setActive(false);
     ViewObject& needs = label(row, "Needs", "", 116, 42, 370, 30, 20, palette::kInkSoft, HAlign::Left);
-    ViewObject& pays = richLabel(row, "Pays", "", 116, 72, 370, 32, 22, palette::kAccentAlt, HAlign::Left);
-    ViewObject& name = label(row, "Name", ad.adName, 116, 8, 230, 34, 24, palette::kInk, HAlign::Left);
+    ViewObject& pays = richLabel(row, "Pays", "", 116, 72, 220, 32, 22, palette::kAccentAlt, HAlign::Left);
+    ViewObject& name = label(row, "Name", ad.adName, 116, 8, 370, 34, 22, palette::kInk, HAlign::Left);
     name.text->bold = true;
     c.AdObjs.push_back(Controller::AdRow{{&needs, &pays}, static_cast<int>(n)});
   }

@@ -468,19 +468,13 @@ void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float o
         drawSprite(iconSprite(p.sprite), r, f, Color{1, 1, 1, c.a});
         continue;
       }
-      SDL_Texture* tex = line.runs[k];
-      if (tex == nullptr) continue;
-      int tw = 0;
-      int th = 0;
-      SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-      SDL_SetTextureColorMod(tex, byte(c.r), byte(c.g), byte(c.b));
-      SDL_SetTextureAlphaMod(tex, byte(c.a));
-      SDL_FRect dst{cx + (left + p.x) * f, cy + lineTop * f, static_cast<float>(tw) * f, static_cast<float>(th) * f};
+      float x = cx + (left + p.x) * f;
+      float y = cy + lineTop * f;
       if (f == 1.0F) {
-        dst.x = std::round(dst.x);
-        dst.y = std::round(dst.y);
+        x = std::round(x);
+        y = std::round(y);
       }
-      SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+      drawRun(line.runs[k], line.colour[k], x, y, f, c);
     }
   }
 }
@@ -488,16 +482,25 @@ void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float o
 void Renderer::drawLineRuns(const RenderedText::Line& line, float x, float y, const Color& ink) {
   // One line of text at its pixel size, pieces placed from `x`, tinted with `ink`.
   for (std::size_t k = 0; k < line.runs.size(); ++k) {
-    SDL_Texture* tex = line.runs[k];
-    if (tex == nullptr) continue;
+    drawRun(line.runs[k], line.colour[k], std::round(x + line.layout.pieces[k].x), std::round(y), 1, ink);
+  }
+}
+
+void Renderer::drawRun(SDL_Texture* tex, SDL_Texture* colour, float x, float y, float f, const Color& ink) {
+  // The ink layer takes the label's colour; colour glyphs (emoji) keep their own.
+  for (SDL_Texture* t : {tex, colour}) {
+    if (t == nullptr) continue;
     int tw = 0;
     int th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    SDL_SetTextureColorMod(tex, byte(ink.r), byte(ink.g), byte(ink.b));
-    SDL_SetTextureAlphaMod(tex, byte(ink.a));
-    const SDL_FRect dst{std::round(x + line.layout.pieces[k].x), std::round(y), static_cast<float>(tw),
-                        static_cast<float>(th)};
-    SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    if (t == tex) {
+      SDL_SetTextureColorMod(t, byte(ink.r), byte(ink.g), byte(ink.b));
+    } else {
+      SDL_SetTextureColorMod(t, 255, 255, 255);
+    }
+    SDL_SetTextureAlphaMod(t, byte(ink.a));
+    const SDL_FRect dst{x, y, static_cast<float>(tw) * f, static_cast<float>(th) * f};
+    SDL_RenderCopyF(sdl_, t, nullptr, &dst);
   }
 }
 

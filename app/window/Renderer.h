@@ -87,6 +87,7 @@ class Renderer {
   void drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale, float pressScale, float alpha);
   void drawInput(const ViewObject& obj, const Rect& dev, float alpha);
   void drawLineRuns(const RenderedText::Line& line, float x, float y, const Color& ink);
+  void drawRun(SDL_Texture* tex, SDL_Texture* colour, float x, float y, float f, const Color& ink);
   void drawDropdown(const ViewObject& obj, const Rect& dev, float alpha);
   void drawDropdownList(const DropdownList& list, const UiInput& input);
   void drawScrollbar(const ViewObject& obj, const Rect& dev, float alpha);

@@ -1,6 +1,7 @@
 #include "app/window/Text.h"
 
 #include <fontconfig/fontconfig.h>
+#include <linebreak.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,14 +10,6 @@
 namespace kv::window {
 
 namespace {
-
-enum class Tok { Word, Space, Icon, Newline };
-
-struct Token {
-  Tok kind;
-  std::string text;
-  int sprite = 0;
-};
 
 // "<sprite=12>" at `i`: its number and length.
 bool spriteTag(const std::string& s, std::size_t i, int& number, std::size_t& length) {
@@ -32,122 +25,147 @@ bool spriteTag(const std::string& s, std::size_t i, int& number, std::size_t& le
   return true;
 }
 
-std::vector<Token> tokenize(const std::string& s, bool rich) {
-  std::vector<Token> out;
-  std::string word;
-  auto flush = [&] {
-    if (!word.empty()) out.push_back({Tok::Word, std::move(word), 0});
-    word.clear();
-  };
-  for (std::size_t i = 0; i < s.size();) {
+// A piece of the text as the line breaker sees it: text, or an icon that stands
+// in the break rules for a digit, so that "12<sprite=1>" stays together.
+struct Atom {
+  bool icon = false;
+  std::string text;
+  int sprite = 0;
+};
+
+// What may be put on a line as a whole: atoms up to a break opportunity, the
+// spaces after them apart (they vanish at the end of a line).
+struct Unit {
+  std::vector<Atom> atoms;
+  std::string spaces;
+  bool hardBreak = false;  // a line break follows
+};
+
+std::vector<Unit> breakUnits(const std::string& text, bool rich) {
+  std::vector<Atom> atoms;
+  std::string flat;  // the text with each icon as "0"
+  std::vector<std::size_t> atomEnd;  // per atom, its end in `flat`
+  for (std::size_t i = 0; i < text.size();) {
     int n = 0;
     std::size_t len = 0;
-    if (s[i] == '\n') {
-      flush();
-      out.push_back({Tok::Newline, "", 0});
-      ++i;
-    } else if (s[i] == ' ') {
-      flush();
-      out.push_back({Tok::Space, " ", 0});
-      ++i;
-    } else if (rich && s[i] == '<' && spriteTag(s, i, n, len)) {
-      flush();
-      out.push_back({Tok::Icon, "", n});
+    if (rich && text[i] == '<' && spriteTag(text, i, n, len)) {
+      atoms.push_back({true, "", n});
+      flat += '0';
       i += len;
     } else {
-      word += s[i++];
+      if (atoms.empty() || atoms.back().icon) atoms.push_back({});
+      atoms.back().text += text[i];
+      flat += text[i];
+      ++i;
     }
+    atomEnd.resize(atoms.size());
+    atomEnd.back() = flat.size();
   }
-  flush();
-  return out;
+  std::vector<char> brks(flat.size());
+  if (!flat.empty()) {
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(flat.data()), flat.size(), nullptr, brks.data());
+  }
+
+  std::vector<Unit> units(1);
+  std::string run;
+  auto endRun = [&] {
+    if (!run.empty()) units.back().atoms.push_back({false, std::move(run), 0});
+    run.clear();
+  };
+  // Something that is not a space comes after spaces: it starts a new unit where
+  // a break is allowed before it, or else the spaces are glued into this one.
+  auto afterSpaces = [&](char brkBefore) {
+    if (units.back().spaces.empty()) return;
+    if (brkBefore == LINEBREAK_ALLOWBREAK) {
+      units.emplace_back();
+    } else {
+      units.back().atoms.push_back({false, std::move(units.back().spaces), 0});
+      units.back().spaces.clear();
+    }
+  };
+  char prev = LINEBREAK_NOBREAK;
+  std::size_t pos = 0;  // in `flat`
+  for (const Atom& atom : atoms) {
+    if (atom.icon) {
+      endRun();
+      afterSpaces(prev);
+      units.back().atoms.push_back(atom);
+      prev = brks[pos++];
+      if (prev == LINEBREAK_ALLOWBREAK) units.emplace_back();
+      continue;
+    }
+    for (const char c : atom.text) {
+      const char brk = brks[pos++];
+      if (c == '\n') {
+        endRun();
+        units.back().hardBreak = true;
+        units.emplace_back();
+      } else if (c == ' ') {
+        endRun();
+        units.back().spaces += ' ';
+      } else {
+        if (!units.back().spaces.empty()) afterSpaces(prev);
+        run += c;
+        if (brk == LINEBREAK_ALLOWBREAK) {
+          endRun();
+          units.emplace_back();
+        }
+      }
+      prev = brk;
+    }
+    endRun();
+  }
+  return units;
 }
 
-std::size_t nextCodePoint(const std::string& s, std::size_t i) {
-  ++i;
-  while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0U) == 0x80U) ++i;
-  return i;
+float unitWidth(const Unit& u, const std::function<float(const std::string&)>& measure, float iconWidth) {
+  float w = 0;
+  for (const Atom& a : u.atoms) w += a.icon ? iconWidth : measure(a.text);
+  return w;
 }
 
 }  // namespace
 
 std::vector<TextLine> layoutText(const std::string& text, bool rich, float maxWidth,
                                  const std::function<float(const std::string&)>& measure, float iconWidth) {
-  const std::vector<Token> tokens = tokenize(text, rich);
+  static const bool ready = [] {
+    init_linebreak();
+    return true;
+  }();
+  (void)ready;
+  const std::vector<Unit> units = breakUnits(text, rich);
   const float spaceW = measure(" ");
-  std::vector<std::vector<Token>> lines(1);
+  const bool wraps = maxWidth > 0;
+
+  // Lines of atoms, spaces between units kept as text atoms.
+  std::vector<std::vector<Atom>> lines(1);
   float width = 0;
-  int pendingSpaces = 0;
-  auto newLine = [&] {
-    lines.emplace_back();
-    width = 0;
-    pendingSpaces = 0;
-  };
-  for (std::size_t i = 0; i < tokens.size();) {
-    const Token& t = tokens[i];
-    if (t.kind == Tok::Newline) {
-      newLine();
-      ++i;
-      continue;
-    }
-    if (t.kind == Tok::Space) {
-      ++pendingSpaces;
-      ++i;
-      continue;
-    }
-    // A group: words and icons with no space between them break together.
-    std::size_t end = i;
-    float groupW = 0;
-    while (end < tokens.size() && (tokens[end].kind == Tok::Word || tokens[end].kind == Tok::Icon)) {
-      groupW += tokens[end].kind == Tok::Icon ? iconWidth : measure(tokens[end].text);
-      ++end;
-    }
-    const bool wraps = maxWidth > 0;
-    if (wraps && !lines.back().empty() && width + static_cast<float>(pendingSpaces) * spaceW + groupW > maxWidth) {
-      newLine();
-    }
-    if (!lines.back().empty() || width > 0) {
-      for (int s = 0; s < pendingSpaces; ++s) lines.back().push_back({Tok::Space, " ", 0});
-      width += static_cast<float>(pendingSpaces) * spaceW;
-    }
-    pendingSpaces = 0;
-    if (wraps && lines.back().empty() && groupW > maxWidth) {
-      // Too long for any line: cut it where the line is full.
-      for (std::size_t k = i; k < end; ++k) {
-        const Token& g = tokens[k];
-        if (g.kind == Tok::Icon) {
-          if (width > 0 && width + iconWidth > maxWidth) newLine();
-          lines.back().push_back(g);
-          width += iconWidth;
-          continue;
-        }
-        std::string piece;
-        for (std::size_t c = 0; c < g.text.size();) {
-          const std::size_t n = nextCodePoint(g.text, c);
-          const std::string cp = g.text.substr(c, n - c);
-          if ((!piece.empty() || width > 0) && width + measure(piece + cp) > maxWidth) {
-            if (!piece.empty()) lines.back().push_back({Tok::Word, piece, 0});
-            newLine();
-            piece = cp;
-          } else {
-            piece += cp;
-          }
-          c = n;
-        }
-        if (!piece.empty()) {
-          lines.back().push_back({Tok::Word, piece, 0});
-          width += measure(piece);
-        }
+  std::string pending;  // spaces after the last unit on the line
+  for (const Unit& u : units) {
+    const float w = unitWidth(u, measure, iconWidth);
+    if (!u.atoms.empty()) {
+      const float spaces = static_cast<float>(pending.size()) * spaceW;
+      if (wraps && !lines.back().empty() && width + spaces + w > maxWidth) {
+        lines.emplace_back();
+        width = 0;
+      } else if (!pending.empty() && !lines.back().empty()) {
+        lines.back().push_back({false, pending, 0});
+        width += spaces;
       }
-    } else {
-      for (std::size_t k = i; k < end; ++k) lines.back().push_back(tokens[k]);
-      width += groupW;
+      for (const Atom& a : u.atoms) lines.back().push_back(a);
+      width += w;
+      pending.clear();
     }
-    i = end;
+    if (!lines.back().empty()) pending += u.spaces;
+    if (u.hardBreak) {
+      lines.emplace_back();
+      width = 0;
+      pending.clear();
+    }
   }
 
   std::vector<TextLine> out;
-  for (auto& toks : lines) {
-    while (!toks.empty() && toks.back().kind == Tok::Space) toks.pop_back();
+  for (const auto& atoms : lines) {
     TextLine line;
     std::string run;
     float x = 0;
@@ -161,18 +179,18 @@ std::vector<TextLine> layoutText(const std::string& text, bool rich, float maxWi
       line.pieces.push_back(std::move(p));
       run.clear();
     };
-    for (const Token& t : toks) {
-      if (t.kind == Tok::Icon) {
+    for (const Atom& a : atoms) {
+      if (a.icon) {
         flushRun();
         TextPiece p;
         p.icon = true;
-        p.sprite = t.sprite;
+        p.sprite = a.sprite;
         p.x = x;
         p.width = iconWidth;
         x += iconWidth;
         line.pieces.push_back(std::move(p));
       } else {
-        run += t.text;
+        run += a.text;
       }
     }
     flushRun();
@@ -238,21 +256,197 @@ Fonts::Fonts(Log& log) {
 }
 
 Fonts::~Fonts() {
-  for (auto& [key, font] : open_) TTF_CloseFont(font);
+  for (auto& [k, font] : open_) {
+    if (font != nullptr) TTF_CloseFont(font);
+  }
 }
 
-TTF_Font* Fonts::get(int px, bool bold) {
+TTF_Font* Fonts::open(const std::string& path, int px, bool bold) {
   px = std::clamp(px, 6, 400);
-  auto key = std::make_pair(px, bold);
+  auto key = std::make_tuple(path, px, bold);
   if (auto it = open_.find(key); it != open_.end()) return it->second;
-  const std::string& path = bold && !boldPath_.empty() ? boldPath_ : regularPath_;
   TTF_Font* font = path.empty() ? nullptr : TTF_OpenFont(path.c_str(), px);
   if (font != nullptr) {
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-    if (bold && boldPath_.empty()) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
+    if (bold && (path != boldPath_ || boldPath_.empty())) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
   }
   open_[key] = font;
   return font;
+}
+
+TTF_Font* Fonts::get(int px, bool bold) {
+  return open(bold && !boldPath_.empty() ? boldPath_ : regularPath_, px, bold);
+}
+
+const std::string& Fonts::fallbackPath(char32_t cp) {
+  if (auto it = fallback_.find(cp); it != fallback_.end()) return it->second;
+  std::string found;
+  FcPattern* pat = FcPatternCreate();
+  FcCharSet* want = FcCharSetCreate();
+  FcCharSetAddChar(want, cp);
+  FcPatternAddCharSet(pat, FC_CHARSET, want);
+  // Pictographs look for the colour emoji font first, everything else for Noto Sans's relatives.
+  const bool pictograph = cp >= 0x1F000 && cp <= 0x1FAFF;
+  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(pictograph ? "Noto Color Emoji" : "Noto Sans"));
+  FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+  FcDefaultSubstitute(pat);
+  FcResult result = FcResultNoMatch;
+  if (FcFontSet* set = FcFontSort(nullptr, pat, FcTrue, nullptr, &result)) {
+    for (int i = 0; i < set->nfont && found.empty(); ++i) {
+      FcCharSet* chars = nullptr;
+      FcChar8* file = nullptr;
+      if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch &&
+          FcCharSetHasChar(chars, cp) != 0 && FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
+        found = reinterpret_cast<const char*>(file);
+      }
+    }
+    FcFontSetDestroy(set);
+  }
+  FcCharSetDestroy(want);
+  FcPatternDestroy(pat);
+  return fallback_.emplace(cp, std::move(found)).first->second;
+}
+
+namespace {
+
+// The code point at `i` (advancing `i`); a broken sequence reads as U+FFFD.
+char32_t decode(const std::string& s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int extra = 0;
+  char32_t cp = b;
+  if (b >= 0xF0U) {
+    extra = 3;
+    cp = b & 0x07U;
+  } else if (b >= 0xE0U) {
+    extra = 2;
+    cp = b & 0x0FU;
+  } else if (b >= 0xC0U) {
+    extra = 1;
+    cp = b & 0x1FU;
+  }
+  ++i;
+  for (int k = 0; k < extra; ++k) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0U) != 0x80U) return 0xFFFD;
+    cp = (cp << 6U) | (static_cast<unsigned char>(s[i++]) & 0x3FU);
+  }
+  return cp;
+}
+
+// Joiners and variation selectors belong to the character before them.
+bool joinsPrevious(char32_t cp) { return cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF); }
+
+}  // namespace
+
+std::vector<FontRun> Fonts::runs(const std::string& text, int px, bool bold) {
+  std::vector<FontRun> out;
+  TTF_Font* primary = get(px, bold);
+  if (primary == nullptr) return out;
+  const float lineH = static_cast<float>(TTF_FontHeight(primary));
+  TTF_Font* current = nullptr;
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t from = i;
+    const char32_t cp = decode(text, i);
+    TTF_Font* font = primary;
+    if (cp > 0x7F && !(joinsPrevious(cp) && current != nullptr) && TTF_GlyphIsProvided32(primary, cp) == 0) {
+      TTF_Font* other = open(fallbackPath(cp), px, bold);
+      if (other != nullptr) font = other;
+    } else if (joinsPrevious(cp) && current != nullptr) {
+      font = current;
+    }
+    if (font != current || out.empty()) {
+      FontRun run;
+      run.font = font;
+      // A bitmap-only font comes at its one size, whatever was asked: fit it to the line.
+      const float h = static_cast<float>(TTF_FontHeight(font));
+      if (font != primary && h > lineH * 1.6F) {
+        run.scale = lineH / h;
+        run.colour = true;
+      }
+      out.push_back(std::move(run));
+      current = font;
+    }
+    out.back().text.append(text, from, i - from);
+  }
+  return out;
+}
+
+float Fonts::measure(const std::string& text, int px, bool bold) {
+  float w = 0;
+  for (const FontRun& r : runs(text, px, bold)) {
+    int rw = 0;
+    int rh = 0;
+    if (TTF_SizeUTF8(r.font, r.text.c_str(), &rw, &rh) == 0) w += static_cast<float>(rw) * r.scale;
+  }
+  return w;
+}
+
+void Fonts::render(const std::string& text, int px, bool bold, SDL_Surface*& ink, SDL_Surface*& colour) {
+  ink = nullptr;
+  colour = nullptr;
+  const std::vector<FontRun> parts = runs(text, px, bold);
+  if (parts.empty()) return;
+  const SDL_Color white{255, 255, 255, 255};
+  if (parts.size() == 1 && !parts[0].colour) {
+    ink = TTF_RenderUTF8_Blended(parts[0].font, parts[0].text.c_str(), white);
+    return;
+  }
+  // Several fonts: each run is drawn on its own and copied into one line, on the
+  // primary font's baseline; colour glyphs go to their own layer.
+  TTF_Font* primary = get(px, bold);
+  const int height = TTF_FontHeight(primary);
+  const int ascent = TTF_FontAscent(primary);
+  int width = 0;
+  for (const FontRun& r : parts) {
+    int rw = 0;
+    int rh = 0;
+    TTF_SizeUTF8(r.font, r.text.c_str(), &rw, &rh);
+    width += static_cast<int>(std::lround(static_cast<float>(rw) * r.scale));
+  }
+  if (width <= 0) return;
+  auto blank = [&] { return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888); };
+  int x = 0;
+  for (const FontRun& r : parts) {
+    SDL_Surface* s = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), white);
+    if (s == nullptr) continue;
+    SDL_Surface*& layer = r.colour ? colour : ink;
+    if (layer == nullptr) layer = blank();
+    const int w = static_cast<int>(std::lround(static_cast<float>(s->w) * r.scale));
+    const int h = static_cast<int>(std::lround(static_cast<float>(s->h) * r.scale));
+    SDL_Rect dst{x, r.colour ? (height - h) / 2 : ascent - TTF_FontAscent(r.font), w, h};
+    if (layer != nullptr) {
+      SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
+      if (r.scale == 1.0F) {
+        SDL_BlitSurface(s, nullptr, layer, &dst);
+      } else {
+        SDL_BlitScaled(s, nullptr, layer, &dst);
+      }
+    }
+    x += w;
+    SDL_FreeSurface(s);
+  }
+}
+
+FittedText fitText(Fonts& fonts, const TextRequest& req) {
+  FittedText out;
+  int px = req.px;
+  const int smallest = std::max(8, static_cast<int>(std::lround(req.px * 0.6)));
+  for (;;) {
+    TTF_Font* font = fonts.get(px, req.bold);
+    if (font == nullptr) return out;
+    auto measure = [&fonts, px, &req](const std::string& s) { return s.empty() ? 0.0F : fonts.measure(s, px, req.bold); };
+    const float wrap = req.wrapWidth > 0 ? req.wrapWidth : 0;
+    out.lines = layoutText(req.text, req.rich, wrap, measure, static_cast<float>(px) * 1.1F);
+    out.lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+    out.width = 0;
+    for (const auto& l : out.lines) out.width = std::max(out.width, l.width);
+    out.height = out.lineHeight * static_cast<float>(out.lines.size());
+    out.px = px;
+    const bool tooTall = req.fitHeight > 0 && out.height > req.fitHeight * 1.08F && out.lines.size() > 1;
+    const bool tooWide = req.fitWidth > 0 && out.width > req.fitWidth * 1.02F;
+    out.fits = !tooTall && !tooWide;
+    if (out.fits || px <= smallest) return out;
+    px = std::max(smallest, static_cast<int>(std::floor(px * 0.92)));
+  }
 }
 
 // ---- rendered text ----
@@ -262,59 +456,51 @@ RenderedText::~RenderedText() {
     for (SDL_Texture* t : l.runs) {
       if (t != nullptr) SDL_DestroyTexture(t);
     }
+    for (SDL_Texture* t : l.colour) {
+      if (t != nullptr) SDL_DestroyTexture(t);
+    }
   }
 }
 
 SDL_Surface* TextCache::renderLine(const std::string& text, int px, bool bold) {
-  TTF_Font* font = fonts_.get(px, bold);
-  if (font == nullptr || text.empty()) return nullptr;
-  return TTF_RenderUTF8_Blended(font, text.c_str(), SDL_Color{255, 255, 255, 255});
+  if (text.empty()) return nullptr;
+  SDL_Surface* ink = nullptr;
+  SDL_Surface* colour = nullptr;
+  fonts_.render(text, px, bold, ink, colour);
+  if (colour != nullptr) SDL_FreeSurface(colour);  // a picture's text layer is one colour
+  return ink;
 }
+
+namespace {
+
+SDL_Texture* toTexture(SDL_Renderer* renderer, SDL_Surface* s) {
+  if (s == nullptr) return nullptr;
+  SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer, s);
+  if (tex != nullptr) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+  SDL_FreeSurface(s);
+  return tex;
+}
+
+}  // namespace
 
 std::unique_ptr<RenderedText> TextCache::build(const TextRequest& req) {
   auto out = std::make_unique<RenderedText>();
-  int px = req.px;
-  const int smallest = std::max(8, static_cast<int>(std::lround(req.px * 0.6)));
-  TTF_Font* font = nullptr;
-  std::vector<TextLine> lines;
-  for (;;) {
-    font = fonts_.get(px, req.bold);
-    if (font == nullptr) return out;
-    auto measure = [font](const std::string& s) {
-      int w = 0;
-      int h = 0;
-      if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-      return static_cast<float>(w);
-    };
-    const float wrap = req.wrapWidth > 0 ? req.wrapWidth : 0;
-    lines = layoutText(req.text, req.rich, wrap, measure, static_cast<float>(px) * 1.1F);
-    const float lineH = static_cast<float>(TTF_FontLineSkip(font));
-    float widest = 0;
-    for (const auto& l : lines) widest = std::max(widest, l.width);
-    const float height = lineH * static_cast<float>(lines.size());
-    const bool tooTall = req.fitHeight > 0 && height > req.fitHeight * 1.08F && lines.size() > 1;
-    const bool tooWide = req.fitWidth > 0 && widest > req.fitWidth * 1.02F;
-    if ((!tooTall && !tooWide) || px <= smallest) {
-      out->lineHeight = lineH;
-      out->width = widest;
-      out->height = height;
-      break;
-    }
-    px = std::max(smallest, static_cast<int>(std::floor(px * 0.92)));
-  }
-  out->px = px;
-  for (auto& l : lines) {
+  FittedText fit = fitText(fonts_, req);
+  if (fit.px == 0) return out;
+  out->lineHeight = fit.lineHeight;
+  out->width = fit.width;
+  out->height = fit.height;
+  out->px = fit.px;
+  for (auto& l : fit.lines) {
     RenderedText::Line line;
     for (const auto& piece : l.pieces) {
-      SDL_Texture* tex = nullptr;
+      SDL_Surface* ink = nullptr;
+      SDL_Surface* colour = nullptr;
       if (!piece.icon && piece.text.find_first_not_of(' ') != std::string::npos) {
-        if (SDL_Surface* s = TTF_RenderUTF8_Blended(font, piece.text.c_str(), SDL_Color{255, 255, 255, 255})) {
-          tex = SDL_CreateTextureFromSurface(renderer_, s);
-          if (tex != nullptr) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-          SDL_FreeSurface(s);
-        }
+        fonts_.render(piece.text, fit.px, req.bold, ink, colour);
       }
-      line.runs.push_back(tex);
+      line.runs.push_back(toTexture(renderer_, ink));
+      line.colour.push_back(toTexture(renderer_, colour));
     }
     line.layout = std::move(l);
     out->lines.push_back(std::move(line));

@@ -1,6 +1,8 @@
-// Text for the window: the font found through fontconfig, line breaking of
-// plain and rich text (with inline "<sprite=N>" icons), and a cache of rendered
-// lines so that a label costs one texture copy per line per frame.
+// Text for the window: the font found through fontconfig (with fallback fonts
+// for what it lacks, such as emoji and CJK), line breaking of plain and rich
+// text (with inline "<sprite=N>" icons) at the break opportunities of the
+// Unicode line breaking rules, and a cache of rendered lines so that a label
+// costs one texture copy per line per frame.
 #pragma once
 
 #include <SDL.h>
@@ -11,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -33,14 +36,26 @@ struct TextLine {
 };
 
 // Breaks `text` into lines no wider than `maxWidth` (0: break only at '\n').
-// Lines break at spaces; a word wider than a line is cut between code points.
-// With `rich`, "<sprite=N>" becomes an icon `iconWidth` wide; other text,
-// including any other tag, is shown as written.
+// Lines break only where the Unicode line breaking rules allow (between words,
+// after a hyphen, between CJK ideographs): a word wider than a line is never cut
+// but stands alone on a line wider than `maxWidth`, so the caller can shrink the
+// text or the label can be made to fit. With `rich`, "<sprite=N>" becomes an
+// icon `iconWidth` wide that sticks to what touches it; other text, including
+// any other tag, is shown as written.
 std::vector<TextLine> layoutText(const std::string& text, bool rich, float maxWidth,
                                  const std::function<float(const std::string&)>& measure, float iconWidth);
 
+// One stretch of a text drawn with one font.
+struct FontRun {
+  TTF_Font* font = nullptr;
+  std::string text;
+  float scale = 1;      // a bitmap-only font (colour emoji) is drawn scaled to the line
+  bool colour = false;  // drawn in its own colours, not tinted
+};
+
 // Regular and bold fonts covering Latin and Cyrillic, found through fontconfig
-// (Noto Sans or DejaVu Sans), opened at each pixel size on first use.
+// (Noto Sans or DejaVu Sans), opened at each pixel size on first use. A
+// character they lack is drawn with the font fontconfig offers for it.
 class Fonts {
  public:
   explicit Fonts(Log& log);
@@ -53,27 +68,33 @@ class Fonts {
   bool ok() const { return !regularPath_.empty(); }
   const std::string& regularPath() const { return regularPath_; }
   TTF_Font* get(int px, bool bold);
+  // `text` split into runs by the font that has its characters.
+  std::vector<FontRun> runs(const std::string& text, int px, bool bold);
+  float measure(const std::string& text, int px, bool bold);
+  // The text as white ink and, where colour glyphs are, a second layer in their
+  // own colours (each null when it has nothing); the caller frees both.
+  void render(const std::string& text, int px, bool bold, SDL_Surface*& ink, SDL_Surface*& colour);
 
  private:
+  TTF_Font* open(const std::string& path, int px, bool bold);
+  const std::string& fallbackPath(char32_t cp);
+
   std::string regularPath_;
   std::string boldPath_;
-  std::map<std::pair<int, bool>, TTF_Font*> open_;
+  std::map<std::tuple<std::string, int, bool>, TTF_Font*> open_;
+  std::unordered_map<char32_t, std::string> fallback_;  // "" when no font has it
 };
 
-// Laid-out text with its line textures (white; tinted when drawn).
-struct RenderedText {
-  struct Line {
-    TextLine layout;
-    std::vector<SDL_Texture*> runs;  // one per piece; null for icons and blank runs
-  };
-  std::vector<Line> lines;
+// Fitting a text to a box the way labels are drawn: wrapped to the box width and
+// shrunk step by step (down to 60 % of its size) until it fits.
+struct FittedText {
+  std::vector<TextLine> lines;
+  int px = 0;
   float lineHeight = 0;
-  float width = 0;
-  float height = 0;
-  int px = 0;  // the size it was rendered at, after shrinking to fit
-  ~RenderedText();
+  float width = 0;   // the widest line
+  float height = 0;  // all lines
+  bool fits = false;  // false: even the smallest size overflows the box
 };
-
 struct TextRequest {
   std::string text;
   bool rich = false;
@@ -82,6 +103,22 @@ struct TextRequest {
   float wrapWidth = 0;   // 0: no wrapping
   float fitWidth = 0;    // the text shrinks (down to 60 %) to fit this box; 0: never
   float fitHeight = 0;
+};
+FittedText fitText(Fonts& fonts, const TextRequest& request);
+
+// Laid-out text with its line textures (white; tinted when drawn).
+struct RenderedText {
+  struct Line {
+    TextLine layout;
+    std::vector<SDL_Texture*> runs;    // one per piece; null for icons and blank runs
+    std::vector<SDL_Texture*> colour;  // one per piece; its colour glyphs (emoji), or null
+  };
+  std::vector<Line> lines;
+  float lineHeight = 0;
+  float width = 0;
+  float height = 0;
+  int px = 0;  // the size it was rendered at, after shrinking to fit
+  ~RenderedText();
 };
 
 // Rendered texts by request, least recently used first out.
