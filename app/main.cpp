@@ -6,6 +6,7 @@
 
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
+#include "app/game/SaveTransfer.h"
 #include "platform/ContentError.h"
 #include "platform/DataDir.h"
 
@@ -31,6 +32,29 @@ int runHeadless(const kv::GameOptions& options, const std::string& script) {
   return driver.run(in);
 }
 
+int runExport(const kv::GameOptions& options, const std::string& file) {
+  kv::Log log;
+  kv::PersistentStore store(options.dataDir, log);
+  kv::exportSave(store, nlohmann::json::object(), file);
+  std::cout << "kelvane: exported " << store.prefs().size() << " keys of " << store.file().string()
+            << " to " << file << '\n';
+  return 0;
+}
+
+int runImport(const kv::GameOptions& options, const std::string& file) {
+  const kv::Resources resources(options.resources);
+  const kv::GameContent content = kv::GameContent::load(resources);
+  // Everything is checked before the player's save is opened for writing.
+  kv::SaveContents contents = kv::readSaveFile(file, content);
+  kv::Log log;
+  kv::PersistentStore store(options.dataDir, log);
+  const kv::ImportResult r = kv::replaceSave(store, std::move(contents), file);
+  std::cout << "kelvane: imported " << r.keys << " keys from " << file << " into "
+            << store.file().string() << "; the previous save is kept as "
+            << r.previousSave.string() << '\n';
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,6 +73,12 @@ int main(int argc, char** argv) {
   app.add_flag("--fps-overlay", fpsOverlay, "show the frame rate in the window");
   bool autoplay = false;
   app.add_flag("--autoplay", autoplay, "the game plays the video loop by itself (window or headless)");
+  std::string exportFile;
+  std::string importFile;
+  app.add_option("--export", exportFile, "write the save of the data folder to FILE, then exit");
+  app.add_option("--import", importFile,
+                 "check FILE and make it the save of the data folder (the old one is kept "
+                 "beside it), then exit");
   CLI11_PARSE(app, argc, argv);
 
   kv::GameOptions options;
@@ -65,6 +95,8 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (!exportFile.empty()) return runExport(options, exportFile);
+    if (!importFile.empty()) return runImport(options, importFile);
     if (headless) return runHeadless(options, script);
 #ifdef KELVANE_HAS_WINDOW
     return kv::runWindow(options, script, fpsOverlay);
@@ -75,6 +107,9 @@ int main(int argc, char** argv) {
 #endif
   } catch (const kv::ContentError& e) {
     std::cerr << "kelvane: broken content: " << e.what() << '\n';
+    return 1;
+  } catch (const kv::SaveFileError& e) {
+    std::cerr << "kelvane: " << e.what() << '\n';
     return 1;
   }
 }

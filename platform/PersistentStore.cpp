@@ -380,11 +380,13 @@ struct PersistentStore::Db {
   }
 
   // All entries in one transaction: either every one of them is on disk, or none is.
-  void write(const Entries& entries) {
+  // With `replace`, every other key goes in the same transaction.
+  void write(const Entries& entries, bool replace = false) {
     sqlite3* c = conn.get();
     sqlite3_stmt* st = upsert.get();
     try {
       exec(c, "BEGIN IMMEDIATE");
+      if (replace) exec(c, "DELETE FROM prefs");
       for (const auto& [key, value] : entries) {
         sqlite3_reset(st);
         int rc =
@@ -585,6 +587,41 @@ bool PersistentStore::flush() {
     return false;
   }
   writeSucceeded(entries.size());
+  return true;
+}
+
+bool PersistentStore::copyTo(const fs::path& target, std::string& why) {
+  if (!flush()) {
+    why = "the current save could not be written first";
+    return false;
+  }
+  if (!db_) {
+    why = "there is no save file to copy";
+    return false;
+  }
+  try {
+    writeBackup(db_->conn.get(), target);
+  } catch (const std::exception& e) {
+    removeWithCompanions(withSuffix(target, ".tmp"));
+    why = e.what();
+    return false;
+  }
+  return true;
+}
+
+bool PersistentStore::replaceAll(std::map<std::string, PrefStore::Value> values, std::string& why) {
+  try {
+    if (!ensureWritable(why)) return false;
+    db_->write(Entries(values.begin(), values.end()), true);
+  } catch (const std::exception& e) {
+    db_.reset();
+    why = e.what();
+    return false;
+  }
+  prefs_.load(std::move(values));
+  seenWrites_ = prefs_.writeCount();
+  waiting_ = false;
+  retry_ = false;
   return true;
 }
 

@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -41,6 +42,13 @@ class PersistentStore {
   void poll(WallClock::time_point now = WallClock::now());
   // Writes every dirty key now, in one transaction. Returns false (and logs) on failure.
   bool flush();
+
+  // Writes a consistent copy of the saved store to `target` (through a temporary file
+  // renamed into place). False, with `why`, when there is no file to copy or it fails.
+  bool copyTo(const std::filesystem::path& target, std::string& why);
+  // Replaces every key, on disk and in memory, with `values` in one transaction: after a
+  // kill at any moment the file holds either the old keys or the new ones, never a mix.
+  bool replaceAll(std::map<std::string, PrefStore::Value> values, std::string& why);
 
  private:
   struct Db;

@@ -1,0 +1,239 @@
+#include "app/game/SaveFile.h"
+
+#include <openssl/evp.h>
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+#include <set>
+
+#include "core/KeyCatalogue.h"
+
+namespace kv {
+
+namespace {
+
+using nlohmann::json;
+
+std::string toHex(const unsigned char* bytes, std::size_t n) {
+  static constexpr char kDigits[] = "0123456789abcdef";
+  std::string out;
+  out.reserve(n * 2);
+  for (std::size_t i = 0; i < n; ++i) {
+    out += kDigits[bytes[i] >> 4];
+    out += kDigits[bytes[i] & 0xF];
+  }
+  return out;
+}
+
+std::optional<std::string> fromHex(const std::string& hex) {
+  if (hex.size() % 2 != 0) return std::nullopt;
+  auto digit = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  std::string out;
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    const int hi = digit(hex[i]);
+    const int lo = digit(hex[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    out += static_cast<char>(hi * 16 + lo);
+  }
+  return out;
+}
+
+std::string bitsHex(float f) {
+  const auto bits = std::bit_cast<std::uint32_t>(f);
+  const unsigned char bytes[] = {static_cast<unsigned char>(bits >> 24),
+                                 static_cast<unsigned char>(bits >> 16),
+                                 static_cast<unsigned char>(bits >> 8),
+                                 static_cast<unsigned char>(bits)};
+  return toHex(bytes, sizeof bytes);
+}
+
+bool isValidUtf8(const std::string& s) {
+  try {
+    (void)json(s).dump();
+    return true;
+  } catch (const json::type_error&) {
+    return false;
+  }
+}
+
+std::string isoTime(std::time_t t) {
+  std::tm utc{};
+  gmtime_r(&t, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+  return text;
+}
+
+json entryJson(const std::string& key, const PrefStore::Value& value) {
+  json e = {{"key", key}, {"type", keyTypeName(typeOf(value))}};
+  if (const auto* i = std::get_if<std::int32_t>(&value)) {
+    e["value"] = *i;
+  } else if (const auto* f = std::get_if<float>(&value)) {
+    // A non-finite value has no JSON number; the bits keep it, and the import refuses it.
+    e["value"] = std::isfinite(*f) ? json(static_cast<double>(*f)) : json(nullptr);
+    e["bits"] = bitsHex(*f);
+  } else {
+    const auto& s = std::get<std::string>(value);
+    if (isValidUtf8(s)) {
+      e["value"] = s;
+    } else {
+      e["value"] = json(s).dump(-1, ' ', false, json::error_handler_t::replace);
+      e["hex"] = toHex(reinterpret_cast<const unsigned char*>(s.data()), s.size());
+    }
+  }
+  return e;
+}
+
+// Reads one entry of "store"; `where` names it in errors.
+struct EntryReader {
+  const std::string& file;
+  std::string where;
+
+  [[noreturn]] void fail(const std::string& rule) const { throw SaveFileError(file, where, rule); }
+
+  const json& member(const json& e, const char* name) const {
+    if (!e.contains(name)) fail(std::string("has no \"") + name + "\"");
+    return e.at(name);
+  }
+
+  PrefStore::Value value(const json& e, KeyType type) const {
+    const json& v = member(e, "value");
+    switch (type) {
+      case KeyType::Int: {
+        if (!v.is_number_integer()) fail("an int value must be a whole number");
+        const auto n = v.get<std::int64_t>();
+        if (n < INT32_MIN || n > INT32_MAX) fail("the value does not fit a 32-bit int");
+        return static_cast<std::int32_t>(n);
+      }
+      case KeyType::Float: {
+        const json& b = member(e, "bits");
+        if (!b.is_string() || b.get<std::string>().size() != 8) fail("\"bits\" must be 8 hex digits");
+        const auto bytes = fromHex(b.get<std::string>());
+        if (!bytes) fail("\"bits\" must be 8 hex digits");
+        std::uint32_t bits = 0;
+        for (const char c : *bytes) bits = (bits << 8) | static_cast<unsigned char>(c);
+        const auto f = std::bit_cast<float>(bits);
+        if (!std::isfinite(f)) fail("must be a finite number");
+        // Compared as doubles: every float is exactly a double, and a decimal beyond the
+        // float range must not be narrowed.
+        if (!v.is_number() || v.get<double>() != static_cast<double>(f)) {
+          fail("\"value\" and \"bits\" disagree");
+        }
+        return f;
+      }
+      case KeyType::String: {
+        if (!v.is_string()) fail("a string value must be a JSON string");
+        if (!e.contains("hex")) return v.get<std::string>();
+        const json& h = e.at("hex");
+        auto bytes = h.is_string() ? fromHex(h.get<std::string>()) : std::nullopt;
+        if (!bytes) fail("\"hex\" must be pairs of lower-case hex digits");
+        return *bytes;
+      }
+    }
+    fail("unknown type");
+  }
+};
+
+}  // namespace
+
+std::string sha256Hex(const std::string& bytes) {
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), EVP_MD_CTX_free);
+  if (!ctx || EVP_DigestInit_ex(ctx.get(), EVP_sha256(), nullptr) != 1 ||
+      EVP_DigestUpdate(ctx.get(), bytes.data(), bytes.size()) != 1 ||
+      EVP_DigestFinal_ex(ctx.get(), digest, &n) != 1) {
+    throw std::runtime_error("SHA-256 is not available");
+  }
+  return toHex(digest, n);
+}
+
+// Laid out for a reader: the envelope first, one store entry per line. The checksum is of
+// the compact dump of "content", which the reader recomputes from what it parsed, so the
+// layout may change without breaking it.
+std::string writeSaveText(const SaveContents& contents, const std::string& gameVersion,
+                          std::time_t exportedAt) {
+  json store = json::array();
+  for (const auto& [key, value] : contents.store) store.push_back(entryJson(key, value));
+  const json content = {{"gameVersion", gameVersion},
+                        {"exportedAt", isoTime(exportedAt)},
+                        {"store", store},
+                        {"services", contents.services}};
+  std::string out = "{\n";
+  out += " \"format\": " + json(kSaveFormat).dump() + ",\n";
+  out += " \"formatVersion\": " + std::to_string(kSaveFormatVersion) + ",\n";
+  out += " \"content\": {\n";
+  out += "  \"gameVersion\": " + content["gameVersion"].dump() + ",\n";
+  out += "  \"exportedAt\": " + content["exportedAt"].dump() + ",\n";
+  out += "  \"services\": " + content["services"].dump() + ",\n";
+  out += "  \"store\": [";
+  for (std::size_t i = 0; i < store.size(); ++i) out += (i == 0 ? "\n   " : ",\n   ") + store[i].dump();
+  out += "\n  ]\n },\n";
+  out += " \"sha256\": " + json(sha256Hex(content.dump())).dump() + "\n}\n";
+  return out;
+}
+
+SaveContents readSaveText(const std::string& text, const std::string& fileName,
+                          const GameContent& content) {
+  json doc;
+  try {
+    doc = json::parse(text);
+  } catch (const json::exception& e) {
+    throw SaveFileError(fileName, "(file)",
+                        std::string("is not a complete JSON document (") + e.what() + ")");
+  }
+  auto fail = [&](const std::string& where, const std::string& rule) -> void {
+    throw SaveFileError(fileName, where, rule);
+  };
+  if (!doc.is_object() || !doc.contains("format") || doc["format"] != kSaveFormat) {
+    fail("/format", std::string("is not \"") + kSaveFormat + "\": this is not a Kelvane save");
+  }
+  if (!doc.contains("formatVersion") || !doc["formatVersion"].is_number_integer()) {
+    fail("/formatVersion", "must be a whole number");
+  }
+  const auto version = doc["formatVersion"].get<std::int64_t>();
+  if (version > kSaveFormatVersion) {
+    fail("/formatVersion", "is " + std::to_string(version) +
+                               ": the save comes from a newer version of the game, which this one "
+                               "cannot read (it reads version " +
+                               std::to_string(kSaveFormatVersion) + ")");
+  }
+  if (version < 1) fail("/formatVersion", "must be 1 or more");
+  if (!doc.contains("content") || !doc["content"].is_object()) fail("/content", "must be an object");
+  if (!doc.contains("sha256") || !doc["sha256"].is_string()) fail("/sha256", "must be a string");
+  const json& body = doc["content"];
+  if (sha256Hex(body.dump()) != doc["sha256"].get<std::string>()) {
+    fail("/sha256", "does not match the content: the file was changed or damaged");
+  }
+  if (!body.contains("store") || !body["store"].is_array()) fail("/content/store", "must be an array");
+
+  SaveContents out;
+  const json& store = body["store"];
+  for (std::size_t i = 0; i < store.size(); ++i) {
+    EntryReader r{fileName, "/content/store/" + std::to_string(i)};
+    const json& e = store[i];
+    if (!e.is_object()) r.fail("must be an object");
+    const json& k = r.member(e, "key");
+    if (!k.is_string()) r.fail("\"key\" must be a string");
+    const std::string key = k.get<std::string>();
+    r.where = "key '" + key + "'";
+    const json& t = r.member(e, "type");
+    const auto type = t.is_string() ? keyTypeFromName(t.get<std::string>()) : std::nullopt;
+    if (!type) r.fail("\"type\" must be \"int\", \"float\" or \"string\"");
+    PrefStore::Value value = r.value(e, *type);
+    if (auto problem = checkStoreEntry(key, value, content)) r.fail(*problem);
+    if (!out.store.emplace(key, std::move(value)).second) r.fail("appears twice");
+  }
+  if (body.contains("services")) {
+    if (!body["services"].is_object()) fail("/content/services", "must be an object");
+    out.services = body["services"];
+  }
+  return out;
+}
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+// SaveFile: the one file a player carries to another machine.
+//
+// A UTF-8 JSON document:
+//   { "format": "kelvane-save", "formatVersion": 1,
+//     "content": { "gameVersion", "exportedAt",
+//                  "store": [ {"key", "type", "value", "bits"?, "hex"?}, ... ],
+//                  "services": { ...the games service's own records... } },
+//     "sha256": hex digest of the compact dump of "content" }
+// Floats carry the hex of their 32-bit pattern beside the decimal value, so nothing
+// is rounded; a string that is not valid UTF-8 (written by an older build) carries
+// its bytes in hex. Reading checks everything (format, version, checksum, every
+// key against the key catalogue) before the caller touches the player's save.
+#pragma once
+
+#include <ctime>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "core/GameContent.h"
+#include "platform/PrefStore.h"
+
+namespace kv {
+
+class SaveFileError : public std::runtime_error {
+ public:
+  SaveFileError(const std::string& file, const std::string& where, const std::string& rule)
+      : std::runtime_error(file + ": " + where + ": " + rule) {}
+};
+
+inline constexpr const char* kSaveFormat = "kelvane-save";
+inline constexpr int kSaveFormatVersion = 1;
+
+struct SaveContents {
+  std::map<std::string, PrefStore::Value> store;
+  nlohmann::json services = nlohmann::json::object();
+};
+
+// The document for `contents`, ready to write.
+std::string writeSaveText(const SaveContents& contents, const std::string& gameVersion,
+                          std::time_t exportedAt);
+
+// Parses and checks a document; throws SaveFileError naming `fileName`, the entry
+// and the rule broken. Nothing is returned unless every entry may be stored.
+SaveContents readSaveText(const std::string& text, const std::string& fileName,
+                          const GameContent& content);
+
+// SHA-256 of `bytes`, in lower-case hex.
+std::string sha256Hex(const std::string& bytes);
+
+}  // namespace kv

@@ -1,0 +1,327 @@
+#include "core/KeyCatalogue.h"
+
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace kv {
+
+namespace {
+
+constexpr int kNone = 100;  // "nothing chosen" in the selection keys
+constexpr int kJobs = 3;
+constexpr int kNewsSlots = 4;
+constexpr int kTopRanks = 3;
+constexpr int kTopFields = 6;
+constexpr int kProductionQualities = 6;
+constexpr int kSkillQualities = 3;
+constexpr int kStoredComments = 3;
+constexpr int kComponentKinds = 10;
+constexpr int kTutorialEnd = 43;
+constexpr int kLastAchievement = 13;
+
+using Check = std::function<std::optional<std::string>(const PrefStore::Value&)>;
+
+struct Rule {
+  KeyType type;
+  Check check;
+};
+
+std::string num(double v) {
+  std::string s = std::to_string(v);
+  s.erase(s.find_last_not_of('0') + 1);
+  if (!s.empty() && s.back() == '.') s.pop_back();
+  return s;
+}
+
+// --- value rules -----------------------------------------------------------
+
+Rule intIn(int lo, int hi) {
+  return {KeyType::Int, [lo, hi](const PrefStore::Value& v) -> std::optional<std::string> {
+            const int i = std::get<std::int32_t>(v);
+            if (i < lo || i > hi) {
+              return "must be from " + std::to_string(lo) + " to " + std::to_string(hi) +
+                     ", holds " + std::to_string(i);
+            }
+            return std::nullopt;
+          }};
+}
+Rule flag() { return intIn(0, 1); }
+Rule intAtLeast(int lo) { return intIn(lo, std::numeric_limits<std::int32_t>::max()); }
+Rule anyInt() { return intAtLeast(std::numeric_limits<std::int32_t>::min()); }
+
+// An index into a table of `size` rows, or the "nothing chosen" marker when allowed.
+Rule indexInto(int size, const char* table, bool noneAllowed) {
+  return {KeyType::Int,
+          [size, table, noneAllowed](const PrefStore::Value& v) -> std::optional<std::string> {
+            const int i = std::get<std::int32_t>(v);
+            if ((i >= 0 && i < size) || (noneAllowed && i == kNone)) return std::nullopt;
+            return "must index the " + std::string(table) + " table (0 to " +
+                   std::to_string(size - 1) + (noneAllowed ? ", or 100 for none" : "") +
+                   "), holds " + std::to_string(i);
+          }};
+}
+
+Rule intOneOf(std::vector<int> allowed) {
+  return {KeyType::Int, [allowed](const PrefStore::Value& v) -> std::optional<std::string> {
+            const int i = std::get<std::int32_t>(v);
+            for (const int a : allowed) {
+              if (a == i) return std::nullopt;
+            }
+            std::string list;
+            for (const int a : allowed) list += (list.empty() ? "" : ", ") + std::to_string(a);
+            return "must be one of " + list + ", holds " + std::to_string(i);
+          }};
+}
+
+// Every float must be finite: NaN would buy anything, an infinity blanks the counters.
+Rule floatAtLeast(double lo) {
+  return {KeyType::Float, [lo](const PrefStore::Value& v) -> std::optional<std::string> {
+            const float f = std::get<float>(v);
+            if (!std::isfinite(f)) return std::string("must be a finite number");
+            if (f < lo) return "must be at least " + num(lo) + ", holds " + num(f);
+            return std::nullopt;
+          }};
+}
+Rule anyFloat() { return floatAtLeast(-std::numeric_limits<double>::infinity()); }
+Rule count() { return floatAtLeast(0); }
+
+Rule anyString() {
+  return {KeyType::String, [](const PrefStore::Value&) { return std::optional<std::string>(); }};
+}
+
+// The same rule as the game applies to the stored language code before it names a file.
+Rule languageCode() {
+  return {KeyType::String, [](const PrefStore::Value& v) -> std::optional<std::string> {
+            const std::string& s = std::get<std::string>(v);
+            std::size_t i = 0;
+            while (i < s.size() && s[i] >= 'a' && s[i] <= 'z') ++i;
+            bool ok = i >= 2 && i <= 3;
+            if (ok && i < s.size()) {
+              ok = s[i] == '-' && i + 1 < s.size();
+              for (std::size_t j = i + 1; ok && j < s.size(); ++j) {
+                const char c = s[j];
+                ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+              }
+            }
+            if (ok) return std::nullopt;
+            return "must be a language code such as \"en\" or \"pt-BR\", holds \"" + s + "\"";
+          }};
+}
+
+// --- key shapes -------------------------------------------------------------
+
+// A decimal index as the game writes it: digits without leading zeros.
+std::optional<int> parseIndex(std::string_view digits) {
+  if (digits.empty() || digits.size() > 3) return std::nullopt;
+  if (digits.size() > 1 && digits[0] == '0') return std::nullopt;
+  int n = 0;
+  for (const char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// `prefix` + index, with the index below `size`.
+std::optional<int> prefixed(std::string_view key, std::string_view prefix, int size) {
+  if (!key.starts_with(prefix)) return std::nullopt;
+  auto i = parseIndex(key.substr(prefix.size()));
+  if (!i || *i >= size) return std::nullopt;
+  return i;
+}
+
+// index + `suffix`, with the index below `size`.
+std::optional<int> suffixed(std::string_view key, std::string_view suffix, int size) {
+  if (!key.ends_with(suffix)) return std::nullopt;
+  auto i = parseIndex(key.substr(0, key.size() - suffix.size()));
+  if (!i || *i >= size) return std::nullopt;
+  return i;
+}
+
+int sizeOf(const auto& table) { return static_cast<int>(table.size()); }
+
+std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
+  const int games = sizeOf(c.gamesShops);
+  const int ads = sizeOf(c.adTypes);
+  const int outfits = c.clothesShop_.empty() ? 0 : sizeOf(c.clothesShop_.front().gender);
+  struct Entry {
+    std::string_view key;
+    Rule rule;
+  };
+  const Entry table[] = {
+      // set-up and identity
+      {"FirstLoad", flag()},
+      {"JobRevenueStart", flag()},
+      {"CharacterDoesntCreated", flag()},
+      {"CreatedChannel", flag()},
+      {"CreatedCharacter", flag()},
+      {"NameChannel", anyString()},
+      {"CharacterName", anyString()},
+      {"selectedIcoChannel", indexInto(sizeOf(c.channelIcons), "channel icon", true)},
+      {"CharacterType", indexInto(sizeOf(c.clothesShop_), "character type", false)},
+      {"selectedIcoCharacter", indexInto(outfits, "outfit", true)},
+      // progress
+      {"Money", count()},
+      {"Followers", count()},
+      {"LVL", intAtLeast(1)},
+      {"EXP", count()},
+      {"EXPMAX", floatAtLeast(0)},
+      {"Points", intAtLeast(0)},
+      {"SkillPoints", intAtLeast(0)},
+      {"TimeInGame", count()},
+      {"AllVideos", intAtLeast(0)},
+      {"VideosViews", count()},
+      // clock and news
+      {"Day", intAtLeast(0)},
+      {"DatePost", intAtLeast(0)},
+      {"DateEndPost", intIn(0, 24)},
+      {"NewsRefreshed", flag()},
+      {"ADTypeBuff", indexInto(ads, "advertiser", false)},
+      {"BuffSkillInt", indexInto(sizeOf(c.skills), "skill", false)},
+      // video in production
+      {"VideoRecording", intIn(0, 2)},
+      {"TimeRecording", anyFloat()},
+      {"NameVideo", anyString()},
+      {"GameSelected", indexInto(games, "game", true)},
+      {"ADSelected", indexInto(ads, "advertiser", true)},
+      {"SponsoredToVideo", count()},
+      {"CameraPoints", intAtLeast(0)},
+      {"MontagePoints", intAtLeast(0)},
+      {"VoicePoints", intAtLeast(0)},
+      {"QualityPoints", intAtLeast(0)},
+      {"BackgroundPoints", intAtLeast(0)},
+      {"MusicPoints", intAtLeast(0)},
+      {"HumorPoints", intAtLeast(0)},
+      {"CreativityPoints", intAtLeast(0)},
+      {"LampPoints", intAtLeast(0)},
+      {"index", indexInto(sizeOf(c.requestedQualites), "video type", false)},
+      // results of the finished video
+      {"ValuesOfVideo", flag()},
+      {"Views", count()},
+      {"Comments", count()},
+      {"Likes", count()},
+      {"Dislikes", count()},
+      {"Revenue", anyFloat()},
+      {"FollowersPlus", anyInt()},
+      {"CommentResults", flag()},
+      {"CommentsForVideo", flag()},
+      // economy
+      {"AllBuyedGames", intIn(0, c.librarySlots)},
+      {"PartnersInt", indexInto(sizeOf(c.partners), "partner program", true)},
+      // jobs
+      {"ClickJob", intAtLeast(0)},
+      {"JobBlocked", flag()},
+      {"JobDelay", anyFloat()},
+      {"X2MoneyBonusJob", anyFloat()},
+      // streaming
+      {"StreamDelay", anyFloat()},
+      {"ValuesUpdated", flag()},
+      // tutorial and games service
+      {"educationStep", intIn(0, kTutorialEnd)},
+      {"education", intIn(0, 2)},
+      {"LVLONSAVE", intAtLeast(0)},
+      {"FollowersOnSave", count()},
+      // settings, language, consent
+      {"SoundOn", flag()},
+      {"MusicOn", flag()},
+      {"SelectedLanguage", indexInto(sizeOf(c.languages), "language", false)},
+      {"SelectedLanguage_", languageCode()},
+      {"result_gdpr", flag()},
+      {"result_gdpr_sdk", flag()},
+  };
+  for (const auto& e : table) {
+    if (e.key == key) return e.rule;
+  }
+  return std::nullopt;
+}
+
+std::optional<Rule> familyKey(std::string_view key, const GameContent& c) {
+  const int games = sizeOf(c.gamesShops);
+  const int skills = sizeOf(c.skills);
+  const int outfits = c.clothesShop_.empty() ? 0 : sizeOf(c.clothesShop_.front().gender);
+
+  // Shop0 + kind (one digit) and Shop1 + game share a prefix; the digit after "Shop" tells them apart.
+  if (auto kind = prefixed(key, "Shop0", kComponentKinds); kind && key.size() == 6) {
+    const int products =
+        *kind < sizeOf(c.ShopStruct) ? sizeOf(c.ShopStruct[static_cast<std::size_t>(*kind)].dateProduct)
+                                     : 0;
+    return intIn(0, products);
+  }
+  if (prefixed(key, "Shop1", games)) return flag();
+  if (prefixed(key, "SkillLVL", skills)) return intAtLeast(1);
+  if (prefixed(key, "SkillEXP", skills)) return count();
+  if (prefixed(key, "SkillNeedEXP", skills)) return floatAtLeast(0);
+  if (prefixed(key, "Points", kProductionQualities)) return anyInt();
+  if (prefixed(key, "Skills", kSkillQualities)) return anyInt();
+  if (prefixed(key, "Comment", kStoredComments)) return anyString();
+  if (prefixed(key, "Nick", kStoredComments)) return anyString();
+  if (prefixed(key, "comment", kStoredComments)) return intOneOf({0, 2, 3, 4});
+  if (prefixed(key, "PositionInLibrary", c.librarySlots)) return indexInto(games, "game", false);
+  if (prefixed(key, "CarBuyed", sizeOf(c.carShop))) return flag();
+  if (prefixed(key, "revenueJob", kJobs)) return count();
+  if (prefixed(key, "costToUpgradeJob", kJobs)) return count();
+  if (auto n = prefixed(key, "ach", kLastAchievement + 1); n && *n >= 1) return flag();
+  if (suffixed(key, "Clothes", outfits)) return flag();
+  if (suffixed(key, "PartnersType", sizeOf(c.partners))) return flag();
+  if (suffixed(key, "AdType", sizeOf(c.adTypes))) return flag();
+  if (suffixed(key, "iconGame", kNewsSlots)) return indexInto(games, "game", false);
+
+  // Vid + rank + (field digit | "Name" | "SelectedGame")
+  if (key.size() >= 5 && key.starts_with("Vid") && key[3] >= '0' && key[3] < '0' + kTopRanks) {
+    const std::string_view rest = key.substr(4);
+    if (rest.size() == 1 && rest[0] >= '0' && rest[0] < '0' + kTopFields) return anyFloat();
+    if (rest == "Name") return anyString();
+    if (rest == "SelectedGame") return indexInto(games, "game", false);
+  }
+  return std::nullopt;
+}
+
+std::optional<Rule> ruleFor(std::string_view key, const GameContent& content) {
+  if (auto r = exactKey(key, content)) return r;
+  return familyKey(key, content);
+}
+
+}  // namespace
+
+const char* keyTypeName(KeyType type) {
+  switch (type) {
+    case KeyType::Int: return "int";
+    case KeyType::Float: return "float";
+    case KeyType::String: return "string";
+  }
+  return "?";
+}
+
+std::optional<KeyType> keyTypeFromName(std::string_view name) {
+  for (const KeyType t : {KeyType::Int, KeyType::Float, KeyType::String}) {
+    if (name == keyTypeName(t)) return t;
+  }
+  return std::nullopt;
+}
+
+KeyType typeOf(const PrefStore::Value& value) {
+  if (std::holds_alternative<std::int32_t>(value)) return KeyType::Int;
+  if (std::holds_alternative<float>(value)) return KeyType::Float;
+  return KeyType::String;
+}
+
+std::optional<KeyType> catalogueType(std::string_view key, const GameContent& content) {
+  if (auto r = ruleFor(key, content)) return r->type;
+  return std::nullopt;
+}
+
+std::optional<std::string> checkStoreEntry(std::string_view key, const PrefStore::Value& value,
+                                           const GameContent& content) {
+  const auto rule = ruleFor(key, content);
+  if (!rule) return std::string("is not a key this version of the game knows");
+  if (typeOf(value) != rule->type) {
+    return std::string("must be of type ") + keyTypeName(rule->type) + ", is " +
+           keyTypeName(typeOf(value));
+  }
+  return rule->check(value);
+}
+
+}  // namespace kv

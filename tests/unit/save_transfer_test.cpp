@@ -1,0 +1,283 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "app/game/SaveTransfer.h"
+#include "core/KeyCatalogue.h"
+#include "platform/Log.h"
+#include "support/MainSceneFixture.h"
+
+namespace kv {
+namespace {
+
+namespace fs = std::filesystem;
+using Values = std::map<std::string, PrefStore::Value>;
+
+struct TempDir {
+  TempDir() {
+    std::string pattern = (fs::temp_directory_path() / "kelvane-save-XXXXXX").string();
+    path = mkdtemp(pattern.data());
+  }
+  ~TempDir() {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+  }
+  fs::path path;
+};
+
+std::string readBytes(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+void writeBytes(const fs::path& p, const std::string& bytes) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+const GameContent& content() { return test::testContent(); }
+
+// The values that a text round trip would most likely bend: signed zero, denormals,
+// the int limits, non-Latin text, empty text and bytes that are not UTF-8 at all.
+Values awkwardValues() {
+  return {
+      {"Money", std::numeric_limits<float>::denorm_min()},
+      {"TimeRecording", -0.0F},
+      {"SponsoredToVideo", 0.1F},
+      {"Followers", 16777217.0F},
+      {"VideosViews", std::numeric_limits<float>::max()},
+      {"FollowersPlus", std::numeric_limits<std::int32_t>::min()},
+      {"Points0", std::numeric_limits<std::int32_t>::max()},
+      {"NameChannel", std::string("Клёвый канал")},
+      {"CharacterName", std::string("Rin \xF0\x9F\x8E\xAE")},
+      {"NameVideo", std::string()},
+      {"Comment0", std::string("bad \xFF\xFE bytes")},
+      {"LVL", 3},
+      {"selectedIcoChannel", 100},
+  };
+}
+
+bool bitIdentical(const Values& a, const Values& b) {
+  if (a.size() != b.size()) return false;
+  for (const auto& [key, value] : a) {
+    auto it = b.find(key);
+    if (it == b.end() || it->second.index() != value.index()) return false;
+    if (const auto* f = std::get_if<float>(&value)) {
+      if (std::bit_cast<std::uint32_t>(*f) != std::bit_cast<std::uint32_t>(std::get<float>(it->second))) {
+        return false;
+      }
+    } else if (value != it->second) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(SaveFile, RoundTripsEveryValueBitExactly) {
+  SaveContents in{awkwardValues(), {{"achievements", {{"id", "first_video"}}}}};
+  const std::string text = writeSaveText(in, "9.9.9", 0);
+  const SaveContents out = readSaveText(text, "save.json", content());
+  EXPECT_TRUE(bitIdentical(in.store, out.store));
+  EXPECT_EQ(out.services, in.services);
+}
+
+TEST(SaveFile, CatalogueKnowsTheFamiliesAndTheirBounds) {
+  const struct {
+    const char* key;
+    PrefStore::Value value;
+    bool ok;
+  } cases[] = {
+      {"Shop03", 1, true},       {"Shop09", 3, false},  // kind 9 has two products
+      {"Shop10", 1, true},       {"Shop1", 1, false},   {"Shop010", 1, false},
+      {"0iconGame", 59, true},   {"4iconGame", 1, false}, {"01iconGame", 1, false},
+      {"Vid25", 1.0F, true},     {"Vid26", 1.0F, false}, {"Vid2Name", std::string("x"), true},
+      {"ach13", 1, true},        {"ach0", 1, false},     {"ach14", 1, false},
+      {"comment1", 3, true},     {"comment1", 1, false}, {"Comment1", std::string("hi"), true},
+      {"GameSelected", 100, true}, {"GameSelected", 60, false}, {"CharacterType", 100, false},
+      {"Money", -1.0F, false},   {"Money", std::numeric_limits<float>::quiet_NaN(), false},
+      {"Money", 5, false},       {"SelectedLanguage_", std::string("pt-BR"), true},
+      {"SelectedLanguage_", std::string("../x"), false}, {"NoSuchKey", 1, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(!checkStoreEntry(c.key, c.value, content()).has_value(), c.ok) << c.key;
+  }
+}
+
+// One good document, edited into each way a file can be wrong.
+class SaveFileRefusal : public ::testing::Test {
+ protected:
+  std::string good = writeSaveText({awkwardValues(), nlohmann::json::object()}, "0.1.0", 0);
+
+  std::string refusal(const std::string& text) {
+    try {
+      readSaveText(text, "save.json", content());
+    } catch (const SaveFileError& e) {
+      return e.what();
+    }
+    return "accepted";
+  }
+  static std::string replaced(std::string text, const std::string& from, const std::string& to) {
+    const auto at = text.find(from);
+    EXPECT_NE(at, std::string::npos) << from;
+    return text.replace(at, from.size(), to);
+  }
+  // Keeps the checksum right, so that the rule behind it is the one that refuses.
+  static std::string resealed(const std::string& text) {
+    auto doc = nlohmann::json::parse(text);
+    doc["sha256"] = sha256Hex(doc["content"].dump());
+    return doc.dump();
+  }
+};
+
+TEST_F(SaveFileRefusal, SaysWhatIsWrongWithEachBadFile) {
+  const struct {
+    const char* what;
+    std::string text;
+    const char* message;
+  } cases[] = {
+      {"a changed byte", replaced(good, "\"LVL\",\"type\":\"int\",\"value\":3", "\"LVL\",\"type\":\"int\",\"value\":4"),
+       "save.json: /sha256: does not match the content"},
+      {"a wrong type", resealed(replaced(good, "\"LVL\",\"type\":\"int\"", "\"LVL\",\"type\":\"string\"")),
+       "save.json: key 'LVL': a string value must be a JSON string"},
+      {"a type the catalogue does not give", resealed(replaced(good, "{\"key\":\"LVL\",\"type\":\"int\",\"value\":3}",
+                                                      "{\"key\":\"LVL\",\"type\":\"float\",\"value\":3.0,\"bits\":\"40400000\"}")),
+       "save.json: key 'LVL': must be of type int, is float"},
+      {"an index out of its table", resealed(replaced(good, "\"selectedIcoChannel\",\"type\":\"int\",\"value\":100",
+                                                       "\"selectedIcoChannel\",\"type\":\"int\",\"value\":16")),
+       "save.json: key 'selectedIcoChannel': must index the channel icon table (0 to 15, or 100 for none), holds 16"},
+      {"a newer format", replaced(good, "\"formatVersion\": 1", "\"formatVersion\": 2"),
+       "save.json: /formatVersion: is 2: the save comes from a newer version of the game"},
+      {"an unknown key", resealed(replaced(good, "\"key\":\"LVL\"", "\"key\":\"LVLMAX\"")),
+       "save.json: key 'LVLMAX': is not a key this version of the game knows"},
+      {"a key twice", resealed(replaced(good, "\"key\":\"Money\"", "\"key\":\"Followers\"")),
+       "save.json: key 'Followers': appears twice"},
+      {"bits that disagree", resealed(replaced(good, "\"value\":0.10000000149011612", "\"value\":0.2")),
+       "save.json: key 'SponsoredToVideo': \"value\" and \"bits\" disagree"},
+      {"a NaN", resealed(replaced(good, "\"bits\":\"3dcccccd\"", "\"bits\":\"7fc00000\"")),
+       "save.json: key 'SponsoredToVideo': must be a finite number"},
+      {"a truncated file", good.substr(0, good.size() / 2), "save.json: (file): is not a complete JSON document"},
+      {"not JSON", "PK\x03\x04 this is a zip", "save.json: (file): is not a complete JSON document"},
+      {"another kind of JSON", "{\"format\": \"something-else\"}", "save.json: /format: is not \"kelvane-save\""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(refusal(c.text).starts_with(c.message)) << c.what << ": " << refusal(c.text);
+  }
+}
+
+class SaveTransfer : public ::testing::Test {
+ protected:
+  TempDir from, to;
+  Log log;
+
+  void seed(const fs::path& dir, const Values& values) {
+    PersistentStore s(dir, log);
+    for (const auto& [k, v] : values) {
+      if (const auto* i = std::get_if<std::int32_t>(&v)) s.prefs().setInt(k, *i);
+      if (const auto* f = std::get_if<float>(&v)) s.prefs().setFloat(k, *f);
+      if (const auto* t = std::get_if<std::string>(&v)) s.prefs().setString(k, *t);
+    }
+  }
+  Values stored(const fs::path& dir) {
+    PersistentStore s(dir, log);
+    return s.prefs().entries();
+  }
+  fs::path exported() {
+    const fs::path file = from.path / "channel.json";
+    PersistentStore s(from.path, log);
+    exportSave(s, nlohmann::json::object(), file);
+    return file;
+  }
+  void import(const fs::path& file) {
+    SaveContents c = readSaveFile(file, content());
+    PersistentStore s(to.path, log);
+    replaceSave(s, std::move(c), file);
+  }
+  std::vector<fs::path> beforeImportCopies() {
+    std::vector<fs::path> out;
+    for (const auto& e : fs::directory_iterator(to.path)) {
+      if (e.path().filename().string().starts_with("prefs.sqlite3.before-import-")) out.push_back(e.path());
+    }
+    return out;
+  }
+};
+
+TEST_F(SaveTransfer, ImportReplacesTheSaveAndKeepsTheOldOneBesideIt) {
+  seed(from.path, awkwardValues());
+  const Values old{{"Money", 7.0F}, {"Day", 4}, {"NameChannel", std::string("old")}};
+  seed(to.path, old);
+  import(exported());
+  EXPECT_TRUE(bitIdentical(stored(to.path), awkwardValues())) << "keys the file lacks must go too";
+  const auto copies = beforeImportCopies();
+  ASSERT_EQ(copies.size(), 1U);
+  fs::create_directories(to.path / "old");
+  fs::copy_file(copies[0], to.path / "old" / "prefs.sqlite3");
+  EXPECT_TRUE(bitIdentical(stored(to.path / "old"), old));
+}
+
+TEST_F(SaveTransfer, ABadFileChangesNothing) {
+  seed(from.path, awkwardValues());
+  const Values old{{"Money", 7.0F}, {"LVL", 2}};
+  seed(to.path, old);
+  const fs::path file = exported();
+  std::string text = readBytes(file);
+  text[text.find("\"value\":3")+8] = '4';  // one byte of LVL changed
+  writeBytes(file, text);
+  EXPECT_THROW(import(file), SaveFileError);
+  EXPECT_TRUE(bitIdentical(stored(to.path), old));
+  EXPECT_TRUE(beforeImportCopies().empty());
+}
+
+// The import's one transaction: killed at any moment, the save is all old or all new.
+TEST_F(SaveTransfer, AKillDuringTheImportLeavesTheOldSaveOrTheNewOne) {
+  Values fresh;
+  for (int g = 0; g < 60; ++g) fresh["Shop1" + std::to_string(g)] = 1;
+  for (int k = 0; k < 60; ++k) fresh["PositionInLibrary" + std::to_string(k)] = k;
+  fresh["Money"] = 12345.5F;
+  seed(from.path, fresh);
+  const fs::path file = exported();
+  const Values old{{"Money", 7.0F}, {"LVL", 2}};
+  std::mt19937 rng(11);
+  int sawOld = 0;
+  int sawNew = 0;
+  for (int round = 0; round < 30; ++round) {
+    fs::remove_all(to.path);
+    seed(to.path, old);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      try {
+        import(file);
+      } catch (...) {
+        _exit(3);
+      }
+      _exit(0);
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 60000));
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    const Values now = stored(to.path);
+    const bool isOld = bitIdentical(now, old);
+    const bool isNew = bitIdentical(now, fresh);
+    EXPECT_TRUE(isOld || isNew) << "round " << round << " found " << now.size() << " keys";
+    sawOld += isOld ? 1 : 0;
+    sawNew += isNew ? 1 : 0;
+  }
+  EXPECT_GT(sawOld, 0) << "no kill landed before the commit";
+  EXPECT_GT(sawNew, 0) << "no import finished";
+}
+
+}  // namespace
+}  // namespace kv
