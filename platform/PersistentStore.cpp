@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <limits>
@@ -126,7 +127,11 @@ std::optional<PrefStore::Value> decodeRow(sqlite3_stmt* st) {
   }
   if (type == kTypeFloat && storage == SQLITE_INTEGER && n >= 0 &&
       n <= std::numeric_limits<std::uint32_t>::max()) {
-    return PrefStore::Value{std::bit_cast<float>(static_cast<std::uint32_t>(n))};
+    // NaN and the infinities are no game value: a NaN balance buys everything, and
+    // either one turns into undefined behaviour when converted to a whole number.
+    const float f = std::bit_cast<float>(static_cast<std::uint32_t>(n));
+    if (!std::isfinite(f)) return std::nullopt;
+    return PrefStore::Value{f};
   }
   if (type == kTypeString && storage == SQLITE_TEXT) return PrefStore::Value{columnText(st, 2)};
   return std::nullopt;

@@ -9,10 +9,14 @@
 
 #include "platform/Layout.h"
 #include "platform/NumberFormat.h"
+#include "platform/Utf8.h"
 
 namespace kv {
 
 namespace {
+
+// About eleven days of game time: longer is a typing slip, and would run for days.
+constexpr float kLongestWait = 1e6F;
 
 std::vector<std::string> splitPath(const std::string& path) {
   std::vector<std::string> parts;
@@ -98,21 +102,7 @@ bool fullyInside(const Rect& inner, const Rect& outer) {
 
 }  // namespace
 
-std::string quoteText(const std::string& text) {
-  std::string out = "\"";
-  for (char c : text) {
-    if (c == '\\') {
-      out += "\\\\";
-    } else if (c == '"') {
-      out += "\\\"";
-    } else if (c == '\n') {
-      out += "\\n";
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
+std::string quoteText(const std::string& text) { return "\"" + escapeForOutput(text) + "\""; }
 
 std::vector<ViewObject*> ScriptDriver::match(ViewObject& root, const std::string& path) {
   std::vector<ViewObject*> out;
@@ -155,7 +145,9 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
   Runtime& rt = host_.runtime();
   if (cmd == "wait") {
     auto s = parseFloat(rest);
-    if (!s || *s < 0 || !std::isfinite(*s)) return {false, "", "wait needs a number of seconds, 0 or more"};
+    if (!s || !(*s >= 0 && *s <= kLongestWait)) {
+      return {false, "", "wait needs a number of seconds from 0 to " + formatGeneral(kLongestWait)};
+    }
     host_.advance(*s);
     return {};
   }
@@ -331,7 +323,8 @@ ScriptDriver::Result ScriptDriver::type(const std::string& rest) {
   if (auto r = select(sel, true, "input", t); !r.ok) return r;
   if (auto r = scrollIntoView(*t); !r.ok) return r;
   if (auto r = blockedAt(*t); !r.ok) return r;
-  std::string value = text;
+  // As the window's text entry does: controls and malformed UTF-8 never reach the game.
+  std::string value = typedText(text);
   if (t->input->characterLimit > 0) {
     // Cut at the limit counted in code points, never inside a UTF-8 sequence.
     int count = 0;
@@ -392,7 +385,7 @@ ScriptDriver::Result ScriptDriver::set(const std::string& rest) {
     p.setInt(key, *v);
   } else if (type == "float") {
     auto v = parseFloat(value);
-    if (!v) return {false, "", "'" + value + "' is not a float"};
+    if (!v || !std::isfinite(*v)) return {false, "", "'" + value + "' is not a finite float"};
     p.setFloat(key, *v);
   } else if (type == "string") {
     p.setString(key, value);
@@ -412,6 +405,8 @@ ScriptDriver::Result ScriptDriver::screen() {
 
 ScriptDriver::Result ScriptDriver::expect(const std::string& rest, bool wantError) {
   if (wantError) {
+    const std::string verb = splitFirst(rest).first;
+    if (verb == "expect" || verb == "expect-error") return {false, "", "expect-error takes one plain command"};
     Result r = execute(rest);
     if (r.ok) return {false, r.output, "expected this command to fail, it succeeded"};
     return {true, "", ""};

@@ -7,7 +7,7 @@
 //   text SEL | shown SEL | screen | get KEY | set int|float|string KEY VALUE
 //   background | foreground | restart | log | quit
 //   expect CMD OUTPUT   runs a query command (text, shown, get) and fails unless it prints OUTPUT
-//   expect-error CMD    runs a command and fails unless that command fails
+//   expect-error CMD    runs one plain command (not another expect) and fails unless it fails
 //   shot FILE           saves the frame as a PNG (window only)
 // SEL is a path of object names ("VideoPanel/Camera/Plus"); see docs/scripting.md.
 // press, hold, type and choose first scroll the target's scroll areas until it is
@@ -82,7 +82,7 @@ class ScriptDriver {
   bool failed_ = false;
 };
 
-// Quotes a text for output: double quotes, with \, " and line breaks escaped.
+// Quotes a text for output: double quotes, with \, ", controls and malformed UTF-8 escaped.
 std::string quoteText(const std::string& text);
 
 }  // namespace kv

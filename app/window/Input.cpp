@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "platform/Layout.h"
+#include "platform/Utf8.h"
 
 namespace kv::window {
 
@@ -188,7 +189,8 @@ void UiInput::wheel(ViewObject& root, float x, float y, float notches) {
 void UiInput::text(ViewObject& root, const std::string& utf8) {
   validate(root);
   if (focused_ == nullptr) return;
-  appendLimited(focused_->input->text, utf8, focused_->input->characterLimit);
+  // Controls and malformed UTF-8 from the keyboard or an input method are dropped here.
+  appendLimited(focused_->input->text, typedText(utf8), focused_->input->characterLimit);
   caretClock = 0;
 }
 

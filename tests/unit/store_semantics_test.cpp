@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 
 #include <bit>
@@ -90,8 +91,6 @@ TEST_F(StoreSemantics, ValuesSurviveTheDiskExactly) {
       {"NegativeZero", -0.0F},
       {"Denormal", std::numeric_limits<float>::denorm_min()},
       {"Huge", std::numeric_limits<float>::max()},
-      {"Infinity", -std::numeric_limits<float>::infinity()},
-      {"NaN", std::numeric_limits<float>::quiet_NaN()},
       {"Whole", 3.0F},
       {"Cyrillic", std::string("Канал «Утро» — выпуск №1")},
       {"Empty", std::string()},
@@ -116,6 +115,39 @@ TEST_F(StoreSemantics, ValuesSurviveTheDiskExactly) {
   EXPECT_EQ(prefs().getInt("Comment1"), 0);
   EXPECT_EQ(prefs().getString("comment1"), "");
   EXPECT_FALSE(prefs().hasDirty()) << "values read from disk are not written back";
+}
+
+// Entries no game value can be (not finite, beyond a float, another type than
+// their row says) are damaged: logged, left out, and the missing-key value applies.
+TEST_F(StoreSemantics, UnusableEntriesOnDiskAreIgnoredAndLogged) {
+  prefs().setFloat("Money", std::numeric_limits<float>::quiet_NaN());
+  prefs().setFloat("Followers", std::numeric_limits<float>::infinity());
+  prefs().setFloat("EXP", -std::numeric_limits<float>::infinity());
+  prefs().setInt("Points", 13);
+  store_.reset();
+  {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open((dir_.path / "prefs.sqlite3").c_str(), &raw), SQLITE_OK);
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(raw, sqlite3_close_v2);
+    // A float beyond the range of a float, and a float row holding text.
+    ASSERT_EQ(sqlite3_exec(raw,
+                           "INSERT INTO prefs VALUES('Huge', 1, 1e300);"
+                           "INSERT INTO prefs VALUES('Text', 1, 'five')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+  }
+  log_.takeNew();
+  reopen();
+  for (const char* key : {"Money", "Followers", "EXP", "Huge", "Text"}) {
+    EXPECT_FALSE(prefs().hasKey(key)) << key;
+    EXPECT_EQ(prefs().getFloat(key), 0.0F) << key;
+  }
+  EXPECT_EQ(prefs().getInt("Points"), 13);
+  bool logged = false;
+  for (const auto& line : log_.takeNew()) {
+    logged = logged || (line.level == LogLevel::Error && line.text.find("ignored 5 entries") != std::string::npos);
+  }
+  EXPECT_TRUE(logged);
 }
 
 TEST_F(StoreSemantics, WritingAnotherTypeReplacesValueAndType) {

@@ -158,6 +158,15 @@ TEST_F(TextEntryTest, PressingElsewhereOrLosingTheWindowEndsTheEdit) {
   EXPECT_FALSE(in.wantsText());
 }
 
+// Controls and malformed UTF-8 from the keyboard never reach the field.
+TEST_F(TextEntryTest, ControlsAndMalformedBytesAreDroppedAsTyped) {
+  field->input->characterLimit = 0;
+  tap(150, 420);
+  in.text(root, "A\tB\x01\x7f\u0085C");
+  in.text(root, "\xff\xc3(\xed\xa0\x80Ж");  // a stray byte, a cut sequence, a surrogate
+  EXPECT_EQ(field->input->text, "ABC(Ж");
+}
+
 TEST(Utf8Test, AppendLimitedKeepsWholeCodePoints) {
   struct Case {
     std::string start, add;
