@@ -137,6 +137,7 @@ class Controller final : public Behaviour {
   ViewObject* InfoChannelPanel = nullptr;
   ViewObject* KVBtnsPanel = nullptr;
   ViewObject* JobsSelect = nullptr;
+  std::vector<ViewObject*> JobsPanel;  // the job cards of the list, in job order
   ViewObject* JobWorkArea = nullptr;
   ViewObject* StreamPan = nullptr;
   ViewObject* SelectTypeVideo = nullptr;  // the hub panel
@@ -151,7 +152,6 @@ class Controller final : public Behaviour {
   ViewObject* NotificationPanel = nullptr;
   ViewObject* NotificationText = nullptr;
   std::vector<std::string> Notifications;  // popup texts by id, filled by the language pass
-  ViewObject* newsDayLabel = nullptr;  // the newspaper's "days ago" label
   LanguagesController* languagesController = nullptr;
   NicknamesData* nicknames = nullptr;
 
@@ -214,8 +214,10 @@ class Controller final : public Behaviour {
   void LoadingLanguageTextsToGame();   // localization: copy texts into lists and labels
   void StartLanguageStep();            // localization: first-start language panel
   void RefreshShopDisplay();           // economy: fill the shop panels from the store
-  void RenewNewspaper(bool firstLaunch);  // economy: restore or renew the newspaper
-  void CheckNewspaper();               // economy: the daily newspaper check
+  // economy: the newspaper (economy/Newspaper.cpp). NewsRefresh applies the
+  // stored edition or draws a new one; CheckNews is the daily check.
+  void NewsRefresh();
+  void CheckNews();
   void ApplySoundSettings();           // onboarding: sound and music switches
   void ShowStep(int step);             // onboarding: the tutorial's step display
   void RecordingPanel(const std::string& type);  // video: production or finished look
@@ -228,6 +230,7 @@ class Controller final : public Behaviour {
   void RefreshStreamStartLock();
   void RefreshSkillRows();
   void RefreshNewspaper();
+  ViewObject* newspaperDateLabel() const;  // the shop display's newspaper label that the day clock updates
   void RefreshLibrary();
   void OpenRecordingPanel();
   void ReopenRecording();

@@ -46,10 +46,10 @@ void Controller::start() {
   ads_.muteWithCallVolume(true);
   if (p.getInt("FirstLoad") != 0) {
     RefreshShopDisplay();
-    RenewNewspaper(false);
+    NewsRefresh();
   } else {
     writeFirstLaunchDefaults();
-    RenewNewspaper(true);
+    NewsRefresh();
     RefreshShopDisplay();
   }
   if (p.getInt("JobRevenueStart") == 0) writeJobDefaults();
@@ -175,10 +175,10 @@ void Controller::fixedUpdate() {
   p.setInt("Day", p.getInt("Day") + 1);
   const int datePost = p.getInt("DatePost") + 1;
   p.setInt("DatePost", datePost);
-  if (newsDayLabel != nullptr && newsDayLabel->text) {
-    newsDayLabel->text->text = std::to_string(datePost) + " " + lang_.text("DAYSAGO");
+  if (ViewObject* label = newspaperDateLabel(); label != nullptr && label->text) {
+    label->text->text = std::to_string(datePost) + " " + lang_.text("DAYSAGO");
   }
-  CheckNewspaper();
+  CheckNews();
 }
 
 }  // namespace kv

@@ -4,16 +4,11 @@
 
 namespace kv {
 
-void Controller::RenewNewspaper(bool /*firstLaunch*/) {}
-void Controller::CheckNewspaper() {}
 void Controller::ApplySoundSettings() {}
 void Controller::ShowStep(int /*step*/) {}
-void Controller::RefreshJobArrows() {}
-void Controller::RefreshJobCards() {}
-void Controller::RefreshJobRevenueLabels() {}
-void Controller::RefreshNewspaper() {}
 void Controller::SkipTime() {}
-void Controller::AnothesScriptsShowAD(const std::string& /*type*/) {}
+// No rewarded ad can be shown yet: the player is told so and nothing changes.
+void Controller::AnothesScriptsShowAD(const std::string& /*type*/) { Notification(10); }
 void Controller::CheckLevelAchievements() {}
 void Controller::CheckLeaderBoardScore() {}
 void Controller::OpenSettingsPanel() {}

@@ -231,6 +231,46 @@ void loadAdvertisers(const Resources& r, GameContent& c) {
   }
 }
 
+Color colourAt(const ContentFile& f, const json& entry, const std::string& where, const char* key) {
+  const json& rgb = arrayAt(f, entry, where, key, 3, 3);
+  float c[3] = {};
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!rgb[i].is_number_integer() || rgb[i].get<int>() < 0 || rgb[i].get<int>() > 255) {
+      f.fail(where + "/" + key + "/" + std::to_string(i), "must be a whole number from 0 to 255");
+    }
+    c[i] = static_cast<float>(rgb[i].get<int>()) / 255.0F;
+  }
+  return Color{c[0], c[1], c[2], 1.0F};
+}
+
+// Three jobs (their rates and prices are kept under job numbers 0 to 2); job 0
+// is open from the first level so that a new player always has work, and the
+// others open in job order.
+void loadJobs(const Resources& r, GameContent& c) {
+  const ContentFile f = openTable(r, "jobs.json");
+  const json& rows = arrayAt(f, f.doc, "", "jobsVariants", 3, 3);
+  int lastLevel = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string where = at("jobsVariants", i);
+    JobRow j;
+    j.nameJob = field<std::string>(f, rows[i], where, "nameJob");
+    j.jobIMG = field<std::string>(f, rows[i], where, "jobIMG");
+    j.LVLJob = field<int>(f, rows[i], where, "LVLJob");
+    if (i == 0 && j.LVLJob != 1) f.fail(where + "/LVLJob", "must be 1: a new player needs an open job");
+    if (j.LVLJob < lastLevel) f.fail(where + "/LVLJob", "must not fall along the jobs");
+    lastLevel = j.LVLJob;
+    j.colorJob = colourAt(f, rows[i], where, "colorJob");
+    const json& effects = arrayAt(f, rows[i], where, "jobEffects", 4);
+    for (std::size_t e = 0; e < effects.size(); ++e) {
+      if (!effects[e].is_string() || effects[e].get<std::string>().empty()) {
+        f.fail(where + "/jobEffects/" + std::to_string(e), "must be a sprite name");
+      }
+      j.jobEffects.push_back(effects[e].get<std::string>());
+    }
+    c.jobs.push_back(std::move(j));
+  }
+}
+
 void loadChannelIcons(const Resources& r, GameContent& c) {
   const ContentFile f = openTable(r, "channel_icons.json");
   const json& rows = arrayAt(f, f.doc, "", "channelIcons", 12);
@@ -272,6 +312,7 @@ GameContent GameContent::load(const Resources& resources) {
   loadClothes(resources, c);
   loadPartners(resources, c);
   loadAdvertisers(resources, c);
+  loadJobs(resources, c);
   loadChannelIcons(resources, c);
   loadAchievements(resources, c);
   loadLanguages(resources, c);

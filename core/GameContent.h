@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Resources.h"
+#include "platform/Types.h"
 #include "video/RequestedQualities.h"
 
 namespace kv {
@@ -86,6 +87,16 @@ struct ADType {
   int FollowersMin = 0;
 };
 
+// A side job as the content gives it; its rate per tap and upgrade price live in
+// the store (the first-start values are the game's, not the table's).
+struct JobRow {
+  std::string nameJob;  // a designer label: the player reads the job's text key
+  std::string jobIMG;
+  int LVLJob = 1;       // player level needed to take the job
+  Color colorJob;       // the level badge
+  std::vector<std::string> jobEffects;  // pictures that fly off a tap
+};
+
 struct ChannelIcon {
   std::string img;
   std::string title;
@@ -108,6 +119,7 @@ struct GameContent {
   std::vector<ClothesShop> clothesShop_;
   std::vector<PartnersInfo> partners;
   std::vector<ADType> adTypes;
+  std::vector<JobRow> jobs;  // by job number
   std::vector<ChannelIcon> channelIcons;
   std::vector<std::string> achievements;  // games-service ids by achievement number
   std::vector<LanguageRow> languages;

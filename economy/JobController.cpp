@@ -1,1 +1,216 @@
 #include "economy/JobController.h"
+
+#include "core/Controller.h"
+#include "localization/LanguagesManager.h"
+#include "platform/NumberFormat.h"
+#include "platform/Random.h"
+
+namespace kv {
+
+namespace {
+
+void setText(ViewObject* o, const std::string& text) {
+  if (o == nullptr) return;
+  if (o->text) o->text->text = text;
+  if (o->richText) o->richText->text = text;
+}
+
+std::string rateText(float rate) { return formatFixed(rate, 2) + "<sprite=1>/<sprite=0>"; }
+
+double roundToTenth(double value) { return roundHalfEven(value * 10.0) / 10.0; }
+
+}  // namespace
+
+void EffectJobMoving::StartMotion(Random& random) {
+  object_->localPosition = Vec2{0, 0};
+  const int x = random.range(-5, 5);
+  const int y = random.range(-5, 5);
+  randomVector = Vec2{static_cast<float>(x), static_cast<float>(y)};
+  *move_ = true;
+}
+
+void EffectJobMoving::update(float dt) {
+  if (!*move_) return;
+  object_->localPosition.x += randomVector.x * dt * kPixelsPerUnit;
+  object_->localPosition.y += randomVector.y * dt * kPixelsPerUnit;
+}
+
+float JobController::nextUpgradePrice(float price) {
+  const auto rounded = static_cast<float>(roundToTenth(static_cast<double>(price)));
+  const float grown = rounded * 1.5F;
+  return static_cast<float>(roundToTenth(static_cast<double>(grown)));
+}
+
+void JobController::start() {
+  PrefStore& p = controller->prefs();
+  for (std::size_t j = 0; j < jobsVariants.size() && j < kStoredJobs; ++j) {
+    jobsVariants[j].revenuePerClick = p.getFloat("revenueJob" + std::to_string(j));
+    jobsVariants[j].costToUpgrade = p.getFloat("costToUpgradeJob" + std::to_string(j));
+  }
+  // A break that was running when the game closed shows again: the lock bar that
+  // ends it sits on the overlay and only runs while the overlay is shown.
+  ViewObject* area = controller->JobWorkArea;
+  if (p.getInt("JobBlocked") == 1 && area != nullptr && area->childCount() > 7) area->child(7).setActive(true);
+  // The pictures that fly off a tap are made once and reused: a tap never creates an object.
+  if (effectTemplate == nullptr || poolEffects == nullptr) return;
+  clickEffects.clear();
+  effects_.clear();
+  effects_.reserve(kEffects);
+  for (std::size_t i = 0; i < kEffects; ++i) {
+    ViewObject& copy = ViewObject::instantiate(*effectTemplate, *poolEffects);
+    copy.name = "Effect" + std::to_string(i);
+    copy.setActive(true);
+    clickEffects.push_back(&copy);
+    effects_.emplace_back(copy, effectsMove);
+  }
+}
+
+void JobController::update(float dt) {
+  PrefStore& p = controller->prefs();
+  const float bonus = p.getFloat("X2MoneyBonusJob");
+  if (bonus > 0) p.setFloat("X2MoneyBonusJob", bonus - dt);
+  // Counted down while it is 0 or more, so it settles just below 0 and the
+  // lock bar sees it as run out.
+  const float delay = p.getFloat("JobDelay");
+  if (delay >= 0) p.setFloat("JobDelay", delay - dt);
+  for (EffectJobMoving& e : effects_) {
+    if (e.object().shown()) e.update(dt);
+  }
+}
+
+JobController::JobsVariants* JobController::shownJob() {
+  if (selectedJob < 0 || static_cast<std::size_t>(selectedJob) >= jobsVariants.size()) return nullptr;
+  return &jobsVariants[static_cast<std::size_t>(selectedJob)];
+}
+
+void JobController::showJobTexts(const JobsVariants& job) {
+  setText(TextUpgradeJob, languagesManager->text("BUYUPGRADE") + " " + formatGeneral(job.costToUpgrade));
+  setText(RevenuePerClick, rateText(job.revenuePerClick));
+}
+
+void JobController::startArrows() {
+  for (ViewObject* arrow : {UpgradeArrow1, UpgradeArrow2}) {
+    if (arrow != nullptr && arrow->animation) arrow->animation->playDefault();
+  }
+}
+
+void JobController::setArrows(bool affordable) {
+  if (affordable) {
+    startArrows();
+    return;
+  }
+  for (ViewObject* arrow : {UpgradeArrow1, UpgradeArrow2}) {
+    if (arrow == nullptr) continue;
+    if (arrow->animation) arrow->animation->stop();
+    if (arrow->image) arrow->image->fillAmount = 0;
+  }
+}
+
+void JobController::JobID(ViewObject& jobButton) {
+  const auto j = parseInt(jobButton.name);
+  if (!j || *j < 0 || static_cast<std::size_t>(*j) >= jobsVariants.size()) return;
+  // A card locked by level cannot be opened, whatever reached it.
+  if (jobButton.button && !jobButton.button->interactable) return;
+  selectedJob = *j;
+  const JobsVariants& job = jobsVariants[static_cast<std::size_t>(*j)];
+  if (IcoOfJob != nullptr && IcoOfJob->image) IcoOfJob->image->sprite = job.jobIMG;
+  setText(TextNameJob, job.nameJob);
+  if (LVLAround != nullptr && LVLAround->image) LVLAround->image->color = job.colorJob;
+  setText(LVLText, std::to_string(job.LVLJob));
+  showJobTexts(job);
+  Random& random = controller->runtime().random();
+  for (ViewObject* effect : clickEffects) {
+    effect->localPosition = Vec2{0, 0};
+    if (effect->image && !job.jobEffects.empty()) {
+      effect->image->sprite = job.jobEffects[static_cast<std::size_t>(random.range(0, static_cast<int>(job.jobEffects.size())))];
+    }
+  }
+  if (controller->prefs().getFloat("Money") >= job.costToUpgrade) startArrows();
+}
+
+void JobController::JobClick() {
+  PrefStore& p = controller->prefs();
+  if (p.getInt("ClickJob") >= kClicksPerShift) {
+    controller->Notification(21);
+    return;
+  }
+  JobsVariants* job = shownJob();
+  if (job == nullptr) return;
+  if (!effects_.empty()) {
+    Random& random = controller->runtime().random();
+    const auto e = static_cast<std::size_t>(random.range(0, static_cast<int>(kEffects)));
+    EffectJobMoving& effect = effects_[e % effects_.size()];
+    effect.object().localPosition = Vec2{0, 0};
+    effect.StartMotion(random);
+  }
+  const float pay = p.getFloat("X2MoneyBonusJob") > 0 ? job->revenuePerClick * 2 : job->revenuePerClick;
+  p.setFloat("Money", p.getFloat("Money") + pay);
+  if (p.getFloat("Money") >= job->costToUpgrade) startArrows();
+  const int clicks = p.getInt("ClickJob") + 1;
+  p.setInt("ClickJob", clicks);
+  controller->PlaySound(0);
+  if (clicks == kClicksPerShift) {
+    controller->runtime().log().info("YEAP");
+    p.setFloat("JobDelay", kBreakSeconds);
+    p.setInt("JobBlocked", 1);
+    ViewObject* area = controller->JobWorkArea;
+    if (area != nullptr && area->childCount() > 7) area->child(7).setActive(true);
+  }
+}
+
+void JobController::UpgradeJob() {
+  PrefStore& p = controller->prefs();
+  JobsVariants* job = shownJob();
+  if (job == nullptr) return;
+  if (p.getFloat("Money") < job->costToUpgrade) {
+    controller->NoMoney();
+    return;
+  }
+  controller->PlaySound(2);
+  p.setFloat("Money", p.getFloat("Money") - job->costToUpgrade);
+  job->costToUpgrade = nextUpgradePrice(job->costToUpgrade);
+  job->revenuePerClick *= 1.35F;
+  if (static_cast<std::size_t>(selectedJob) < kStoredJobs) {
+    const std::string n = std::to_string(selectedJob);
+    p.setFloat("costToUpgradeJob" + n, job->costToUpgrade);
+    p.setFloat("revenueJob" + n, job->revenuePerClick);
+  }
+  showJobTexts(*job);
+  setArrows(p.getFloat("Money") >= job->costToUpgrade);
+}
+
+void JobController::X2BonusOneMinute() { controller->AnothesScriptsShowAD("X2Money"); }
+
+void JobController::ResetTime() { controller->AnothesScriptsShowAD("ResetTimeJob"); }
+
+void JobController::RefreshJobList(bool levelLocks) {
+  const int level = controller->prefs().getInt("LVL");
+  const auto& cards = controller->JobsPanel;
+  for (std::size_t k = 0; k < jobsVariants.size() && k < cards.size(); ++k) {
+    ViewObject* card = cards[k];
+    if (card == nullptr) continue;
+    if (card->childCount() > 3) setText(&card->child(3), rateText(jobsVariants[k].revenuePerClick));
+    if (!levelLocks) continue;
+    const bool locked = level < jobsVariants[k].LVLJob;
+    if (card->childCount() > 6) card->child(6).setActive(locked);
+    if (card->button) card->button->interactable = !locked;
+  }
+}
+
+void JobController::RefreshArrowsOnOpen() {
+  const JobsVariants* job = shownJob();
+  if (job != nullptr && controller->prefs().getFloat("Money") < job->costToUpgrade) setArrows(false);
+}
+
+// The navigator's refreshes of the job screens.
+void Controller::RefreshJobCards() {
+  if (jobController != nullptr) jobController->RefreshJobList(true);
+}
+void Controller::RefreshJobRevenueLabels() {
+  if (jobController != nullptr) jobController->RefreshJobList(false);
+}
+void Controller::RefreshJobArrows() {
+  if (jobController != nullptr) jobController->RefreshArrowsOnOpen();
+}
+
+}  // namespace kv

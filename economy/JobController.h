@@ -1,23 +1,117 @@
-// JobController: the clicker jobs. For now it only holds the job table whose
-// names the language pass fills; the jobs' behaviour comes with the job feature.
+// JobController: the side jobs, a clicker screen between videos. Every tap on
+// the work area pays the shown job's rate; 170 paid taps lock the work area for
+// a five-minute break; a rewarded ad clears the break or doubles the pay for a
+// minute. Each job's rate can be upgraded for money.
+//
+// The controller sits on an object of its own that is always shown, so the
+// break and the double pay count down while the job screens are closed.
+//
+// EffectJobMoving: one of the pictures that fly off a tap. They are made once at
+// start from a template and reused; the job controller runs their frame step.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/GameContent.h"
 #include "platform/Scene.h"
+#include "platform/Types.h"
 
 namespace kv {
 
+class Controller;
+class LanguagesManager;
+class Random;
+
+class EffectJobMoving {
+ public:
+  // Velocities are whole units per second; one unit is this many pixels.
+  static constexpr float kPixelsPerUnit = 60;
+
+  // `move` is shared by all effects: once one has started, all of them move.
+  EffectJobMoving(ViewObject& object, bool& move) : object_(&object), move_(&move) {}
+
+  void StartMotion(Random& random);
+  // The frame step of a shown effect.
+  void update(float dt);
+
+  ViewObject& object() const { return *object_; }
+  Vec2 randomVector;
+
+ private:
+  ViewObject* object_;
+  bool* move_;
+};
+
 class JobController final : public Behaviour {
  public:
+  static constexpr int kClicksPerShift = 170;
+  static constexpr float kBreakSeconds = 300;
+  static constexpr std::size_t kEffects = 20;
+  static constexpr std::size_t kStoredJobs = 3;  // jobs whose rate and price persist
+
   struct JobsVariants {
+    float costToUpgrade = 0;
+    float revenuePerClick = 0;
     std::string nameJob;  // jobs 0 to 2 take the texts of their job keys
+    std::string jobIMG;
+    int LVLJob = 1;
+    Color colorJob;
+    std::vector<std::string> jobEffects;
   };
 
-  explicit JobController(ViewObject& object) : Behaviour(object) {}
+  JobController(ViewObject& object, Controller& controller, LanguagesManager& languagesManager)
+      : Behaviour(object), controller(&controller), languagesManager(&languagesManager) {}
 
+  void start() override;
+  void update(float dt) override;
+
+  // A job card of the list was pressed; its name is the job number.
+  void JobID(ViewObject& jobButton);
+  void JobClick();
+  void UpgradeJob();
+  void X2BonusOneMinute();
+  void ResetTime();
+
+  // The job list: every card's rate, and with `levelLocks` its lock by level.
+  void RefreshJobList(bool levelLocks);
+  // The work area opens: the arrows rest while the upgrade is out of reach.
+  void RefreshArrowsOnOpen();
+
+  // The next upgrade price from the current one: rounded to a tenth, times 1.5,
+  // rounded to a tenth again (halves to even).
+  static float nextUpgradePrice(float price);
+
+  int selectedJob = 0;
   std::vector<JobsVariants> jobsVariants;  // index = job number
+
+  ViewObject* IcoOfJob = nullptr;
+  ViewObject* UpgradeArrow1 = nullptr;
+  ViewObject* UpgradeArrow2 = nullptr;
+  ViewObject* TextUpgradeJob = nullptr;
+  ViewObject* ClickArea = nullptr;
+  ViewObject* TextNameJob = nullptr;
+  ViewObject* LVLAround = nullptr;
+  ViewObject* LVLText = nullptr;
+  ViewObject* X2BonusNow = nullptr;
+  ViewObject* RevenuePerClick = nullptr;
+  ViewObject* AdToX2 = nullptr;
+  ViewObject* effectTemplate = nullptr;
+  ViewObject* poolEffects = nullptr;
+  std::vector<ViewObject*> clickEffects;  // the created effects
+  Controller* controller;
+  LanguagesManager* languagesManager;
+
+  bool effectsMove = false;  // the effects' shared `move`: set by the first tap, never cleared
+  const std::vector<EffectJobMoving>& effects() const { return effects_; }
+
+ private:
+  JobsVariants* shownJob();
+  void showJobTexts(const JobsVariants& job);
+  void setArrows(bool affordable);
+  void startArrows();
+
+  std::vector<EffectJobMoving> effects_;
 };
 
 }  // namespace kv

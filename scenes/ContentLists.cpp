@@ -93,7 +93,13 @@ void buildContentLists(MainSceneBuild& b) {
     c.streamController->chatTexts.assign(kChatLines, {});
     c.streamController->DonateTexts.assign(kDonationLines, {});
   }
-  if (c.jobController != nullptr) c.jobController->jobsVariants.assign(kJobs, {});
+  if (c.jobController != nullptr) {
+    auto& jobs = c.jobController->jobsVariants;
+    jobs.clear();
+    for (const JobRow& row : b.services.content.jobs) {
+      jobs.push_back({0, 0, row.nameJob, row.jobIMG, row.LVLJob, row.colorJob, row.jobEffects});
+    }
+  }
 }
 
 }  // namespace kv

@@ -56,9 +56,10 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   stream.controller = &controller;
   stream.nicknamesData = controller.nicknames;
   controller.streamController = &stream;
-  // A placeholder for now: it holds the job names the language pass fills.
+  // Always shown too, so that the job break and the double pay count down while
+  // the job screens are closed.
   ViewObject& jobObject = canvas.addChild("JobController");
-  controller.jobController = &scene->add<JobController>(jobObject);
+  controller.jobController = &scene->add<JobController>(jobObject, controller, services.languagesManager);
 
   MainSceneBuild b{*scene, runtime, services, controller, canvas, {}};
   buildContentLists(b);
@@ -70,6 +71,7 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildHud(b);
   buildCreationScreens(b);
   buildEconomyScreens(b);
+  buildJobAndNewsScreens(b);
   buildPopupLayer(b);
   buildLanguagePanel(b);
   buildOverlay(b);

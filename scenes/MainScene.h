@@ -52,6 +52,8 @@ void buildVideoProduction(MainSceneBuild& b);
 // The content of the creation forms and of the economy screens (after the HUD, whose money counter they use).
 void buildCreationScreens(MainSceneBuild& b);
 void buildEconomyScreens(MainSceneBuild& b);
+// The side jobs and the newspaper, with the trend badges on the shop screens (after the economy screens).
+void buildJobAndNewsScreens(MainSceneBuild& b);
 void buildPopupLayer(MainSceneBuild& b);
 // The language selection panel, above the screens and below the fade overlay.
 void buildLanguagePanel(MainSceneBuild& b);

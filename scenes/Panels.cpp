@@ -141,9 +141,8 @@ void buildShopScreens(MainSceneBuild& b) {
                             "UI_PARTNERS_BACK");
   c.InfoChannelPanel = &screen(b, "InfoChannelPanel", "UI_INFO_TITLE", "Channel info", "ExitChannelInfo",
                                "UI_INFO_BACK");
-  ViewObject& news = screen(b, "PanelNewsPaper", "UI_NEWS_TITLE", "Creator Herald", "ExitNewsPaper", "UI_NEWS_BACK");
-  c.newsDayLabel = &label(news, "DaysAgo", "", 20, 180, 500, 40, 22, palette::kInkSoft);
-  c.PanelNewsPaper = &news;
+  c.PanelNewsPaper =
+      &screen(b, "PanelNewsPaper", "UI_NEWS_TITLE", "Creator Herald", "ExitNewsPaper", "UI_NEWS_BACK");
 }
 
 void buildMilestones(MainSceneBuild& b) {
@@ -170,15 +169,7 @@ void buildMilestones(MainSceneBuild& b) {
 
 void buildJobAndStreamScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
-  ViewObject& jobs = screen(b, "JobsSelect", "UI_JOBS_TITLE", "Side jobs", "JobsSelectExit", "UI_JOBS_BACK");
-  static const char* jobKeys[] = {"UI_JOBS_CONSTRUCTION", "UI_JOBS_WAITER", "UI_JOBS_DELIVERY"};
-  for (std::size_t i = 0; i < 3; ++i) {
-    ViewObject& card = panel(jobs, std::to_string(i), 30, 200 + static_cast<float>(i) * 210, 480, 190,
-                             palette::kPanel, 20);
-    b.translate(label(card, "Name", "", 20, 10, 440, 50, 28, palette::kInk, HAlign::Left), jobKeys[i]);
-    navButton(b, card, "JobSelect", "UI_JOB_CLICK", "Work!", 280, 110, 180, 64, palette::kAccent);
-  }
-  c.JobsSelect = &jobs;
+  c.JobsSelect = &screen(b, "JobsSelect", "UI_JOBS_TITLE", "Side jobs", "JobsSelectExit", "UI_JOBS_BACK");
   c.JobWorkArea = &screen(b, "JobWorkArea", "UI_JOBS_TITLE", "Side jobs", "JobExit", "UI_JOB_BACK");
   c.StreamPan = &screen(b, "StreamPan", "UI_STREAM_TITLE", "Live stream", "ExitStreamPanel", "UI_STREAM_BACK");
 }

@@ -43,6 +43,7 @@ TEST_F(ControllerStartup, TheDrawnNewspaperEndCoversBothEnds) {
     store = PrefStore{};
     useScriptedRandom();
     scripted->pushInt(drawn);
+    for (int v : {1, 2, 3, 4, 0, 0}) scripted->pushInt(v);  // the first newspaper edition
     launch();
     EXPECT_EQ(store.getInt("DateEndPost"), drawn);
   }
@@ -202,6 +203,7 @@ TEST_F(GameClocks, TimeInGameStaysExactOverLongPlay) {
 
 TEST_F(GameClocks, ADayPassesEveryFortyFiveSecondsAndTheOvershootIsDropped) {
   store.setInt("FirstLoad", 1);
+  store.setInt("DateEndPost", 20);  // the edition outlives these days
   launch();
   controller().time = 45.02F;
   run(0.04);  // two frames: the first fixed tick falls in the second

@@ -176,6 +176,29 @@ TEST_F(Results, FeaturedGamePartnerAndAdvertiser) {
   }
 }
 
+// The game an edition of the newspaper features (applied from the store, as at
+// every start) draws the featured-game boost: the same draws give 16 views, not 12.
+TEST_F(Results, AGameTheNewspaperFeaturesDrawsTheBoost) {
+  for (const bool featured : {false, true}) {
+    Controller& c = controller();
+    for (GamesShop& g : c.gamesShops) g.boosted = false;
+    const int slots[] = {featured ? 50 : 1, 2, 3, 4};
+    for (int k = 0; k < 4; ++k) store.setInt(std::to_string(k) + "iconGame", slots[k]);
+    store.setInt("NewsRefreshed", 1);
+    c.NewsRefresh();
+    store.setInt("ValuesOfVideo", 0);
+    store.setInt("CommentResults", 0);
+    store.setInt("CommentsForVideo", 1);
+    requestedAtZero();
+    ints({12, 7, 5, 15});
+    adjustments({}, 16, 18);
+    if (featured) ints({4, 3, 5, 6, 5});
+    ints({10});
+    c.ShowVideoResults();
+    EXPECT_EQ(shownNumbers()[0], featured ? 16 : 12) << featured;
+  }
+}
+
 // Three comments from the verdicts, each with its kind and colour; then the same
 // video opened again after a restart shows the same numbers, comments and
 // nicknames, gains channel experience again, and neither skills nor the top

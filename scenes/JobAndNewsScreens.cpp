@@ -1,0 +1,248 @@
+// The content of the side-job screens (the job list and the work area) and of
+// the newspaper, plus the trend badges on the games and advertisers the
+// newspaper features. The screen panels come from the screen builder.
+#include "core/Controller.h"
+#include "economy/JobController.h"
+#include "economy/Newspaper.h"
+#include "economy/VisualShop.h"
+#include "scenes/MainScene.h"
+#include "scenes/Ui.h"
+
+namespace kv {
+
+using namespace ui;
+
+namespace {
+
+AnimationPlayer clip(const std::string& defaultClip) {
+  AnimationPlayer a;
+  a.defaultClip = defaultClip;
+  return a;
+}
+
+// A job card opens its job unless the player's level keeps it locked.
+void openJob(Controller& c, ViewObject& card) {
+  if (c.jobController == nullptr || !card.button || !card.button->interactable) return;
+  c.jobController->JobID(card);
+  c.ButtonsCall("JobSelect");
+}
+
+void buildJobList(MainSceneBuild& b, JobController& jobs) {
+  Controller& c = b.controller;
+  static const char* nameKeys[] = {"UI_JOBS_CONSTRUCTION", "UI_JOBS_WAITER", "UI_JOBS_DELIVERY"};
+  c.JobsPanel.clear();
+  for (std::size_t k = 0; k < jobs.jobsVariants.size(); ++k) {
+    const JobController::JobsVariants& job = jobs.jobsVariants[k];
+    const float y = 196 + static_cast<float>(k) * 220;
+    // The card is the job's button; its children by position: 0 picture, 1 name,
+    // 2 level badge, 3 rate, 4 rate caption, 5 work button, 6 lock mark.
+    ViewObject& card = button(*c.JobsSelect, std::to_string(k), "", 30, y, 480, 200, palette::kPanel);
+    card.image->cornerRadius = 22;
+    card.button->onClick = [&c](ViewObject& self) { openJob(c, self); };
+    ViewObject& pic = picture(card, "Picture", job.jobIMG, 20, 20, 120, 120);
+    pic.image->color = Color::rgb(0xFFFFFF);
+    ViewObject& name = label(card, "Name", job.nameJob, 160, 16, 300, 44, 28, palette::kInk, HAlign::Left);
+    name.text->bold = true;
+    if (k < std::size(nameKeys)) b.translate(name, nameKeys[k]);
+    ViewObject& badge = panel(card, "Level", 100, 110, 48, 48, job.colorJob, 24);
+    label(badge, "Number", std::to_string(job.LVLJob), 0, 0, 48, 48, 22, palette::kInkOnDark).text->bold = true;
+    richLabel(card, "Rate", "", 160, 64, 300, 44, 28, palette::kPositive, HAlign::Left).richText->bold = true;
+    b.translate(label(card, "RateCaption", "Per tap", 160, 106, 300, 30, 20, palette::kInkSoft, HAlign::Left),
+                "UI_JOBS_PERCLICK");
+    ViewObject& work = button(card, "JobSelectBtn", "Work!", 300, 132, 160, 56, palette::kAccent);
+    b.translate(work.child(0), "UI_JOB_CLICK");
+    work.button->onClick = [&c, &card](ViewObject&) { openJob(c, card); };
+    // The lock mark covers the card, so a locked job takes no tap at all.
+    ViewObject& lock = panel(card, "Lock", 0, 0, 480, 200, Color::rgb(0xE3E7EF), 22);
+    lock.blocksInput = true;
+    lock.setActive(false);
+    ViewObject& dimmed = picture(lock, "Picture", job.jobIMG, 20, 20, 120, 120);
+    dimmed.image->color = Color::rgb(0xFFFFFF, 0.35F);
+    picture(lock, "Padlock", "job_padlock", 80, 96, 72, 72);
+    ViewObject& lockedName = label(lock, "Name", job.nameJob, 160, 16, 300, 44, 28, palette::kInkSoft, HAlign::Left);
+    lockedName.text->bold = true;
+    if (k < std::size(nameKeys)) b.translate(lockedName, nameKeys[k]);
+    b.translate(label(lock, "Caption", "Level needed", 160, 70, 300, 36, 22, palette::kInkSoft, HAlign::Left),
+                "UI_JOBS_LOCKED");
+    label(lock, "NeededLevel", std::to_string(job.LVLJob), 160, 104, 300, 64, 48, palette::kInk, HAlign::Left)
+        .text->bold = true;
+    c.JobsPanel.push_back(&card);
+  }
+}
+
+// The work area's children by position: 0 title bar, 1 back button (from the
+// screen builder), 2 the job's header, 3 the tap target, 4 the upgrade, 5 the
+// double-pay ad, 6 the double-pay bar, 7 the break overlay.
+void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
+  Controller& c = b.controller;
+  ViewObject& area = *c.JobWorkArea;
+
+  ViewObject& header = panel(area, "JobHeader", 20, 184, 500, 140, palette::kPanel, 22);
+  ViewObject& badge = panel(header, "LVLAround", 20, 20, 100, 100, palette::kGold, 50);
+  b.translate(label(badge, "Caption", "Level", 0, 14, 100, 26, 18, palette::kInkOnDark), "UI_JOB_LEVEL");
+  ViewObject& level = label(badge, "LVLText", "1", 0, 36, 100, 50, 38, palette::kInkOnDark);
+  level.text->bold = true;
+  ViewObject& name = label(header, "TextNameJob", "", 140, 14, 340, 48, 30, palette::kInk, HAlign::Left);
+  name.text->bold = true;
+  b.translate(label(header, "RateCaption", "Per tap", 140, 66, 160, 56, 22, palette::kInkSoft, HAlign::Left),
+              "UI_JOB_PERCLICK");
+  ViewObject& rate = richLabel(header, "RevenuePerClick", "", 280, 66, 200, 56, 32, palette::kPositive, HAlign::Right);
+  rate.richText->bold = true;
+  jobs.LVLAround = &badge;
+  jobs.LVLText = &level;
+  jobs.TextNameJob = &name;
+  jobs.RevenuePerClick = &rate;
+
+  // Effects fly out from behind the job's picture and are clipped at the edge of the tap target.
+  ViewObject& target = button(area, "JobClickBtn", "", 20, 340, 500, 340, Color::rgb(0xFFF4DC));
+  target.image->cornerRadius = 28;
+  target.clips = true;
+  target.button->onClick = [&jobs](ViewObject&) { jobs.JobClick(); };
+  ViewObject& effectTemplate = picture(target, "EffectTemplate", "", 220, 110, 60, 60);
+  effectTemplate.setActive(false);
+  ViewObject& pool = node(target, "PoolEffects", 0, 0, 500, 340);
+  ViewObject& icon = picture(target, "IcoOfJob", "", 150, 50, 200, 200);
+  icon.image->color = Color::rgb(0xFFFFFF);
+  b.translate(label(target, "Hint", "Tap to work!", 0, 270, 500, 50, 26, palette::kInkSoft), "UI_JOB_TAPHINT");
+  jobs.ClickArea = &target;
+  jobs.effectTemplate = &effectTemplate;
+  jobs.poolEffects = &pool;
+  jobs.IcoOfJob = &icon;
+
+  ViewObject& upgrade = button(area, "UpgradeJobBtn", "", 20, 700, 300, 90, palette::kPositive);
+  upgrade.button->onClick = [&jobs](ViewObject&) { jobs.UpgradeJob(); };
+  ViewObject& price = label(upgrade, "Text", "", 50, 0, 200, 90, 24, palette::kInkOnDark);
+  price.text->bold = true;
+  for (int i = 0; i < 2; ++i) {
+    ViewObject& arrow = picture(upgrade, i == 0 ? "UpgradeArrow1" : "UpgradeArrow2", "job_arrow",
+                                i == 0 ? 10.0F : 250.0F, 21, 40, 48);
+    arrow.image->filled = true;
+    arrow.image->fillAmount = 0;
+    arrow.animation = clip("arrow_fill_loop");
+    (i == 0 ? jobs.UpgradeArrow1 : jobs.UpgradeArrow2) = &arrow;
+  }
+  jobs.TextUpgradeJob = &price;
+
+  ViewObject& x2 = button(area, "X2BonusOneMinuteBtn", "x2 for 1 minute", 336, 700, 184, 90, palette::kGold);
+  x2.child(0).text->size = 22;
+  b.translate(x2.child(0), "UI_JOB_X2");
+  x2.button->onClick = [&jobs](ViewObject&) { jobs.X2BonusOneMinute(); };
+  jobs.AdToX2 = &x2;
+
+  // The seconds of double pay left, as a strip along the foot of the ad button.
+  ViewObject& bonus = panel(area, "X2BonusNow", 346, 776, 164, 8, palette::kPositive, 4);
+  bonus.tag = "BuffJob";
+  bonus.image->filled = true;
+  bonus.image->fillAmount = 0;
+  jobs.X2BonusNow = &bonus;
+
+  // The break: it covers the tap target; its shade is the time left.
+  ViewObject& lock = panel(area, "JobLock", 20, 340, 500, 340, palette::kPanelDark, 28);
+  lock.image->color.a = 0.95F;
+  lock.image->filled = true;
+  lock.blocksInput = true;
+  lock.setActive(false);
+  ViewObject& title = b.translate(label(lock, "Title", "On a break", 20, 60, 460, 56, 34, palette::kInkOnDark),
+                                  "UI_JOB_COOLDOWN");
+  title.text->bold = true;
+  b.translate(label(lock, "Hint", "170 taps done, time for a rest", 20, 120, 460, 70, 24, palette::kInkOnDark),
+              "UI_JOB_COOLDOWNHINT");
+  ViewObject& reset = button(lock, "ResetTimeBtn", "Skip the break", 90, 220, 320, 76, palette::kGold);
+  b.translate(reset.child(0), "UI_JOB_RESET");
+  reset.button->onClick = [&jobs](ViewObject&) { jobs.ResetTime(); };
+}
+
+// The newspaper's labels are group 5 of the shop display: positions 0 to 3 the
+// featured games, 4 the advertiser, 5 the skill line, 6 the edition's age.
+void buildNewspaper(MainSceneBuild& b, VisualShop& shop) {
+  Controller& c = b.controller;
+  auto& labels = shop.objs[VisualShop::kNewspaperGroup];
+  labels.assign(7, nullptr);
+  ViewObject& paper = panel(*c.PanelNewsPaper, "Paper", 20, 184, 500, 672, Color::rgb(0xFBF8F1), 20);
+  b.translate(label(paper, "Published", "Published", 24, 14, 220, 36, 20, palette::kInkSoft, HAlign::Left),
+              "UI_NEWS_PUBLISHED");
+  ViewObject& age = label(paper, "DatePost", "", 244, 14, 232, 36, 22, palette::kInk, HAlign::Right);
+  age.text->bold = true;
+  age.tag = "DatePost";
+  labels[6] = &age;
+  panel(paper, "Rule0", 24, 56, 452, 3, palette::kInk);
+
+  ViewObject& games = label(paper, "GamesHeading", "Trending games", 24, 70, 452, 40, 28, palette::kInk, HAlign::Left);
+  games.text->bold = true;
+  b.translate(games, "UI_NEWS_GAMES");
+  for (std::size_t k = 0; k < 4; ++k) {
+    ViewObject& pic = picture(paper, "Game" + std::to_string(k), "", 24 + static_cast<float>(k) * 116, 118, 104, 104);
+    pic.tag = "FirstDivGames";
+    label(pic, "Name", "", -6, 108, 116, 52, 16, palette::kInk);
+    labels[k] = &pic;
+  }
+  b.translate(label(paper, "Hint", "Videos with these earn more", 24, 286, 452, 34, 20, palette::kInkSoft,
+                    HAlign::Left),
+              "UI_NEWS_HINT");
+  panel(paper, "Rule1", 24, 330, 452, 2, palette::kInkSoft);
+
+  ViewObject& ad = label(paper, "AdHeading", "Featured advertiser", 24, 344, 452, 40, 28, palette::kInk, HAlign::Left);
+  ad.text->bold = true;
+  b.translate(ad, "UI_NEWS_ADVERTISER");
+  ViewObject& logo = picture(paper, "Advertiser", "", 24, 394, 110, 110);
+  logo.tag = "SecondDivAD";
+  label(logo, "Name", "", 126, 0, 326, 110, 26, palette::kInk, HAlign::Left).text->bold = true;
+  labels[4] = &logo;
+  panel(paper, "Rule2", 24, 522, 452, 2, palette::kInkSoft);
+
+  ViewObject& skill = label(paper, "SkillHeading", "Featured skill", 24, 536, 452, 40, 28, palette::kInk, HAlign::Left);
+  skill.text->bold = true;
+  b.translate(skill, "UI_NEWS_SKILL");
+  ViewObject& line = label(paper, "Skill", "", 24, 584, 452, 60, 26, palette::kAccentAlt, HAlign::Left);
+  line.tag = "ThirdDivSkills";
+  labels[5] = &line;
+}
+
+// A small "trending" pill on a card, shown while `featured` holds.
+void trendBadge(MainSceneBuild& b, ViewObject& holder, float x, float y, std::function<bool()> featured) {
+  ViewObject& badge = panel(holder, "Trending", x, y, 84, 24, palette::kGold, 12);
+  ViewObject& text = b.translate(label(badge, "Text", "Trending", 0, 0, 84, 24, 14, palette::kInk), "UI_NEWS_TRENDING");
+  text.text->bold = true;
+  badge.setActive(false);
+  b.scene.add<FeaturedMark>(holder, badge, std::move(featured));
+}
+
+void buildTrendBadges(MainSceneBuild& b, VisualShop& shop) {
+  Controller& c = b.controller;
+  for (std::size_t n = 0; n < shop.objs[1].size(); ++n) {
+    ViewObject* price = shop.objs[1][n];
+    ViewObject* gameButton = price != nullptr && price->parent() != nullptr ? price->parent()->parent() : nullptr;
+    if (gameButton == nullptr) continue;
+    trendBadge(b, *gameButton, 72, 4, [&c, n] { return n < c.gamesShops.size() && c.gamesShops[n].boosted; });
+  }
+  for (std::size_t s = 0; s < c.libraryGames.size(); ++s) {
+    ViewObject& slot = *shop.objs[VisualShop::kLibraryGroup][s];
+    trendBadge(b, slot, 30, 0, [&c, s] {
+      const Controller::LibraryGame& g = c.libraryGames[s];
+      return g.nameGame != "-" && g.idGame >= 0 && static_cast<std::size_t>(g.idGame) < c.gamesShops.size() &&
+             c.gamesShops[static_cast<std::size_t>(g.idGame)].boosted;
+    });
+  }
+  for (const Controller::AdRow& row : c.AdObjs) {
+    ViewObject* card = row.gameObjects.empty() ? nullptr : row.gameObjects[0]->parent();
+    if (card == nullptr) continue;
+    const auto n = static_cast<std::size_t>(row.id);
+    trendBadge(b, *card, 13, 80, [&c, n] { return n < c.adTypes.size() && c.adTypes[n].adBoosted; });
+  }
+}
+
+}  // namespace
+
+void buildJobAndNewsScreens(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  if (c.jobController != nullptr) {
+    buildJobList(b, *c.jobController);
+    buildWorkArea(b, *c.jobController);
+  }
+  if (c.visualShop != nullptr) {
+    buildNewspaper(b, *c.visualShop);
+    buildTrendBadges(b, *c.visualShop);
+  }
+}
+
+}  // namespace kv
