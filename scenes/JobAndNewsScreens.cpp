@@ -6,7 +6,9 @@
 #include "economy/Newspaper.h"
 #include "economy/VisualShop.h"
 #include "scenes/MainScene.h"
+#include "scenes/Panels.h"
 #include "scenes/Ui.h"
+#include "stream/Bars.h"
 
 namespace kv {
 
@@ -134,6 +136,7 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   bonus.tag = "BuffJob";
   bonus.image->filled = true;
   bonus.image->fillAmount = 0;
+  b.scene.add<Bars>(bonus, c, c.streamController, kBarSpeed);
   jobs.X2BonusNow = &bonus;
 
   // The break: it covers the tap target; its shade is the time left.
@@ -142,6 +145,8 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   lock.image->filled = true;
   lock.blocksInput = true;
   lock.setActive(false);
+  // Its bar ends the break once the delay has run out.
+  b.scene.add<Bars>(lock, c, c.streamController, kBarSpeed);
   ViewObject& title = b.translate(label(lock, "Title", "On a break", 20, 60, 460, 56, 34, palette::kInkOnDark),
                                   "UI_JOB_COOLDOWN");
   title.text->bold = true;

@@ -136,7 +136,7 @@ TEST_F(Jobs, UpgradesChargeThePriceAndRoundTheNextToATenth) {
   EXPECT_FLOAT_EQ(c().jobController->jobsVariants[1].revenuePerClick, 0.25F * 1.35F * 1.35F * 1.35F);
 }
 
-TEST_F(Jobs, TheBreakCountsDownPastZeroAndARestartShowsItStillRunning) {
+TEST_F(Jobs, TheBreakCountsDownPastZeroSurvivesARestartAndItsBarEndsIt) {
   store.setFloat("JobDelay", 0);
   run(1.0 / 60.0);
   EXPECT_LT(store.getFloat("JobDelay"), 0) << "0 is still counted down";
@@ -151,6 +151,17 @@ TEST_F(Jobs, TheBreakCountsDownPastZeroAndARestartShowsItStillRunning) {
   EXPECT_TRUE(breakOverlay().activeSelf());
   run(2);
   EXPECT_NEAR(store.getFloat("JobDelay"), 118, 0.05);
+  // With the work area open, the lock's bar ends the break once the delay is no longer above 0.
+  openJob(0);
+  EXPECT_EQ(store.getInt("JobBlocked"), 1);
+  store.setFloat("JobDelay", 0);
+  run(1.0 / 60.0);
+  EXPECT_EQ(store.getInt("JobBlocked"), 0);
+  EXPECT_EQ(store.getInt("ClickJob"), 0);
+  EXPECT_FALSE(breakOverlay().activeSelf());
+  const float money = store.getFloat("Money");
+  jobs().JobClick();
+  EXPECT_GT(store.getFloat("Money"), money);
 }
 
 TEST_F(Jobs, RewardedAdsThatAreNotReadySayItAndChangeNothing) {
