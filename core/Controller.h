@@ -364,6 +364,7 @@ class Controller final : public Behaviour {
   // is not the one written last (a first frame, another writer).
   double timeInGame_ = 0;
   std::optional<float> timeInGameWritten_;
+  int popupsShown_ = 0;  // counts popups, so that a replaced one's fades lapse
 
   Runtime& rt_;
   LanguagesManager& lang_;

@@ -12,17 +12,37 @@ void Controller::PlaySound(int source) {
 void Controller::Notification(int id) {
   if (NotificationPanel == nullptr || NotificationText == nullptr) return;
   // The guard reads where the panel is, not a flag: it counts as hidden only at
-  // a top offset of -199 or below, where "notification_down" leaves it.
-  if (NotificationPanel->rect.offsetMax.y > -199) return;
+  // a top offset of -199 or below, where "notification_down" leaves it. A popup
+  // asked for while one is up takes its place: the player reads the newest
+  // reason, for the full time, and the panel stays where it is.
+  const bool up = NotificationPanel->rect.offsetMax.y > -199;
+  const int shown = ++popupsShown_;
   NotificationPanel->setActive(true);
-  if (NotificationPanel->animation) NotificationPanel->animation->play("notification_up");
+  if (NotificationPanel->animation) {
+    AnimationPlayer& slide = *NotificationPanel->animation;
+    const bool goingDown = slide.playing && slide.clip == "notification_down";
+    if (!up || goingDown) slide.play("notification_up");
+  }
+  bool same = false;
   if (NotificationText->text) {
     const bool known = id >= 0 && id < static_cast<int>(Notifications.size());
-    NotificationText->text->text = known ? Notifications[static_cast<std::size_t>(id)] : std::string();
+    const std::string& message = known ? Notifications[static_cast<std::size_t>(id)] : std::string();
+    same = up && NotificationText->text->text == message;
+    NotificationText->text->text = message;
   }
-  rt_.start(Animation(*NotificationText, 0.4F, "text_color_fade_up"));
-  rt_.start(Animation(*NotificationText, 3.4F, "text_color_fade_down"));
-  rt_.start(Animation(*NotificationPanel, 3.9F, "notification_down"));
+  // Only the latest popup's fades run; those of the one it replaced lapse.
+  auto latest = [this, shown](TimedTask task) {
+    return TimedTask{task.delay,
+                     [this, shown, action = std::move(task.action)] {
+                       if (popupsShown_ == shown) action();
+                     },
+                     std::move(task.label)};
+  };
+  rt_.start(latest(Animation(*NotificationText, up ? 0.0F : 0.4F, "text_color_fade_up")));
+  rt_.start(latest(Animation(*NotificationText, 3.4F, "text_color_fade_down")));
+  rt_.start(latest(Animation(*NotificationPanel, 3.9F, "notification_down")));
+  // The same message again (a held button refused on every repeat) only stays up longer.
+  if (same) return;
   PlaySound(1);
   rt_.device().vibrate();
 }

@@ -118,8 +118,12 @@ void Controller::BuyComponent(ViewObject& button) {
     }
   }
   RefreshMontageIcon();
-  pointsToDistribute = p.getInt("Points");
-  pointsQuality = pointsToDistribute;
+  // The new points join what is left to give: the points already given to the
+  // video being set up stay where they are, and the budget is never exceeded.
+  const int budget = p.getInt("Points");
+  pointsQuality += budget - pointsToDistribute;
+  pointsToDistribute = budget;
+  RefreshPointLabels();
 }
 
 // The editing icon shows the owned editor; with both editions owned it keeps the last one.

@@ -9,6 +9,9 @@ void TextTranslator::ApplyTranslation() {
   ViewObject& label = object();
   if (label.text) {
     label.text->text = languagesController->GetTraduction(key).value_or(std::string());
+  } else if (label.input) {
+    // A text field shows its key as the hint while it is empty.
+    label.input->placeholder = languagesController->GetTraduction(key).value_or(std::string());
   } else {
     // A registered object that cannot show plain text is a mistake of the scene.
     log_.error("NAME" + label.name);

@@ -1,4 +1,5 @@
-// TextTranslator: sits on a static label of the UI and shows the text of its key.
+// TextTranslator: sits on a static label of the UI and shows the text of its key
+// (on a text field: the hint it shows while empty).
 #pragma once
 
 #include <string>

@@ -32,6 +32,7 @@ void buildChannelForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
   b.translate(label(form, "NameHint", "Channel name", 30, 680, 480, 40, 24, palette::kInkSoft, HAlign::Left),
               "UI_CHANNEL_NAME");
   ViewObject& name = textInput(form, "NameChannel", "Enter a name...", 30, 722, 480, 66, 24);
+  b.translate(name, "UI_CHANNEL_NAMEPLACEHOLDER");
   cc.NameChannel = &name;
   ViewObject& create = button(form, "CreateChannelBtn", "Create", 120, 812, 300, 84, palette::kAccent);
   b.translate(create.child(0), "UI_CHANNEL_CREATE");
@@ -79,6 +80,7 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
   b.translate(label(form, "NameHint", "Character name", 30, 680, 480, 40, 24, palette::kInkSoft, HAlign::Left),
               "UI_CHARACTER_NAME");
   ViewObject& name = textInput(form, "NameCharacter", "Enter a name...", 30, 722, 480, 66, 24);
+  b.translate(name, "UI_CHARACTER_NAMEPLACEHOLDER");
   cc.NameCharacter = &name;
   ViewObject& create = button(form, "CreateCharacterBtn", "Create", 120, 812, 300, 84, palette::kAccent);
   b.translate(create.child(0), "UI_CHARACTER_CREATE");

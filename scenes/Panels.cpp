@@ -197,10 +197,16 @@ void buildCreationMenu(MainSceneBuild& b) {
 
 void buildPopup(MainSceneBuild& b) {
   Controller& c = b.controller;
-  // Anchored to the bottom edge: hidden below the screen at a top offset of -220,
-  // slid up to 170 by "notification_up".
+  // Over the HUD and the screen's title, the one band no screen has controls in:
+  // anchored to the top edge, "notification_up" slides it down from above the
+  // screen to a top offset of -8, "notification_down" slides it back up and then
+  // parks it at -1200, far below the screen, where a top offset of -199 or less
+  // tells the popup guard that it is hidden.
   ViewObject& pop = b.canvas.addChild("NotificationPanel");
-  placeBottom(pop, 24, -220 - 150, 150);
+  pop.rect.anchorMin = {0, 1};
+  pop.rect.anchorMax = {1, 1};
+  pop.rect.offsetMin = {24, -1200 - 150};
+  pop.rect.offsetMax = {-24, -1200};
   pop.image = Image{};
   pop.image->color = palette::kPanelDark;
   pop.image->cornerRadius = 24;

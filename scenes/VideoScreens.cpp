@@ -3,6 +3,7 @@
 // parts of the recording panel, the results, the top videos and the skills.
 #include "core/Controller.h"
 #include "core/Denomination.h"
+#include "platform/HoldRepeat.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -64,6 +65,7 @@ ViewObject& qualityRow(MainSceneBuild& b, ViewObject& parent, const std::string&
   ViewObject& minus = button(row, "Minus", "-", 112, 3, 38, 36, palette::kPanelDark);
   for (ViewObject* btn : {&plus, &minus}) {
     btn->button->onClick = [&c](ViewObject& pressed) { c.QualityPointsDistribution(pressed); };
+    b.scene.add<HoldRepeat>(*btn);
   }
   ViewObject& box = panel(row, "Count", 154, 3, 52, 36, palette::kPanel, 8);
   count = &label(box, "Value", "0", 0, 0, 52, 36, 22, palette::kInk);
@@ -152,8 +154,9 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   ViewObject& minus = button(sponsored, "Minus", "-", 40, 3, 38, 36, palette::kPanelDark);
   for (ViewObject* btn : {&plus, &minus}) {
     btn->button->onClick = [&c](ViewObject& pressed) { c.QualityPointsDistribution(pressed); };
+    b.scene.add<HoldRepeat>(*btn);
   }
-  ViewObject& amount = textInput(sponsored, "SponsoredInput", "0", 82, 3, 124, 36, 6);
+  ViewObject& amount = textInput(sponsored, "SponsoredInput", "0", 82, 3, 124, 36, 10);
   amount.input->text = "0";
   amount.input->onEndEdit = [&c](ViewObject& input, const std::string&) { c.SponsoredVideo(input); };
   c.createVideo.divs_[5].gameObjects = {&amount};
@@ -168,6 +171,7 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   // The name: the input shows what is typed; its child label holds the name the
   // create button checks, copied from the input when editing ends.
   ViewObject& name = textInput(video, "VideoName", "Video title...", 15, 708, 510, 52, 60);
+  b.translate(name, "UI_VIDEO_NAMEPLACEHOLDER");
   b.translate(label(video, "NameCaption", "Title", 15, 0, 0, 0, 1), "UI_VIDEO_NAME").setActive(false);
   ViewObject& nameLabel = label(name, "Text", "", 12, 0, 486, 52, 22, palette::kInk, HAlign::Left);
   nameLabel.text->color.a = 0;  // the input draws the text itself

@@ -100,8 +100,8 @@ class LanguageSelection : public MainSceneFixture {
     for (ViewObject* l : front.TextToTranslate) {
       const TextTranslator* tr = front.translatorOf(*l);
       ASSERT_NE(tr, nullptr) << l->path();
-      ASSERT_TRUE(l->text) << l->path();
-      EXPECT_EQ(l->text->text, t(tr->key)) << l->path();
+      ASSERT_TRUE(l->text || l->input) << l->path();
+      EXPECT_EQ(l->text ? l->text->text : l->input->placeholder, t(tr->key)) << l->path();
     }
   }
 };

@@ -167,19 +167,28 @@ TEST_F(Popup, TwoCallsInOneFrameBothPassTheGuard) {
   EXPECT_EQ(rt->tasks().pending(), 6U);
 }
 
-TEST_F(Popup, ACallWhileRaisedIsIgnoredAndANewOneShowsAfterItWentDown) {
+// A second popup while one is up replaces its text and shows for the full time
+// again; the panel does not slide again, and the first one's fades lapse.
+TEST_F(Popup, ACallWhileRaisedReplacesTheTextAndRestartsItsTime) {
   Controller& c = controller();
   c.Notification(0);
-  run(1.0);
-  EXPECT_GT(c.NotificationPanel->rect.offsetMax.y, -199.0F);
-  c.Notification(1);
-  EXPECT_EQ(c.NotificationText->text->text, "zero");
-  EXPECT_EQ(device.vibrations, 1);
-  run(3.5);  // "notification_down" ran from 3.9 s and brought it back below -199
-  EXPECT_LE(c.NotificationPanel->rect.offsetMax.y, -199.0F);
+  run(3.0);
+  const float raised = c.NotificationPanel->rect.offsetMax.y;
+  EXPECT_GT(raised, -199.0F);
   c.Notification(1);
   EXPECT_EQ(c.NotificationText->text->text, "one");
   EXPECT_EQ(device.vibrations, 2);
+  run(0.1);
+  EXPECT_EQ(c.NotificationPanel->rect.offsetMax.y, raised);  // no second slide
+  run(1.5);  // past the first popup's 3.9 s: it would have gone down
+  EXPECT_EQ(c.NotificationPanel->rect.offsetMax.y, raised);
+  EXPECT_GT(c.NotificationText->text->color.a, 0.9F);
+  run(2.8);  // the second popup's own 3.9 s and its slide down
+  EXPECT_LE(c.NotificationPanel->rect.offsetMax.y, -199.0F);
+  c.Notification(2);
+  EXPECT_EQ(c.NotificationText->text->text, "two");
+  run(0.6);
+  EXPECT_GT(c.NotificationPanel->rect.offsetMax.y, -199.0F);
 }
 
 TEST_F(Popup, AnIdWithoutTextShowsNothing) {

@@ -164,6 +164,52 @@ TEST_F(QualityPoints, PoolsEmptyRowByRowAndRefuseWhenSpent) {
   EXPECT_EQ(c.pointsQuality, 1);
 }
 
+// Plus and Minus repeat while held, each repeat the same step, from 0.45 s on
+// every 0.08 s; letting go stops them.
+TEST_F(QualityPoints, PlusAndMinusRepeatWhileHeld) {
+  Controller& c = controller();
+  c.VideoPanel->setActive(true);  // a held button repeats while it is on screen
+  ViewObject& plus = obj("Camera/Plus");
+  ViewObject& minus = obj("Camera/Minus");
+  plus.pointer->onDown(plus);
+  run(1.0);  // repeats at 0.45, 0.53 ... 0.93 s
+  plus.pointer->onUp(plus);
+  EXPECT_EQ(c.cameraPoints, 7);
+  EXPECT_EQ(c.pointsQuality, 6);
+  run(1.0);
+  EXPECT_EQ(c.cameraPoints, 7);
+  // Held past the empty pool: the refusal's popup stays up, and says it once.
+  plus.pointer->onDown(plus);
+  const int vibrations = device.vibrations;
+  run(1.5);
+  plus.pointer->onUp(plus);
+  EXPECT_EQ(c.pointsQuality, 0);
+  EXPECT_EQ(c.cameraPoints, 13);
+  EXPECT_EQ(device.vibrations, vibrations + 1);
+  minus.pointer->onDown(minus);
+  run(0.6);
+  minus.pointer->onUp(minus);
+  EXPECT_EQ(c.cameraPoints, 11);
+}
+
+// A component bought while a video is set up adds only its new points to the
+// pool: what was given stays given, and the total never passes the budget.
+TEST_F(QualityPoints, APurchaseDuringSetUpAddsOnlyTheNewPoints) {
+  Controller& c = controller();
+  ASSERT_EQ(c.pointsQuality, 13);
+  for (int i = 0; i < 13; ++i) press("Camera", "Plus");
+  ASSERT_EQ(c.pointsQuality, 0);
+  store.setFloat("Money", 100000);
+  const int kind = 4;  // storage: a kind that starts at level zero
+  const int gained = c.ShopStruct[kind].dateProduct[0].Points;
+  ASSERT_GT(gained, 0);
+  c.BuyBTN(obj("PanelShop/Components/Content/" + std::to_string(kind)));
+  EXPECT_EQ(c.pointsToDistribute, 13 + gained);
+  EXPECT_EQ(c.pointsQuality, gained);
+  EXPECT_EQ(c.cameraPoints, 13);
+  EXPECT_EQ(shownText("QualityLeft"), std::to_string(gained) + " <sprite=0>");
+}
+
 // The promotion by Plus never goes past what the money covers whole: recording
 // takes it from the money, which must not end below 0.
 TEST_F(QualityPoints, PromotionByPlusStopsAtTheMoneyAndTheLimit) {

@@ -1,0 +1,27 @@
+// HoldRepeat: a button that repeats its click while the pointer holds it down,
+// as steppers do, so that a count of 200 does not take 200 taps. The press and
+// its release click as always; from `firstDelay` after the press, the click
+// repeats every `interval` (game time) until the pointer lets go, the button
+// stops being interactable or its object is hidden.
+#pragma once
+
+#include "platform/Scene.h"
+
+namespace kv {
+
+class HoldRepeat final : public Behaviour {
+ public:
+  static constexpr float kFirstDelay = 0.45F;
+  static constexpr float kInterval = 0.08F;
+
+  explicit HoldRepeat(ViewObject& object);
+  void update(float dt) override;
+  bool holding() const { return holding_; }
+
+ private:
+  bool holding_ = false;
+  float held_ = 0;   // since the press
+  int repeats_ = 0;  // clicks repeated during this hold
+};
+
+}  // namespace kv
