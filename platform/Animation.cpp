@@ -1,6 +1,7 @@
 #include "platform/Animation.h"
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "platform/ContentError.h"
@@ -51,6 +52,17 @@ ClipProperty parseProperty(const std::string& text, const std::string& file, con
   return it->second;
 }
 
+// A time or a value of a key: a number, and within reach of a float (a bigger
+// one cannot be converted, and no clip runs for days or moves a million pixels).
+float keyNumber(const nlohmann::json& v, const std::string& file, const std::string& entry) {
+  constexpr double kLargest = 1e6;
+  const double d = v.is_number() ? v.get<double>() : std::nan("");
+  if (!(d >= -kLargest && d <= kLargest)) {
+    throw ContentError(file, entry, "a key is [time, value], two numbers from -1000000 to 1000000");
+  }
+  return static_cast<float>(d);
+}
+
 }  // namespace
 
 ClipLibrary ClipLibrary::fromJson(const std::string& jsonText, const std::string& fileName) {
@@ -76,7 +88,7 @@ ClipLibrary ClipLibrary::fromJson(const std::string& jsonText, const std::string
         ClipTrack track;
         track.property = parseProperty(t.at("property").get<std::string>(), fileName, where);
         for (const auto& k : t.at("keys")) {
-          track.keys.push_back({k.at(0).get<float>(), k.at(1).get<float>()});
+          track.keys.push_back({keyNumber(k.at(0), fileName, where), keyNumber(k.at(1), fileName, where)});
         }
         if (track.keys.empty()) throw ContentError(fileName, where, "a track needs at least one key");
         if (!std::is_sorted(track.keys.begin(), track.keys.end(),

@@ -2,6 +2,7 @@
 
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
+#include "app/window/Sprites.h"
 #include "core/NicknamesData.h"
 #include "localization/LanguageFileCheck.h"
 #include "localization/LanguagesController.h"
@@ -90,6 +91,13 @@ std::vector<std::string> checkContent(const std::filesystem::path& resourcesRoot
     (void)ClipLibrary::fromJson(*text, "Content/clips.json");
   });
   attempt([&] { (void)contentlists::loadTutorialRows(resources); });
+  attempt([&] {
+    auto text = resources.loadText("Content/sprites.json");
+    if (!text) throw ContentError("Content/sprites.json", "(file)", "cannot be read");
+    std::vector<std::string> found;
+    (void)window::SpriteBook::fromJson(*text, found);
+    for (std::string& p : found) problems.push_back("Content/sprites.json: " + p);
+  });
   for (std::string& p : checkLanguages(resourcesRoot, resources)) problems.push_back(std::move(p));
   return problems;
 }

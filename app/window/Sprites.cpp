@@ -37,10 +37,49 @@ std::optional<LayerColor> colorField(const json& j, const char* key, std::string
   return LayerColor{false, *c};
 }
 
-float num(const json& j, const char* key, float fallback) {
-  if (j.contains(key) && j[key].is_number()) return j[key].get<float>();
-  return fallback;
+// Every number of the table is a fraction of a frame, an aspect or an opacity:
+// anything this far out is a typing slip, and beyond a float it cannot be drawn.
+constexpr double kLargest = 1000;
+
+// A number in range, or nullopt (the caller says which field it was).
+std::optional<float> numberIn(const json& v) {
+  if (!v.is_number()) return std::nullopt;
+  const auto d = v.get<double>();
+  if (!(d >= -kLargest && d <= kLargest)) return std::nullopt;
+  return static_cast<float>(d);
 }
+
+// The fields of one entry or layer, read by their kind. The first field of the
+// wrong kind becomes the problem (and the entry is skipped) instead of a throw.
+class Fields {
+ public:
+  Fields(const json& j, std::string& problem) : j_(j), problem_(problem) {}
+  float num(const char* key, float fallback) {
+    if (!j_.contains(key)) return fallback;
+    if (auto v = numberIn(j_[key])) return *v;
+    fail(std::string("'") + key + "' must be a number from -1000 to 1000");
+    return fallback;
+  }
+  std::string text(const char* key, const std::string& fallback) {
+    if (!j_.contains(key)) return fallback;
+    if (j_[key].is_string()) return j_[key].get<std::string>();
+    fail(std::string("'") + key + "' must be a text");
+    return fallback;
+  }
+  bool flag(const char* key, bool fallback) {
+    if (!j_.contains(key)) return fallback;
+    if (j_[key].is_boolean()) return j_[key].get<bool>();
+    fail(std::string("'") + key + "' must be true or false");
+    return fallback;
+  }
+
+ private:
+  void fail(const std::string& why) {
+    if (problem_.empty()) problem_ = why;
+  }
+  const json& j_;
+  std::string& problem_;
+};
 
 std::optional<SpriteLayer> parseLayer(const json& j, std::string& problem) {
   if (!j.is_object()) {
@@ -48,32 +87,41 @@ std::optional<SpriteLayer> parseLayer(const json& j, std::string& problem) {
     return std::nullopt;
   }
   SpriteLayer l;
-  const std::string shape = j.value("shape", std::string("rect"));
+  Fields f(j, problem);
+  const std::string shape = f.text("shape", "rect");
+  if (!problem.empty()) return std::nullopt;
   auto s = shapeNamed(shape);
   if (!s) {
     problem = "unknown shape '" + shape + "'";
     return std::nullopt;
   }
   l.shape = *s;
-  l.x = num(j, "x", 0);
-  l.y = num(j, "y", 0);
-  l.w = num(j, "w", 1);
-  l.h = num(j, "h", 1);
-  l.radius = num(j, "r", l.shape == Shape::RoundRect ? 0.2F : 0.0F);
-  l.stroke = num(j, "stroke", l.shape == Shape::Ring ? 0.08F : 0.0F);
-  l.width = num(j, "width", 0.06F);
-  l.opacity = num(j, "opacity", 1);
-  l.fillFrame = j.value("frame", std::string("fit")) == "fill";
-  l.atop = j.value("atop", false);
-  l.text = j.value("text", std::string());
-  l.bold = j.value("bold", true);
+  l.x = f.num("x", 0);
+  l.y = f.num("y", 0);
+  l.w = f.num("w", 1);
+  l.h = f.num("h", 1);
+  l.radius = f.num("r", l.shape == Shape::RoundRect ? 0.2F : 0.0F);
+  l.stroke = f.num("stroke", l.shape == Shape::Ring ? 0.08F : 0.0F);
+  l.width = f.num("width", 0.06F);
+  l.opacity = f.num("opacity", 1);
+  l.fillFrame = f.text("frame", "fit") == "fill";
+  l.atop = f.flag("atop", false);
+  l.text = f.text("text", std::string());
+  l.bold = f.flag("bold", true);
+  if (!problem.empty()) return std::nullopt;
   if (j.contains("points")) {
+    if (!j["points"].is_array()) {
+      problem = "points must be a list of [x, y] pairs";
+      return std::nullopt;
+    }
     for (const auto& p : j["points"]) {
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-        problem = "points must be [x, y] pairs";
+      const auto x = p.is_array() && p.size() == 2 ? numberIn(p[0]) : std::nullopt;
+      const auto y = p.is_array() && p.size() == 2 ? numberIn(p[1]) : std::nullopt;
+      if (!x || !y) {
+        problem = "points must be [x, y] pairs of numbers from -1000 to 1000";
         return std::nullopt;
       }
-      l.points.push_back(Vec2{p[0].get<float>(), p[1].get<float>()});
+      l.points.push_back(Vec2{*x, *y});
     }
   }
   if ((l.shape == Shape::Polygon && l.points.size() < 3) || (l.shape == Shape::Line && l.points.size() < 2)) {
@@ -91,13 +139,18 @@ std::optional<SpriteLayer> parseLayer(const json& j, std::string& problem) {
 // The short form: one rounded tile with an optional symbol on it.
 std::optional<SpriteDef> parseShort(const json& j, SpriteDef def, std::string& problem) {
   SpriteLayer tile;
-  auto s = shapeNamed(j.value("shape", std::string("roundrect")));
+  Fields f(j, problem);
+  const std::string shape = f.text("shape", "roundrect");
+  const std::string glyph = f.text("glyph", std::string());
+  if (!problem.empty()) return std::nullopt;
+  auto s = shapeNamed(shape);
   if (!s || *s == Shape::Text || *s == Shape::Polygon || *s == Shape::Line) {
     problem = "the short form needs a rect, roundrect, ellipse or ring shape";
     return std::nullopt;
   }
   tile.shape = *s;
-  tile.radius = num(j, "r", 0.22F);
+  tile.radius = f.num("r", 0.22F);
+  if (!problem.empty()) return std::nullopt;
   tile.stroke = *s == Shape::Ring ? 0.08F : 0.0F;
   auto fill = colorField(j, "fill", problem);
   if (!problem.empty()) return std::nullopt;
@@ -110,7 +163,7 @@ std::optional<SpriteDef> parseShort(const json& j, SpriteDef def, std::string& p
     g.y = 0.22F;
     g.w = 0.76F;
     g.h = 0.56F;
-    g.text = j.value("glyph", std::string());
+    g.text = glyph;
     auto ink = colorField(j, "ink", problem);
     if (!problem.empty()) return std::nullopt;
     g.fill = ink.value_or(LayerColor{false, Color::rgb(0xFFFFFF)});
@@ -257,7 +310,11 @@ std::optional<SpriteDef> buildEntry(const std::string& name, const std::map<std:
   const json& entry = *rit->second;
   SpriteDef def;
   def.name = name;
-  def.aspect = num(entry, "aspect", 0);
+  Fields f(entry, problem);
+  def.aspect = f.num("aspect", 0);
+  const std::string glyph = f.text("glyph", std::string());
+  const std::string badge = f.text("badge", std::string());
+  if (!problem.empty()) return std::nullopt;
   const bool composed = entry.contains("use") || entry.contains("layers");
   if (entry.contains("use")) {
     std::vector<std::string> bases;
@@ -305,7 +362,7 @@ std::optional<SpriteDef> buildEntry(const std::string& name, const std::map<std:
     if (!problem.empty()) return std::nullopt;
     const LayerColor inkColor = ink.value_or(LayerColor{false, Color::rgb(0xFFFFFF)});
     if (entry.contains("glyph")) {
-      def.layers.push_back(textLayer(entry.value("glyph", std::string()), Box{0.14F, 0.24F, 0.72F, 0.52F}, inkColor));
+      def.layers.push_back(textLayer(glyph, Box{0.14F, 0.24F, 0.72F, 0.52F}, inkColor));
     }
     if (entry.contains("badge")) {
       SpriteLayer pill;
@@ -317,7 +374,7 @@ std::optional<SpriteDef> buildEntry(const std::string& name, const std::map<std:
       pill.radius = 0.12F;
       pill.fill = LayerColor{false, Color::rgb(0x1E2333, 0.85F)};
       def.layers.push_back(pill);
-      def.layers.push_back(textLayer(entry.value("badge", std::string()), Box{0.55F, 0.72F, 0.36F, 0.20F}, inkColor));
+      def.layers.push_back(textLayer(badge, Box{0.55F, 0.72F, 0.36F, 0.20F}, inkColor));
     }
   }
   if (entry.contains("color")) {
@@ -344,18 +401,20 @@ SpriteBook SpriteBook::fromJson(const std::string& jsonText, std::vector<std::st
   try {
     doc = json::parse(jsonText);
   } catch (const json::exception& e) {
-    problems.push_back(std::string("not valid JSON: ") + e.what());
+    problems.push_back(std::string("(document): not valid JSON: ") + e.what());
     return book;
   }
   if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_array()) {
-    problems.push_back("needs a \"sprites\" array");
+    problems.push_back("/sprites: must be an array of sprites");
     return book;
   }
   std::map<std::string, const json*> raw;
   std::vector<std::string> order;
-  for (const auto& entry : doc["sprites"]) {
+  const json& sprites = doc["sprites"];
+  for (std::size_t i = 0; i < sprites.size(); ++i) {
+    const json& entry = sprites[i];
     if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-      problems.push_back("a sprite without a name");
+      problems.push_back("/sprites/" + std::to_string(i) + ": a sprite needs a name, as a text");
       continue;
     }
     const std::string name = entry["name"].get<std::string>();
@@ -370,7 +429,14 @@ SpriteBook SpriteBook::fromJson(const std::string& jsonText, std::vector<std::st
   for (const std::string& name : order) {
     std::string problem;
     std::vector<std::string> busy;
-    auto def = buildEntry(name, raw, done, busy, problem);
+    std::optional<SpriteDef> def;
+    try {
+      def = buildEntry(name, raw, done, busy, problem);
+    } catch (const json::exception& e) {
+      // Every field is read by its kind above; this is the net under that.
+      def.reset();
+      problem = std::string("a value of the wrong kind (") + e.what() + ")";
+    }
     if (def) {
       book.add(std::move(*def));
     } else {

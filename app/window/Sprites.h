@@ -20,6 +20,9 @@
 //   (a tile behind a symbol that keeps its proportions).
 //   "atop": true draws the layer only where the last layer without "atop"
 //   covers (a highlight, a stripe or a road that keeps inside its shape).
+// Every number is from -1000 to 1000. A field of the wrong kind (a number where
+// a name goes, say) skips its entry with a problem; `kelvane --check-content`
+// lists the problems, the window draws the stand-in for that entry.
 // Colours are "#RRGGBB", "#RRGGBBAA" or "tint": the colour of the image that
 // shows the sprite. A sprite with tint layers takes the image colour there; one
 // without is multiplied by the image colour, as a tinted picture is.

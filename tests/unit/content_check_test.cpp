@@ -60,6 +60,22 @@ TEST_F(ContentCheck, TheShippedFilesAreSound) {
   EXPECT_EQ(ru["VIDEOFINISHED"], "Запись видео завершена.");
 }
 
+// The picture table and the clips go through the check too: a value of the wrong
+// kind is a content error naming the file, the entry and the rule.
+TEST_F(ContentCheck, PicturesAndClipsOfTheWrongKindAreContentErrors) {
+  copyShipped();
+  write(root / "Content/sprites.json",
+        R"({"sprites": [{"name": "tile", "layers": [{"shape": 4}]}, {"name": "disc", "shape": "ellipse"}]})");
+  write(root / "Content/clips.json",
+        R"({"clips": [{"name": "Fade", "tracks": [{"property": "image.alpha", "keys": [[0, 1], [1e40, 0]]}]}]})");
+  const std::string all = joined(checkContent(root));
+  EXPECT_NE(all.find("Content/sprites.json: tile: 'shape' must be a text"), std::string::npos) << all;
+  EXPECT_NE(all.find("Content/clips.json: /clips/0: a key is [time, value]"), std::string::npos) << all;
+  write(root / "Content/clips.json", R"({"clips": [{"name": 5, "tracks": []}]})");
+  const std::string again = joined(checkContent(root));
+  EXPECT_NE(again.find("Content/clips.json: /clips/0: "), std::string::npos) << again;
+}
+
 TEST_F(ContentCheck, EveryLanguageRuleNamesFileLineAndKey) {
   write(root / "Languages/ru.txt",
         "# source\n"    // 1

@@ -2,6 +2,7 @@
 // unknown names, and that the shipped table draws every picture the game names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -31,11 +32,30 @@ TEST(SpriteTableTest, BadEntriesAreReportedAndSkipped) {
     {"name": "loopB", "use": "loopA"},
     {"name": "missingBase", "use": "nothing"},
     {"name": "good", "shape": "rect"},
-    {"shape": "rect"}
+    {"shape": "rect"},
+    {"name": "numberShape", "layers": [{"shape": 3}]},
+    {"name": "numberGlyph", "fill": "#FF0000", "glyph": 7},
+    {"name": "textBadge", "use": "good", "badge": 2},
+    {"name": "stringX", "layers": [{"shape": "rect", "x": "left"}]},
+    {"name": "hugeY", "layers": [{"shape": "rect", "y": 1e300}]},
+    {"name": "textAtop", "layers": [{"shape": "rect", "atop": "yes"}]},
+    {"name": "farPoint", "layers": [{"shape": "polygon", "points": [[0,0],[1,1e40],[0,1]]}]},
+    {"name": "pointsNumber", "layers": [{"shape": "line", "points": 5}]},
+    {"name": 12}
   ]})", problems);
   EXPECT_NE(book.find("good"), nullptr);
   EXPECT_EQ(book.size(), 1U);
-  EXPECT_EQ(problems.size(), 8U);
+  EXPECT_EQ(problems.size(), 17U);
+  for (const char* want : {"numberShape: 'shape' must be a text", "numberGlyph: 'glyph' must be a text",
+                           "textBadge: 'badge' must be a text", "stringX: 'x' must be a number",
+                           "hugeY: 'y' must be a number from -1000 to 1000", "textAtop: 'atop' must be true or false",
+                           "farPoint: points must be", "pointsNumber: points must be a list",
+                           "/sprites/17: a sprite needs a name"}) {
+    EXPECT_NE(std::find_if(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.rfind(want, 0) == 0; }),
+              problems.end())
+        << want;
+  }
   std::vector<std::string> none;
   SpriteBook::fromJson("not json", none);
   EXPECT_EQ(none.size(), 1U);
