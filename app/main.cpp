@@ -23,6 +23,7 @@ int runHeadless(const kv::GameOptions& options, const std::string& script) {
   kv::Game game(options, log, audio, device);
   kv::HeadlessHost host(game);
   kv::ScriptDriver driver(host, std::cout);
+  driver.setIncludeDir(kv::ScriptDriver::includeDirOf(script));
   if (script.empty() || script == "-") return driver.run(std::cin);
   std::ifstream in(script);
   if (!in) {

@@ -6,6 +6,7 @@
 // `adBoosted`, `busted`, `buyed`, `adPicked`) live on the copies the Controller keeps.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,12 @@ struct LanguageRow {
   std::string displayName;
 };
 
+// Web pages opened in the browser; every address is an http or https address.
+struct WebLinks {
+  std::map<std::string, std::string> byType;  // "Icon8", "Privacy", "VK", "Site"
+  std::string adPrivacyPolicy;                // the advertising network's privacy policy
+};
+
 struct GameContent {
   static constexpr int kNoGameVideo = 50;   // the game of videos whose type needs no game
   static constexpr int kStandInGame = 47;   // replaces a lost game of a video in production
@@ -124,6 +131,7 @@ struct GameContent {
   std::vector<std::string> achievements;  // games-service ids by achievement number
   std::vector<LanguageRow> languages;
   std::vector<RequestedQualites> requestedQualites;  // by video type
+  WebLinks links;
 
   // Loads every table; throws ContentError on the first broken rule.
   static GameContent load(const Resources& resources);

@@ -69,9 +69,10 @@ bool LanguagesManager::isValidCode(std::string_view code) {
   return true;
 }
 
-bool LanguagesManager::TextToDownload() {
+bool LanguagesManager::TextToDownload() { return LoadLanguage(store_.getString("SelectedLanguage_")); }
+
+bool LanguagesManager::LoadLanguage(std::string code) {
   Fields.clear();
-  std::string code = store_.getString("SelectedLanguage_");
   // The code comes from the store and becomes part of a resource path: only a
   // well-formed language code is accepted, anything else falls back to English.
   if (!isValidCode(code)) {

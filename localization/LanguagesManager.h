@@ -26,6 +26,8 @@ class LanguagesManager {
   // Rebuilds Fields from the file of the code in `SelectedLanguage_`.
   // Returns false when the load stopped early (no file, a repeated key).
   bool TextToDownload();
+  // Rebuilds Fields from the file of `code` (English when it names no file).
+  bool LoadLanguage(std::string code);
 
   // The text of `key`, or no text (logging "There is no key with name: [key] in your text files").
   std::optional<std::string> GetTraduction(const std::string& key) const;

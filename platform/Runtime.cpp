@@ -22,20 +22,27 @@ void Runtime::registerScene(const std::string& name, SceneBuilder builder) {
 void Runtime::loadScene(const std::string& name) {
   if (builders_.count(name) == 0) throw std::invalid_argument("no scene named '" + name + "'");
   pendingScene_ = name;
-  if (!inFrame_) switchScene();
+  // With a scene running, the switch waits for a frame boundary: the caller (a
+  // button of that scene, a start step of a loader) must not be destroyed under
+  // its own feet.
+  if (!scene_ && !switching_) switchScene();
 }
 
 void Runtime::switchScene() {
-  const std::string name = std::move(pendingScene_);
-  pendingScene_.clear();
-  tasks_.clear();  // tasks of the old scene die with it
-  scene_.reset();
-  scene_ = builders_.at(name)(*this);
-  scene_->begin();
+  switching_ = true;
+  while (!pendingScene_.empty()) {
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+    tasks_.clear();  // tasks of the old scene die with it
+    scene_.reset();
+    scene_ = builders_.at(name)(*this);
+    scene_->begin();
+  }
+  switching_ = false;
 }
 
 void Runtime::frame(float dt) {
-  inFrame_ = true;
+  if (!pendingScene_.empty()) switchScene();  // asked for between frames
   ++frame_;
   lastUnscaledDt_ = dt;
   lastDt_ = dt * timeScale;
@@ -52,8 +59,7 @@ void Runtime::frame(float dt) {
   }
   tasks_.runDue(time_, frame_);
   if (scene_) advanceAnimations(scene_->root(), clips_, lastDt_);
-  inFrame_ = false;
-  if (!pendingScene_.empty()) switchScene();
+  if (!pendingScene_.empty()) switchScene();  // asked for during this frame
 }
 
 void Runtime::applicationPause(bool paused) {

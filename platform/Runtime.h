@@ -61,7 +61,9 @@ class Runtime {
   // Scene loading by name: the builder makes the tree and its components.
   using SceneBuilder = std::function<std::unique_ptr<Scene>(Runtime&)>;
   void registerScene(const std::string& name, SceneBuilder builder);
-  // Replaces the current scene at the end of the current frame (or now, between frames).
+  // Replaces the current scene: at once when there is none; otherwise at the next
+  // frame boundary (the end of the current frame, or the start of the next one
+  // when called between frames), after the scene's start steps have all run.
   void loadScene(const std::string& name);
   Scene* scene() { return scene_.get(); }
 
@@ -89,7 +91,7 @@ class Runtime {
   std::uint64_t frame_ = 0;
   float lastDt_ = 0;
   float lastUnscaledDt_ = 0;
-  bool inFrame_ = false;
+  bool switching_ = false;
   std::map<std::string, SceneBuilder> builders_;
   std::string pendingScene_;
   std::unique_ptr<Scene> scene_;

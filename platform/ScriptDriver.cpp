@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -111,13 +112,43 @@ std::vector<ViewObject*> ScriptDriver::match(ViewObject& root, const std::string
   return out;
 }
 
+void ScriptDriver::setIncludeDir(const std::filesystem::path& dir) {
+  includeDirs_.clear();
+  if (!dir.empty()) includeDirs_.push_back(dir);
+}
+
+std::filesystem::path ScriptDriver::includeDirOf(const std::string& file) {
+  if (file.empty() || file == "-") return ".";
+  const std::filesystem::path parent = std::filesystem::path(file).parent_path();
+  return parent.empty() ? std::filesystem::path(".") : parent;
+}
+
 int ScriptDriver::run(std::istream& in) {
+  runLines(in);
+  return failed_ ? 1 : 0;
+}
+
+void ScriptDriver::runLines(std::istream& in) {
   std::string line;
   while (!quit_ && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     runLine(line);
   }
-  return failed_ ? 1 : 0;
+}
+
+ScriptDriver::Result ScriptDriver::include(const std::string& file) {
+  // Deep enough for a prelude that uses another; a file that includes itself stops here.
+  constexpr std::size_t kMaxDepth = 8;
+  if (file.empty()) return {false, "", "include needs a file name"};
+  if (includeDirs_.empty()) return {false, "", "include works only in a script read from a file"};
+  if (includeDirs_.size() > kMaxDepth) return {false, "", "includes nest deeper than 8 files"};
+  const std::filesystem::path path = includeDirs_.back() / file;
+  std::ifstream in(path);
+  if (!in) return {false, "", "cannot read " + path.string()};
+  includeDirs_.push_back(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
+  runLines(in);
+  includeDirs_.pop_back();
+  return {};
 }
 
 bool ScriptDriver::runLine(const std::string& rawLine) {
@@ -196,6 +227,7 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
     quit_ = true;
     return {};
   }
+  if (cmd == "include") return include(rest);
   if (cmd == "expect") return expect(rest, false);
   if (cmd == "expect-error") return expect(rest, true);
   if (cmd == "shot") {

@@ -6,6 +6,7 @@
 //   wait S | press SEL | hold SEL | release SEL | type SEL TEXT | choose SEL N | scroll SEL DY
 //   text SEL | shown SEL | screen | get KEY | set int|float|string KEY VALUE
 //   background | foreground | restart | log | quit
+//   include FILE        runs the commands of FILE (relative to the including script) in place
 //   expect CMD OUTPUT   runs a query command (text, shown, get) and fails unless it prints OUTPUT
 //   expect-error CMD    runs one plain command (not another expect) and fails unless it fails
 //   shot FILE           saves the frame as a PNG (window only)
@@ -14,6 +15,7 @@
 // fully in view, as a player would with the wheel.
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -43,6 +45,13 @@ class ScriptHost {
 class ScriptDriver {
  public:
   ScriptDriver(ScriptHost& host, std::ostream& out) : host_(host), out_(out) {}
+
+  // Where `include` finds relative files: the folder of the script being read
+  // (the current folder for a script on standard input). Without one, `include`
+  // is refused.
+  void setIncludeDir(const std::filesystem::path& dir);
+  // The folder `include` should use for the script `file` ("-" is standard input).
+  static std::filesystem::path includeDirOf(const std::string& file);
 
   // Runs every command; returns the process exit status (1 when any command failed).
   int run(std::istream& in);
@@ -75,11 +84,14 @@ class ScriptDriver {
   Result screen();
   Result expect(const std::string& rest, bool wantError);
   Result blockedAt(ViewObject& target);
+  Result include(const std::string& file);
+  void runLines(std::istream& in);
 
   ScriptHost& host_;
   std::ostream& out_;
   bool quit_ = false;
   bool failed_ = false;
+  std::vector<std::filesystem::path> includeDirs_;  // innermost script last
 };
 
 // Quotes a text for output: double quotes, with \, ", controls and malformed UTF-8 escaped.

@@ -1,6 +1,7 @@
 // The main scene: the room, the computer desktop and every panel of the game.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@ namespace kv {
 class Advertising;
 class Controller;
 class GamesService;
+class LanguagesController;
 class LanguagesManager;
 
 struct MainSceneServices {
@@ -39,6 +41,14 @@ struct MainSceneBuild {
 };
 
 std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& services);
+// The scenes before the main one: the loader and the consent screen.
+std::unique_ptr<Scene> buildLoaderScene(Runtime& runtime);
+std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& services);
+// Registers the loader, the consent screen and the main scene with the runtime;
+// a launch then loads the loader. `onMainScene`, when set, may add to every main
+// scene it builds (the automatic video loop of --autoplay).
+using MainSceneHook = std::function<void(Scene&)>;
+void registerScenes(Runtime& runtime, MainSceneServices& services, MainSceneHook onMainScene = {});
 
 // Sizes the content lists that take their texts from the language files.
 void buildContentLists(MainSceneBuild& b);
@@ -60,5 +70,9 @@ void buildLanguagePanel(MainSceneBuild& b);
 void buildOverlay(MainSceneBuild& b);
 // Connects the labels of `b.translated` to the text table.
 void registerTranslations(MainSceneBuild& b);
+// Puts a LanguagesController on a new object "Translation" of `scene` and registers
+// each label to show the text of its key.
+LanguagesController& registerTranslatedLabels(Scene& scene, LanguagesManager& languages, Log& log,
+                                              const std::vector<std::pair<ViewObject*, std::string>>& labels);
 
 }  // namespace kv

@@ -7,16 +7,21 @@
 
 namespace kv {
 
-void registerTranslations(MainSceneBuild& b) {
-  ViewObject& holder = b.canvas.addChild("Translation");
-  LanguagesController& front =
-      b.scene.add<LanguagesController>(holder, b.services.languagesManager);
-  for (const auto& [label, key] : b.translated) {
-    TextTranslator& translator = b.scene.add<TextTranslator>(*label, key, b.runtime.log());
+LanguagesController& registerTranslatedLabels(Scene& scene, LanguagesManager& languages, Log& log,
+                                              const std::vector<std::pair<ViewObject*, std::string>>& labels) {
+  ViewObject& holder = scene.root().addChild("Translation");
+  LanguagesController& front = scene.add<LanguagesController>(holder, languages);
+  for (const auto& [label, key] : labels) {
+    TextTranslator& translator = scene.add<TextTranslator>(*label, key, log);
     translator.languagesController = &front;
     front.registerLabel(*label, translator);
   }
-  b.controller.languagesController = &front;
+  return front;
+}
+
+void registerTranslations(MainSceneBuild& b) {
+  b.controller.languagesController =
+      &registerTranslatedLabels(b.scene, b.services.languagesManager, b.runtime.log(), b.translated);
 }
 
 }  // namespace kv

@@ -19,7 +19,7 @@ namespace kv {
 
 namespace {
 
-// The text keys of the labels the main scene registers for translation, found
+// The text keys of the labels the main scene and the consent screen register for translation, found
 // by building the scene in memory (nothing runs). Empty when the content it
 // needs does not load; those files report their own problems.
 std::vector<LookedUpKey> sceneLabelKeys(const Resources& resources) {
@@ -40,12 +40,13 @@ std::vector<LookedUpKey> sceneLabelKeys(const Resources& resources) {
     MainSceneServices services{lang, games, ads, content, nicknames};
     Runtime rt(RuntimeServices{store, random, log, resources, audio, device},
                ClipLibrary::fromJson(*clipsText, "Content/clips.json"));
-    const std::unique_ptr<Scene> scene = buildMainScene(rt, services);
-    LanguagesController* front = LanguagesController::ofTranslationObject(*scene);
-    if (front == nullptr) return keys;
-    for (ViewObject* label : front->TextToTranslate) {
-      if (const TextTranslator* t = front->translatorOf(*label))
-        keys.push_back({t->key, "the label " + label->path()});
+    for (const std::unique_ptr<Scene>& scene : {buildMainScene(rt, services), buildConsentScene(rt, services)}) {
+      LanguagesController* front = LanguagesController::ofTranslationObject(*scene);
+      if (front == nullptr) continue;
+      for (ViewObject* label : front->TextToTranslate) {
+        if (const TextTranslator* t = front->translatorOf(*label))
+          keys.push_back({t->key, "the label " + label->path()});
+      }
     }
   } catch (const ContentError&) {
     keys.clear();

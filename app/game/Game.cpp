@@ -4,6 +4,7 @@
 
 #include "core/NicknamesData.h"
 #include "localization/LanguagesManager.h"
+#include "onboarding/Opening.h"
 #include "platform/ContentError.h"
 #include "scenes/MainScene.h"
 #include "services/Advertising.h"
@@ -51,12 +52,10 @@ void Game::launch() {
   runtime_ = std::make_unique<Runtime>(
       RuntimeServices{store_->prefs(), *random_, log_, resources_, audio_, device_},
       loadClips(resources_), options_.fixedDelta);
-  runtime_->registerScene("Main", [this](Runtime& rt) {
-    auto scene = buildMainScene(rt, *sceneServices_);
-    if (options_.autoplay) placeAutoCreateVideo(*scene);
-    return scene;
-  });
-  runtime_->loadScene("Main");
+  MainSceneHook hook;
+  if (options_.autoplay) hook = [](Scene& scene) { placeAutoCreateVideo(scene); };
+  registerScenes(*runtime_, *sceneServices_, std::move(hook));
+  runtime_->loadScene(scenes::kLoader);
 }
 
 void Game::shutDown() {

@@ -1,5 +1,6 @@
 // Game: one launch of Kelvane. It opens the player's store, loads the content,
-// makes the runtime and its services and starts the main scene. The window and
+// makes the runtime and its services and starts the loader scene, which opens
+// the consent screen or the main scene. The window and
 // the headless driver both drive it frame by frame; `restart` quits the way a
 // player would (store flushed) and launches again on the same data directory.
 #pragma once

@@ -413,6 +413,7 @@ int runScript(WindowHost& host, const std::string& script) {
     in = &file;
   }
   ScriptDriver driver(host, std::cout);
+  driver.setIncludeDir(ScriptDriver::includeDirOf(script));
   host.present();  // the first picture; the game itself moves only when the script waits
   std::string line;
   while (!driver.quitRequested() && !host.quitRequested() && std::getline(*in, line)) {

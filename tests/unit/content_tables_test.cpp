@@ -85,6 +85,13 @@ TEST_F(BrokenContent, EachRuleNamesFileEntryAndRule) {
       {"cars.json", [](json& d) { d["carShop"].erase(0); }, "Content/cars.json: /carShop: needs at least 10 entries"},
       {"clothes.json", [](json& d) { d["clothesShop_"][1]["gender"][0].erase("cost"); },
        "Content/clothes.json: /clothesShop_/1/gender/0: missing field 'cost'"},
+      // Links are opened in the browser: only plain web addresses are accepted.
+      {"links.json", [](json& d) { d["links"]["VK"] = "file:///etc/passwd"; },
+       "Content/links.json: /links/VK: must be an http:// or https:// address"},
+      {"links.json", [](json& d) { d["links"]["Site"] = "https://example.org/a b"; },
+       "Content/links.json: /links/Site: must be an http:// or https:// address"},
+      {"links.json", [](json& d) { d["links"].erase("Icon8"); }, "Content/links.json: /links: missing link 'Icon8'"},
+      {"links.json", [](json& d) { d["adPrivacyPolicy"] = 3; }, "Content/links.json: /adPrivacyPolicy: must be a string"},
   };
   for (const auto& c : cases) {
     SetUp();

@@ -11,6 +11,7 @@
 #include "core/GameContent.h"
 #include "core/NicknamesData.h"
 #include "localization/LanguagesManager.h"
+#include "onboarding/Opening.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
 #include "platform/Runtime.h"
@@ -53,7 +54,11 @@ class MainSceneFixture : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
   // Builds the runtime and starts the main scene on the current store.
-  void launch() {
+  void launch() { launchScene(scenes::kMain); }
+  // Builds the runtime and starts the game as a launch does: the loader first.
+  void boot() { launchScene(scenes::kLoader); }
+
+  void launchScene(const char* first) {
     rt.reset();
     services.reset();
     lang = std::make_unique<LanguagesManager>(store, testResources(), log);
@@ -61,8 +66,8 @@ class MainSceneFixture : public ::testing::Test {
         MainSceneServices{*lang, games, ads, testContent(), testNicknames()});
     rt = std::make_unique<Runtime>(RuntimeServices{store, *random, log, testResources(), audio, device},
                                    testClips());
-    rt->registerScene("Main", [this](Runtime& r) { return buildMainScene(r, *services); });
-    rt->loadScene("Main");
+    registerScenes(*rt, *services);
+    rt->loadScene(first);
     games.poll();
   }
 
@@ -83,6 +88,8 @@ class MainSceneFixture : public ::testing::Test {
       games.poll();
     }
   }
+
+  const std::string& sceneName() { return rt->scene()->name(); }
 
   Controller& controller() {
     for (const auto& c : rt->scene()->components()) {
