@@ -93,12 +93,15 @@ class LabelFitTest : public MainSceneFixture {
   }
 
   void tour(int languageIndex, const std::string& language) {
+    // The consent screen comes first, in the language a returning player chose.
     store = PrefStore{};
-    launch();
+    store.setString("SelectedLanguage_", language);
+    boot();
     Host host(*this);
     std::ostringstream out;
     ScriptDriver driver(host, out);
-    std::vector<std::string> lines = {"press LanguageContent/" + std::to_string(languageIndex),
+    std::vector<std::string> lines = {"press onYesClickBtn", "press onCloseClickBtn", "wait 0.1",
+                                      "press LanguageContent/" + std::to_string(languageIndex),
                                       "press ApplyLanguageBtn"};
     std::ifstream file(std::string(KELVANE_SOURCE_DIR) + "/tests/window/label-tour.txt");
     ASSERT_TRUE(file) << "label-tour.txt not found";
