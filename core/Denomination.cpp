@@ -17,20 +17,43 @@ std::optional<std::string> CompactNumber(float v) {
 
 void Denomination::showCompact(float value) {
   if (!object().text) return;
-  if (auto t = CompactNumber(value)) object().text->text = *t;
+  std::string& label = object().text->text;
+  if (!shownText_.empty() && value == shownValue_ && label == shownText_) return;
+  if (auto t = CompactNumber(value)) {
+    label = *t;
+    shownValue_ = value;
+    shownText_ = label;
+  }
+}
+
+// The label's name, fixed with the scene, decides once what the counter does.
+void Denomination::awake() {
+  const std::string& name = object().name;
+  role_ = name == "Money"        ? Role::Money
+          : name == "Followers"  ? Role::Followers
+          : name == "LVLText"    ? Role::Level
+          : name == "TimeAmount" ? Role::Countdown
+                                 : Role::None;
+  if (role_ == Role::None) noTickStep();
 }
 
 void Denomination::fixedUpdate() {
-  const std::string& name = object().name;
   PrefStore& p = controller->prefs();
-  if (name == "Money") {
-    showCompact(p.getFloat("Money"));
-  } else if (name == "Followers") {
-    showCompact(p.getFloat("Followers"));
-  } else if (name == "LVLText") {
-    if (object().text) object().text->text = std::to_string(p.getInt("LVL"));
-  } else if (name == "TimeAmount") {
-    stepCountdown();
+  switch (role_) {
+    case Role::Money:
+      showCompact(p.getFloat("Money"));
+      break;
+    case Role::Followers:
+      showCompact(p.getFloat("Followers"));
+      break;
+    case Role::Level:
+      if (object().text) object().text->text = std::to_string(p.getInt("LVL"));
+      break;
+    case Role::Countdown:
+      stepCountdown();
+      break;
+    case Role::None:
+      break;
   }
 }
 

@@ -24,6 +24,7 @@ class Denomination final : public Behaviour {
  public:
   Denomination(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
 
+  void awake() override;
   void fixedUpdate() override;
   // Rewrites the plain number the label shows in its compact form (rich labels get " <sprite=0>").
   void DenominationText();
@@ -33,6 +34,13 @@ class Denomination final : public Behaviour {
  private:
   void showCompact(float value);
   void stepCountdown();
+
+  // The value last written and its text: a counter whose value has not moved
+  // keeps its label without formatting the number again every tick.
+  enum class Role { None, Money, Followers, Level, Countdown };
+  Role role_ = Role::None;
+  float shownValue_ = 0;
+  std::string shownText_;
 };
 
 }  // namespace kv

@@ -14,7 +14,10 @@ class LanguagesController;
 class TextTranslator final : public Behaviour {
  public:
   TextTranslator(ViewObject& object, std::string textKey, Log& log)
-      : Behaviour(object), key(std::move(textKey)), log_(log) {}
+      : Behaviour(object), key(std::move(textKey)), log_(log) {
+    noFrameStep();  // texts change only when a language is applied
+    noTickStep();
+  }
 
   std::string key;  // the text key of the label
   LanguagesController* languagesController = nullptr;

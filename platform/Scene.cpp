@@ -1,5 +1,7 @@
 #include "platform/Scene.h"
 
+#include <vector>
+
 namespace kv {
 
 Scene::Scene(std::string name, float width, float height)
@@ -7,6 +9,8 @@ Scene::Scene(std::string name, float width, float height)
 
 Scene::~Scene() {
   // Components refer to objects of the tree: they go first.
+  frameSteps_.clear();
+  tickSteps_.clear();
   components_.clear();
   root_.reset();
 }
@@ -17,16 +21,33 @@ void Scene::begin() {
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->start();
 }
 
-void Scene::update(float dt) {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (components_[i]->object().shown()) components_[i]->update(dt);
+namespace {
+
+// Runs `step` on every listed component whose object is shown (indexes: a step
+// may add components), then drops the ones that turned out to have no step.
+template <class Step, class Has>
+void runSteps(std::vector<Behaviour*>& list, Step step, Has has) {
+  bool dropped = false;
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    Behaviour& c = *list[i];
+    if (!has(c)) {
+      dropped = true;
+    } else if (c.object().shown()) {
+      step(c);
+      dropped = dropped || !has(c);
+    }
   }
+  if (dropped) std::erase_if(list, [&has](Behaviour* c) { return !has(*c); });
+}
+
+}  // namespace
+
+void Scene::update(float dt) {
+  runSteps(frameSteps_, [dt](Behaviour& c) { c.update(dt); }, [](const Behaviour& c) { return c.hasFrameStep(); });
 }
 
 void Scene::fixedUpdate() {
-  for (std::size_t i = 0; i < components_.size(); ++i) {
-    if (components_[i]->object().shown()) components_[i]->fixedUpdate();
-  }
+  runSteps(tickSteps_, [](Behaviour& c) { c.fixedUpdate(); }, [](const Behaviour& c) { return c.hasTickStep(); });
 }
 
 void Scene::applicationPause(bool paused) {

@@ -30,15 +30,26 @@ class Behaviour {
 
   virtual void awake() {}
   virtual void start() {}
-  virtual void update(float /*dt*/) {}
-  virtual void fixedUpdate() {}
+  // A component without a frame or tick step is passed by instead of having its
+  // object's visibility tested every frame: it says so with noFrameStep() /
+  // noTickStep(), or the empty default step says so the first time it runs.
+  virtual void update(float /*dt*/) { noFrameStep(); }
+  virtual void fixedUpdate() { noTickStep(); }
   // The app goes to the background (true) or comes back (false).
   virtual void applicationPause(bool /*paused*/) {}
 
   ViewObject& object() const { return *object_; }
+  bool hasFrameStep() const { return updates_; }
+  bool hasTickStep() const { return ticks_; }
+
+ protected:
+  void noFrameStep() { updates_ = false; }
+  void noTickStep() { ticks_ = false; }
 
  private:
   ViewObject* object_;
+  bool updates_ = true;
+  bool ticks_ = true;
 };
 
 class Scene {
@@ -60,6 +71,8 @@ class Scene {
   T& add(ViewObject& object, Args&&... args) {
     auto component = std::make_unique<T>(object, std::forward<Args>(args)...);
     T& ref = *component;
+    frameSteps_.push_back(component.get());
+    tickSteps_.push_back(component.get());
     components_.push_back(std::move(component));
     return ref;
   }
@@ -78,6 +91,9 @@ class Scene {
   float height_;
   std::unique_ptr<ViewObject> root_;
   std::vector<std::unique_ptr<Behaviour>> components_;
+  // The components that may still have a frame or tick step, in creation order.
+  std::vector<Behaviour*> frameSteps_;
+  std::vector<Behaviour*> tickSteps_;
 };
 
 }  // namespace kv
