@@ -193,6 +193,8 @@ void JobController::RefreshJobList(bool levelLocks) {
     if (!levelLocks) continue;
     const bool locked = level < jobsVariants[k].LVLJob;
     if (card->childCount() > 6) card->child(6).setActive(locked);
+    // The work button gives way to the lock mark, which stands in its place.
+    if (card->childCount() > 5) card->child(5).setActive(!locked);
     if (card->button) card->button->interactable = !locked;
   }
 }

@@ -54,20 +54,15 @@ void buildJobList(MainSceneBuild& b, JobController& jobs) {
     ViewObject& work = button(card, "JobSelectBtn", "Work!", 300, 132, 160, 56, palette::kAccent);
     b.translate(work.child(0), "UI_JOB_CLICK");
     work.button->onClick = [&c, &card](ViewObject&) { openJob(c, card); };
-    // The lock mark covers the card, so a locked job takes no tap at all.
-    ViewObject& lock = panel(card, "Lock", 0, 0, 480, 200, Color::rgb(0xE3E7EF), 22);
+    // The lock mark takes the place of the work button (which gives way to it)
+    // and takes the taps there; the card keeps showing what the job pays.
+    ViewObject& lock = panel(card, "Lock", 214, 136, 252, 56, palette::kPanelDark, 16);
     lock.blocksInput = true;
     lock.setActive(false);
-    ViewObject& dimmed = picture(lock, "Picture", job.jobIMG, 20, 20, 120, 120);
-    dimmed.image->color = Color::rgb(0xFFFFFF, 0.35F);
-    picture(lock, "Padlock", "job_padlock", 80, 96, 72, 72);
-    ViewObject& lockedName = label(lock, "Name", job.nameJob, 160, 16, 300, 44, 28, palette::kInkSoft, HAlign::Left);
-    lockedName.text->bold = true;
-    if (k < std::size(nameKeys)) b.translate(lockedName, nameKeys[k]);
-    b.translate(label(lock, "Caption", "Level needed", 160, 70, 300, 36, 22, palette::kInkSoft, HAlign::Left),
+    picture(lock, "Padlock", "job_padlock", 8, 6, 44, 44);
+    b.translate(label(lock, "Caption", "Level needed", 60, 0, 140, 56, 18, palette::kInkOnDark, HAlign::Left),
                 "UI_JOBS_LOCKED");
-    label(lock, "NeededLevel", std::to_string(job.LVLJob), 160, 104, 300, 64, 48, palette::kInk, HAlign::Left)
-        .text->bold = true;
+    label(lock, "NeededLevel", std::to_string(job.LVLJob), 196, 0, 50, 56, 32, palette::kGold).text->bold = true;
     c.JobsPanel.push_back(&card);
   }
 }
@@ -141,7 +136,7 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
 
   // The break: it covers the tap target; its shade is the time left.
   ViewObject& lock = panel(area, "JobLock", 20, 340, 500, 340, palette::kPanelDark, 28);
-  lock.image->color.a = 0.95F;
+  lock.image->color.a = 0.97F;
   lock.image->filled = true;
   lock.blocksInput = true;
   lock.setActive(false);
