@@ -1,6 +1,7 @@
 // kelvane: the game. With no flags it opens the window; --headless plays a
 // script on a virtual clock; --check-content checks every content file.
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <fstream>
 #include <iostream>
 
@@ -59,6 +60,10 @@ int runImport(const kv::GameOptions& options, const std::string& file) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit (ulimit -f) the kernel would kill the game at its next
+  // write. Ignored, the write fails instead, and the store handles that as it
+  // handles a full disk: logged, kept in memory, retried.
+  std::signal(SIGXFSZ, SIG_IGN);
   CLI::App app{"Kelvane: run a video-blogging channel"};
   bool headless = false;
   bool check = false;
