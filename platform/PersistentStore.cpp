@@ -426,8 +426,11 @@ struct PersistentStore::Db {
   bool readOnly = false;
 };
 
-PersistentStore::PersistentStore(fs::path dataDir, Log& log)
-    : dir_(std::move(dataDir)), file_(dir_ / "prefs.sqlite3"), log_(log) {
+PersistentStore::PersistentStore(fs::path dataDir, Log& log, Clock clock)
+    : dir_(std::move(dataDir)),
+      file_(dir_ / "prefs.sqlite3"),
+      log_(log),
+      clock_(clock ? std::move(clock) : Clock(&WallClock::now)) {
   try {
     openOrRecover();
   } catch (const std::exception& e) {
@@ -439,7 +442,13 @@ PersistentStore::PersistentStore(fs::path dataDir, Log& log)
                "); the game keeps its state in memory" +
                (protectUnread_ ? " and leaves the file as it is" : " and retries saving"));
   }
-  seenWrites_ = prefs_.writeCount();
+  // The delay runs from the write itself: the window polls once a frame, after
+  // input and the frame have run, and timing from that poll came a frame late.
+  prefs_.onFirstDirty = [this] {
+    if (waiting_) return;
+    waiting_ = true;
+    firstUnflushed_ = clock_();
+  };
 }
 
 PersistentStore::~PersistentStore() {
@@ -558,9 +567,8 @@ void PersistentStore::makeBackup() {
 
 void PersistentStore::poll(WallClock::time_point now) {
   if (!waiting_) {
-    const std::uint64_t writes = prefs_.writeCount();
-    if (writes == seenWrites_ && !retry_) return;  // the usual frame: nothing was written
-    seenWrites_ = writes;
+    if (!retry_) return;  // the usual frame: nothing waits to be saved
+    // A failed flush left keys dirty with no new write: retry one delay from now.
     retry_ = false;
     if (!prefs_.hasDirty()) return;
     waiting_ = true;
@@ -624,7 +632,6 @@ bool PersistentStore::replaceAll(std::map<std::string, PrefStore::Value> values,
     return false;
   }
   prefs_.load(std::move(values));
-  seenWrites_ = prefs_.writeCount();
   waiting_ = false;
   retry_ = false;
   return true;
@@ -678,7 +685,6 @@ void PersistentStore::writeSucceeded(std::size_t keys) {
   }
   waiting_ = false;
   retry_ = false;
-  seenWrites_ = prefs_.writeCount();
 }
 
 }  // namespace kv

@@ -1,9 +1,9 @@
 // PersistentStore: the PrefStore kept safe on disk in an SQLite database.
 //
 // - `prefs.sqlite3` (WAL mode) in the player's data directory holds every key.
-// - Dirty keys are written in one transaction: at most 100 ms of wall time
-//   after a write (poll), when the app goes to the background, at exit, and
-//   whenever flush() is called.
+// - Dirty keys are written in one transaction: at the first poll 100 ms of wall
+//   time after the write that began the unsaved change, when the app goes to the
+//   background, at exit, and whenever flush() is called.
 // - Each launch that opens the file cleanly keeps a backup (`prefs.sqlite3.bak`).
 // - A damaged file is moved aside as `prefs.sqlite3.corrupt-<timestamp>`, the
 //   backup is restored, and the log says what happened and what was kept.
@@ -13,6 +13,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,10 +26,12 @@ namespace kv {
 class PersistentStore {
  public:
   using WallClock = std::chrono::steady_clock;
+  using Clock = std::function<WallClock::time_point()>;
   static constexpr std::chrono::milliseconds kFlushDelay{100};
 
   // Opens (or creates) the store in `dataDir`, creating the directory if needed.
-  PersistentStore(std::filesystem::path dataDir, Log& log);
+  // `clock` tells the wall time (tests pass their own); empty means the real one.
+  PersistentStore(std::filesystem::path dataDir, Log& log, Clock clock = {});
   ~PersistentStore();  // flushes
   PersistentStore(const PersistentStore&) = delete;
   PersistentStore& operator=(const PersistentStore&) = delete;
@@ -38,8 +41,10 @@ class PersistentStore {
   PrefStore& prefs() { return prefs_; }
   const std::filesystem::path& file() const { return file_; }
 
-  // Flushes when dirty keys have waited kFlushDelay or more since the first unflushed write.
-  void poll(WallClock::time_point now = WallClock::now());
+  // Flushes when dirty keys have waited kFlushDelay or more since the write that
+  // made the first of them dirty (or, after a failed flush, since the next poll).
+  void poll() { poll(clock_()); }
+  void poll(WallClock::time_point now);
   // Writes every dirty key now, in one transaction. Returns false (and logs) on failure.
   bool flush();
 
@@ -63,9 +68,9 @@ class PersistentStore {
   std::filesystem::path dir_;
   std::filesystem::path file_;
   Log& log_;
+  Clock clock_;
   PrefStore prefs_;
   std::unique_ptr<Db> db_;
-  std::uint64_t seenWrites_ = 0;
   bool waiting_ = false;
   WallClock::time_point firstUnflushed_{};
   // A failed flush leaves keys dirty without a new write; the next poll re-arms the delay.

@@ -32,7 +32,9 @@ void PrefStore::put(const std::string& key, Value value) {
   } else {
     values_.emplace(key, std::move(value));
   }
+  const bool wasClean = dirty_.empty();
   dirty_.insert(key);
+  if (wasClean && onFirstDirty) onFirstDirty();
 }
 
 std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::takeDirty() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -41,8 +42,11 @@ class PrefStore {
   void markDirty(const std::vector<std::pair<std::string, Value>>& entries);
   // Loads values read from disk without marking them dirty.
   void load(std::map<std::string, Value> values);
-  // Incremented on every write; lets the flush policy notice new writes cheaply.
+  // Incremented on every write.
   std::uint64_t writeCount() const { return writes_; }
+  // Called by the write that makes a key dirty while none was: the moment an
+  // unsaved change begins, from which the flush policy measures its delay.
+  std::function<void()> onFirstDirty;
 
  private:
   void put(const std::string& key, Value value);

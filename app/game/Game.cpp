@@ -43,7 +43,7 @@ Game::Game(GameOptions options, Log& log, Audio& audio, Device& device)
 Game::~Game() { shutDown(); }
 
 void Game::launch() {
-  store_ = std::make_unique<PersistentStore>(options_.dataDir, log_);
+  store_ = std::make_unique<PersistentStore>(options_.dataDir, log_, options_.wallClock);
   languages_ = std::make_unique<LanguagesManager>(store_->prefs(), resources_, log_);
   games_ = std::make_unique<LocalGamesService>(log_);
   ads_ = std::make_unique<NoAdvertising>(log_);

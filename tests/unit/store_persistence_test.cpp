@@ -175,36 +175,42 @@ TEST(StorePersistence, OneFlushIsOneTransactionAndTheDestructorSavesTheRest) {
 TEST(StorePersistence, PollSavesOneDelayAfterTheFirstUnsavedWrite) {
   TempDir tmp;
   Log log;
-  PersistentStore store(tmp.path, log);
-  auto& p = store.prefs();
   const auto t0 = Clock::now();
-  store.poll(t0);
+  auto now = t0;
+  PersistentStore store(tmp.path, log, [&] { return now; });
+  auto& p = store.prefs();
+  store.poll();
   p.setInt("Frames", 0);
-  store.poll(t0);
+  store.poll();
   // A game that writes every frame must not push the save back forever.
-  auto t = t0;
-  for (int frame = 1; t + 16ms < t0 + PersistentStore::kFlushDelay; ++frame) {
-    t += 16ms;
+  for (int frame = 1; now + 16ms < t0 + PersistentStore::kFlushDelay; ++frame) {
+    now += 16ms;
     p.setInt("Frames", frame);
-    store.poll(t);
-    ASSERT_TRUE(p.hasDirty()) << "saved after only " << (t - t0) / 1ms << " ms";
+    store.poll();
+    ASSERT_TRUE(p.hasDirty()) << "saved after only " << (now - t0) / 1ms << " ms";
   }
-  store.poll(t0 + PersistentStore::kFlushDelay);
+  now = t0 + PersistentStore::kFlushDelay;
+  store.poll();
   EXPECT_FALSE(p.hasDirty());
 
   // Rewriting the same value is not a change, so nothing waits to be saved.
   const auto t1 = t0 + 1s;
+  now = t1;
   p.setInt("Frames", p.getInt("Frames"));
-  store.poll(t1);
+  store.poll();
   EXPECT_FALSE(p.hasDirty());
 
-  // The delay starts when a write is first noticed, not at the previous save.
+  // The delay runs from the write, not from the poll that first sees it (in the
+  // window that poll comes after the frame, a frame later), nor from the last save.
   p.setInt("Frames", -1);
-  store.poll(t1);
-  store.poll(t1 + PersistentStore::kFlushDelay - 1ms);
+  now = t1 + 30ms;
+  store.poll();
+  now = t1 + PersistentStore::kFlushDelay - 1ms;
+  store.poll();
   EXPECT_TRUE(p.hasDirty());
-  store.poll(t1 + PersistentStore::kFlushDelay);
-  EXPECT_FALSE(p.hasDirty());
+  now = t1 + PersistentStore::kFlushDelay;
+  store.poll();
+  EXPECT_FALSE(p.hasDirty()) << "saved " << PersistentStore::kFlushDelay / 1ms << " ms after the write";
 }
 
 // The child side of the kill test: counts up, saving every step, and reports each count that
