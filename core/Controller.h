@@ -22,6 +22,10 @@
 
 namespace kv {
 
+// The tag of every full-screen screen panel, so a jump to the recording panel
+// from anywhere (the HUD's chip) can close whatever screen is open.
+inline constexpr const char* kScreenTag = "Screen";
+
 class Advertising;
 class ChannelAndCharacter;
 class GamesService;

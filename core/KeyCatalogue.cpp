@@ -184,6 +184,8 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       // video in production
       {"VideoRecording", intIn(0, 2)},
       {"TimeRecording", anyFloat()},
+      {"RecordingPhaseTotal", count()},  // the running phase's length, for the panel's bars
+      {"RecordingPhaseOf", intIn(0, 2)},
       {"NameVideo", anyString()},
       {"GameSelected", indexInto(games, "game", true)},
       {"ADSelected", indexInto(ads, "advertiser", true)},

@@ -170,6 +170,18 @@ void Controller::runBranch(const std::string& name) {
   } else if (name == "ExitResultsPanel") {
     swap(MonitorPanel, CommentsPanel);
     BookVideoResults();
+  } else if (name == "RecordingChip") {
+    // From any screen: whatever is open closes, and the recording panel opens.
+    if (ViewObject* canvas = RecordingPanelOBJ != nullptr ? RecordingPanelOBJ->parent() : nullptr) {
+      for (const auto& child : canvas->children()) {
+        if (child->tag == kScreenTag) hide(child.get());
+      }
+    }
+    hide(MainRoom);
+    hide(MonitorPanel);
+    hide(PanelSelectGameOBJ);
+    show(RecordingPanelOBJ);
+    ReopenRecording();
   } else if (name == "ExitRecordingPanel") {
     swap(MonitorPanel, RecordingPanelOBJ);
   } else if (name == "ExitPartners") {

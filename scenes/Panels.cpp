@@ -23,6 +23,7 @@ ViewObject& navButton(MainSceneBuild& b, ViewObject& parent, const std::string& 
 ViewObject& screen(MainSceneBuild& b, const std::string& name, const std::string& titleKey,
                    const std::string& title, const std::string& exitTarget, const std::string& exitKey) {
   ViewObject& s = screenPanel(b.canvas, name, palette::kBackground);
+  s.tag = kScreenTag;
   s.setActive(false);
   ViewObject& bar = panel(s, "TitleBar", 0, 96, 540, 72, palette::kPanel);
   b.translate(label(bar, "Title", title, 20, 0, 500, 72, 32, palette::kInk), titleKey).text->bold = true;
@@ -83,8 +84,9 @@ void buildVideoScreens(MainSceneBuild& b) {
   ViewObject& rec = screen(b, "RecordingPanelOBJ", "UI_RECORDING_TITLE", "Recording", "ExitRecordingPanel",
                            "UI_RECORDING_BACK");
   c.recordingPanel.assign(9, nullptr);
-  c.recordingPanel[0] = &panel(rec, "Frame", 40, 200, 460, 300, palette::kPanel, 24);
-  ViewObject& gamePic = picture(rec, "GamePicture", "", 170, 230, 200, 200);
+  c.recordingPanel[0] = &panel(rec, "Frame", 40, 184, 460, 320, palette::kPanel, 24);
+  label(rec, "VideoTitle", "", 56, 194, 428, 44, 26, palette::kInk).text->bold = true;
+  ViewObject& gamePic = picture(rec, "GamePicture", "", 180, 244, 180, 180);
   gamePic.animation = AnimationPlayer{};
   gamePic.animation->defaultClip = "pulse";
   gamePic.animation->enabled = false;
@@ -112,7 +114,12 @@ void buildVideoScreens(MainSceneBuild& b) {
   skip.button->onClick = [&c](ViewObject&) { c.SkipTime(); };
   skip.setActive(false);
   c.recordingPanel[6] = &skip;
-  c.recordingPanel[7] = &label(rec, "GameName", "", 40, 440, 460, 50, 28);
+  c.recordingPanel[7] = &label(rec, "GameName", "", 40, 436, 460, 50, 24, palette::kInkSoft);
+  // The finished look: what happened and where to see how it did.
+  b.translate(label(rec, "ReadyNote", "Your video is out. Open the results to see how it is doing.", 60, 540, 420,
+                    170, 26, palette::kInk),
+              "UI_RECORDING_READYNOTE")
+      .setActive(false);
   c.recordingPanel[8] = &label(inProduction, "Phase", "", 0, 0, 460, 40, 26, palette::kInk);
   ViewObject& timeLeft = label(inProduction, "TimeAmount", "", 0, 40, 460, 44, 30, palette::kInk);
   b.scene.add<Denomination>(timeLeft, c);

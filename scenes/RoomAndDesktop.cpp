@@ -5,6 +5,7 @@
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
 #include "stream/Bars.h"
+#include "video/RecordingChip.h"
 
 namespace kv {
 
@@ -36,6 +37,38 @@ void buildDesktop(MainSceneBuild& b) {
   b.controller.MonitorPanel = &desk;
 }
 
+namespace {
+
+// The video in production, on every screen: a chip in the bottom-left corner
+// (beside the back buttons, which start at x 150) and the countdown's driver.
+void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
+  Controller& c = b.controller;
+  // The countdown step runs on a shown "TimeAmount" label; on the HUD it runs on
+  // every screen. It has no size: the chip shows the time in its own short form.
+  ViewObject& driver = label(hud, "TimeAmount", "", 0, 0, 0, 0, 1);
+  driver.text->color.a = 0;
+  b.scene.add<Denomination>(driver, c);
+  ViewObject& chip = button(hud, "RecordingChip", "", 10, 880, 132, 56, palette::kPanelDark);
+  chip.image->cornerRadius = 16;
+  chip.button->onClick = [&c](ViewObject&) { c.ButtonsCall("RecordingChip"); };
+  panel(chip, "Dot", 12, 21, 14, 14, palette::kAccent, 7);
+  ViewObject& phase = label(chip, "Phase", "", 32, 6, 96, 22, 15, palette::kInkOnDark, HAlign::Left);
+  ViewObject& time = label(chip, "Time", "", 32, 26, 96, 26, 19, palette::kInkOnDark, HAlign::Left);
+  time.text->bold = true;
+  chip.setActive(false);
+  RecordingChip& view = b.scene.add<RecordingChip>(hud, c);
+  view.chip = &chip;
+  view.phaseLabel = &phase;
+  view.timeLabel = &time;
+  if (ViewObject* rec = c.RecordingPanelOBJ) {
+    if (ViewObject* bar = rec->childNamed("TitleBar")) view.panelTitle = bar->childNamed("Title");
+    view.videoTitle = rec->childNamed("VideoTitle");
+    view.readyNote = rec->childNamed("ReadyNote");
+  }
+}
+
+}  // namespace
+
 void buildHud(MainSceneBuild& b) {
   ViewObject& hud = panel(b.canvas, "HUD", 0, 0, 540, 96, palette::kPanelDark);
   ViewObject& money = richLabel(hud, "MoneyIcon", "<sprite=0>", 16, 24, 48, 48, 30, palette::kGold);
@@ -54,6 +87,7 @@ void buildHud(MainSceneBuild& b) {
   exp.image->fillAmount = 0;
   exp.tag = "EXPBar";
   b.scene.add<Bars>(exp, b.controller, b.controller.streamController, kBarSpeed);
+  buildRecordingChip(b, hud);
 }
 
 void buildOverlay(MainSceneBuild& b) {

@@ -77,7 +77,7 @@ class RecordingCountdown : public MainSceneFixture {
     launch();
     controller().RecordingPanelOBJ->setActive(true);
   }
-  std::string timeLabel() { return obj("TimeAmount").text->text; }
+  std::string timeLabel() { return obj("InProduction/TimeAmount").text->text; }
 };
 
 TEST_F(RecordingCountdown, TimeLeftTexts) {
@@ -122,16 +122,60 @@ TEST_F(RecordingCountdown, RenderingWithEightProcessorsIsDoneOnTheNextTick) {
   EXPECT_EQ(store.getFloat("TimeRecording"), 0.0F);
   EXPECT_EQ(controller().recordingPanel[8]->text->text, lang->text("RENDERINGVIDEO"));
   run(0.04);
-  EXPECT_EQ(timeLabel(), lang->text("VIDEOFINISHED"));
+  EXPECT_EQ(obj("HUD/TimeAmount").text->text, lang->text("VIDEOFINISHED"));
+  EXPECT_TRUE(controller().recordingPanel[3]->shown()) << "the results can be opened";
   EXPECT_TRUE(scripted->empty());
 }
 
-TEST_F(RecordingCountdown, PhaseChangesNeedTheLabelShown) {
+// The HUD drives the phases, so a video moves on whatever screen is open.
+TEST_F(RecordingCountdown, PhasesMoveOnWithThePanelClosed) {
   controller().RecordingPanelOBJ->setActive(false);
   store.setInt("VideoRecording", 1);
   store.setFloat("TimeRecording", 0);
   run(0.5);
-  EXPECT_EQ(store.getInt("VideoRecording"), 1);
+  EXPECT_EQ(store.getInt("VideoRecording"), 2);
+  ViewObject& chip = obj("HUD/RecordingChip");
+  EXPECT_TRUE(chip.shown());
+  EXPECT_EQ(obj("RecordingChip/Phase").text->text, lang->text("UI_CHIP_RENDERING"));
+  store.setFloat("TimeRecording", 65.2F);
+  run(0.05);
+  EXPECT_EQ(obj("RecordingChip/Time").text->text, "1:06");
+  store.setFloat("TimeRecording", 0);
+  run(0.05);
+  EXPECT_EQ(obj("RecordingChip/Phase").text->text, lang->text("UI_CHIP_READY"));
+  // A tap opens the recording panel from any screen, the chip giving way to it.
+  controller().PanelShop->setActive(true);
+  chip.button->onClick(chip);
+  run(1.1);
+  EXPECT_TRUE(controller().RecordingPanelOBJ->shown());
+  EXPECT_FALSE(controller().PanelShop->shown());
+  EXPECT_FALSE(chip.shown());
+  EXPECT_TRUE(obj("RecordingPanelOBJ/ReadyNote").shown());
+  EXPECT_FLOAT_EQ(controller().recordingPanel[5]->image->fillAmount, 1.0F);
+}
+
+// The panel's bars fill from the countdowns, and its title follows the phase.
+TEST_F(RecordingCountdown, ThePanelFillsItsBarsAndTitlesThePhase) {
+  store.setString("NameVideo", "First steps");
+  store.setInt("VideoRecording", 1);
+  store.setFloat("TimeRecording", 40);
+  run(0.05);
+  store.setFloat("TimeRecording", 10);
+  run(0.05);
+  const auto& r = controller().recordingPanel;
+  EXPECT_NEAR(r[4]->image->fillAmount, 0.75F, 0.01F);
+  EXPECT_FLOAT_EQ(r[5]->image->fillAmount, 0.0F);
+  EXPECT_EQ(obj("RecordingPanelOBJ/VideoTitle").text->text, "First steps");
+  EXPECT_EQ(obj("RecordingPanelOBJ/TitleBar/Title").text->text, lang->text("UI_RECORDING_TITLE"));
+  store.setInt("VideoRecording", 2);
+  store.setFloat("TimeRecording", 20);
+  run(0.05);
+  store.setFloat("TimeRecording", 5);
+  run(0.05);
+  EXPECT_FLOAT_EQ(r[4]->image->fillAmount, 1.0F);
+  EXPECT_NEAR(r[5]->image->fillAmount, 0.75F, 0.01F);
+  EXPECT_EQ(obj("RecordingPanelOBJ/TitleBar/Title").text->text, lang->text("UI_RECORDING_TITLE_RENDERING"));
+  EXPECT_FALSE(obj("RecordingPanelOBJ/ReadyNote").shown());
 }
 
 }  // namespace

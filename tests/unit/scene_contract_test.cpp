@@ -81,12 +81,15 @@ TEST_F(SceneContract, RecordingPanelPartsHaveWhatTheyAreUsedFor) {
 }
 
 TEST_F(SceneContract, CountersCarryTheirComponent) {
-  std::set<std::string> named;
+  std::multiset<std::string> named;
   for (const auto& comp : rt->scene()->components()) {
     if (auto* d = dynamic_cast<Denomination*>(comp.get())) named.insert(d->object().name);
   }
-  for (const char* n : {"Money", "Followers", "LVLText", "TimeAmount"}) EXPECT_EQ(named.count(n), 1U) << n;
+  for (const char* n : {"Money", "Followers", "LVLText"}) EXPECT_EQ(named.count(n), 1U) << n;
+  // The countdown on the recording panel, and its driver on the HUD, which is always shown.
+  EXPECT_EQ(named.count("TimeAmount"), 2U);
   EXPECT_TRUE(obj("HUD/Money").shown());
+  EXPECT_TRUE(obj("HUD/TimeAmount").shown());
 }
 
 // Video production: the hub, the setup panel's groups and rows, the details

@@ -1,0 +1,79 @@
+#include "video/RecordingChip.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Controller.h"
+#include "localization/LanguagesManager.h"
+
+namespace kv {
+
+namespace {
+
+void setText(ViewObject* o, const std::string& text) {
+  if (o != nullptr && o->text && o->text->text != text) o->text->text = text;
+}
+
+bool isShown(const ViewObject* o) { return o != nullptr && o->shown(); }
+
+}  // namespace
+
+std::string RecordingChip::clockText(float seconds) {
+  const int s = std::max(0, static_cast<int>(std::ceil(seconds)));
+  const int rest = s % 60;
+  return std::to_string(s / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+float RecordingChip::phaseDone(int phase, float left) {
+  PrefStore& p = controller_.prefs();
+  float total = p.getFloat(kPhaseTotalKey);
+  if (p.getInt(kPhaseOfKey) != phase || left > total) {
+    total = std::max(left, 0.0F);
+    p.setFloat(kPhaseTotalKey, total);
+    p.setInt(kPhaseOfKey, phase);
+  }
+  if (total <= 0) return 1;
+  return std::clamp(1 - left / total, 0.0F, 1.0F);
+}
+
+void RecordingChip::update(float /*dt*/) {
+  PrefStore& p = controller_.prefs();
+  const LanguagesManager& lang = controller_.languagesManager();
+  const int phase = p.getInt("VideoRecording");
+  const float left = p.getFloat("TimeRecording");
+  const bool finished = phase == 2 && left <= 0;
+  const bool panelShown = isShown(controller_.RecordingPanelOBJ);
+  if (phase == 1 || phase == 2) phaseDone(phase, left);
+
+  if (chip != nullptr) {
+    // Not over the recording panel or the results, which say it all themselves.
+    const bool show = (phase == 1 || phase == 2) && !panelShown && !isShown(controller_.CommentsPanel);
+    if (chip->activeSelf() != show) chip->setActive(show);
+    if (show) {
+      setText(phaseLabel, lang.text(phase == 1 ? "UI_CHIP_RECORDING" : finished ? "UI_CHIP_READY" : "UI_CHIP_RENDERING"));
+      setText(timeLabel, finished ? lang.text("UI_CHIP_OPEN") : clockText(left));
+    }
+  }
+  if (panelShown) refreshPanel(phase, left);
+}
+
+void RecordingChip::refreshPanel(int phase, float left) {
+  const LanguagesManager& lang = controller_.languagesManager();
+  const bool finished = phase == 2 && left <= 0;
+  auto bar = [this](std::size_t i) -> Image* {
+    ViewObject* o = i < controller_.recordingPanel.size() ? controller_.recordingPanel[i] : nullptr;
+    return o != nullptr && o->image ? &*o->image : nullptr;
+  };
+  Image* record = bar(4);
+  Image* render = bar(5);
+  const float done = phase == 1 || phase == 2 ? phaseDone(phase, left) : 0;
+  if (record != nullptr) record->fillAmount = phase == 1 ? done : phase == 2 ? 1 : 0;
+  if (render != nullptr) render->fillAmount = phase == 2 ? (finished ? 1 : done) : 0;
+  setText(panelTitle, lang.text(phase == 1   ? "UI_RECORDING_TITLE"
+                                : finished   ? "UI_RECORDING_TITLE_READY"
+                                             : "UI_RECORDING_TITLE_RENDERING"));
+  setText(videoTitle, controller_.prefs().getString("NameVideo"));
+  if (readyNote != nullptr && readyNote->activeSelf() != finished) readyNote->setActive(finished);
+}
+
+}  // namespace kv

@@ -1,0 +1,44 @@
+// RecordingChip: the HUD's view of the video in production. The HUD is on every
+// screen, so the phase changes (recording, rendering, finished) are driven from
+// it (its hidden "TimeAmount" label carries the countdown step) and a video
+// never stalls while the player is elsewhere. The chip shows the phase and the
+// time left and opens the recording panel when tapped; while that panel is
+// shown, this fills its two bars from the countdowns, titles it by phase, and
+// shows the finished look.
+#pragma once
+
+#include "platform/Scene.h"
+
+namespace kv {
+
+class Controller;
+
+class RecordingChip final : public Behaviour {
+ public:
+  // The store keys of the running phase's length, so the bars fill from where
+  // they were after a restart.
+  static constexpr const char* kPhaseTotalKey = "RecordingPhaseTotal";
+  static constexpr const char* kPhaseOfKey = "RecordingPhaseOf";
+
+  RecordingChip(ViewObject& hud, Controller& controller) : Behaviour(hud), controller_(controller) {}
+  void update(float dt) override;
+
+  // "1:05": minutes and seconds left, rounded up.
+  static std::string clockText(float seconds);
+
+  ViewObject* chip = nullptr;       // the button
+  ViewObject* phaseLabel = nullptr;  // its first line
+  ViewObject* timeLabel = nullptr;   // its second line
+  ViewObject* panelTitle = nullptr;  // the recording panel's title
+  ViewObject* videoTitle = nullptr;  // the recording panel's line with the video's name
+  ViewObject* readyNote = nullptr;   // the recording panel's finished look
+
+ private:
+  // The share of the current phase done, 0..1.
+  float phaseDone(int phase, float left);
+  void refreshPanel(int phase, float left);
+
+  Controller& controller_;
+};
+
+}  // namespace kv
