@@ -222,7 +222,6 @@ class Controller final : public Behaviour {
   // stored edition or draws a new one; CheckNews is the daily check.
   void NewsRefresh();
   void CheckNews();
-  void ApplySoundSettings();           // onboarding: sound and music switches
   void ShowStep(int step);             // onboarding: the tutorial's step display
   void RecordingPanel(const std::string& type);  // video: production or finished look
   // Content refreshes of the screens the navigator opens.
@@ -275,7 +274,7 @@ class Controller final : public Behaviour {
   // Run when a video's results are closed, after its followers are booked: tells
   // the player about the first newly open advertiser and partner program, one each.
   void AnnounceUnlockedOffers();
-  void OpenSettingsPanel();   // onboarding: the settings panel
+  void OpenSettingsPanel();   // onboarding: the settings panel (pressed through BuyBTN)
   void CloseSettingsPanel();
   // Shows the continue button of the creation menu once channel and character exist.
   void ShowResumeWhenCreated();
@@ -349,7 +348,22 @@ class Controller final : public Behaviour {
   std::vector<ViewObject*> Top3VidsOBJS;         // cards of slots 0-2, then the tip label
   std::vector<Denomination*> Top3Counters;       // per card, the six field labels' components
   std::vector<ViewObject*> skillsOBJS;           // skill rows by skill index
-  std::vector<ViewObject*> settingsPanel;        // the settings panel's parts (its builder fills them)
+
+  // --- settings, sound and links (onboarding/Settings.cpp) ---
+  // The sound and music switches: the control's tag, "Sound" or "Music", picks the switch.
+  void Settings(ViewObject& pressed);
+  // Applies the stored switches to the sources at start.
+  void RefreshSounds();
+  // Opens a web page: "Icon8", "Privacy", "VK" or "Site"; any other type does nothing.
+  void Links(const std::string& type);
+
+  ViewObject* SettingsPanel = nullptr;
+  // The panel's parts, all faded out on closing: 1 the sound icon, 2 the music
+  // icon, 10 the sound caption, 11 the music caption (the switches recolour
+  // them); 9 is hidden by the recording panel when a finished video is reopened.
+  std::vector<ViewObject*> settingsPanel;
+  // Sound objects: 0 carries the music source, 5, 6 and 7 the three sound-effect sources.
+  std::vector<ViewObject*> Audio;
 
  private:
   void runBranch(const std::string& name);

@@ -61,7 +61,7 @@ void Controller::start() {
   pointsSkill = skillPointsToDistribute;
   rt_.log().info("nicks" + std::to_string(nicknames != nullptr ? nicknames->nicks.size() : 0));
   if (p.getInt("VideoRecording") != 0) restoreVideoInProduction();
-  ApplySoundSettings();
+  RefreshSounds();
   computeRewardSizes();
   const int step = p.getInt("educationStep");
   if (p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1 && (step < 25 || step == 26)) {

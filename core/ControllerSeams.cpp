@@ -4,14 +4,11 @@
 
 namespace kv {
 
-void Controller::ApplySoundSettings() {}
 void Controller::ShowStep(int /*step*/) {}
 void Controller::SkipTime() {}
 // No rewarded ad can be shown yet: the player is told so and nothing changes.
 void Controller::AnothesScriptsShowAD(const std::string& /*type*/) { Notification(10); }
 void Controller::CheckLevelAchievements() {}
 void Controller::CheckLeaderBoardScore() {}
-void Controller::OpenSettingsPanel() {}
-void Controller::CloseSettingsPanel() {}
 
 }  // namespace kv

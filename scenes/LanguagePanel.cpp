@@ -1,6 +1,6 @@
 // The language selection panel: a card over the whole screen with one row per
-// language of the language table, the apply button, and the small button in the
-// room that opens the panel again.
+// language of the language table and the apply button. The settings panel has
+// the button that opens it again.
 #include <algorithm>
 
 #include "core/Controller.h"
@@ -78,14 +78,6 @@ void buildLanguagePanel(MainSceneBuild& b) {
   b.translate(apply.child(0), "UI_LANGUAGE_APPLY");
   apply.button->onClick = [&c](ViewObject&) { c.ApplyLanguage(); };
   c.SelectLanguagePanel = &backdrop;
-
-  // The way back to the panel: small, in the room's top-right corner, under the HUD.
-  if (c.MainRoom != nullptr) {
-    ViewObject& open = button(*c.MainRoom, "CallSelectLanguageBtn", "Language", 384, 112, 140, 52,
-                              palette::kAccentAlt);
-    b.translate(open.child(0), "UI_ROOM_LANGUAGE");
-    open.button->onClick = [&c](ViewObject&) { c.CallSelectLanguage(); };
-  }
 }
 
 }  // namespace kv

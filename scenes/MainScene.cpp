@@ -18,9 +18,10 @@ namespace {
 std::vector<Color> colourTable() {
   using namespace ui::palette;
   // 0/1 library slot normal/selected, 2/3/4 negative/positive/general comment
-  // (4 also the picked icon and the `black` frame), 5 setting off, 6 setting on,
+  // (4 also the picked icon and the `black` frame), 5 setting off (a dim grey that
+  // reads as unlit next to 6 on the switches' dark pills), 6 setting on,
   // unpicked icon and the `white` frame.
-  return {kSlot, kSlotSelected, kCommentNegative, kCommentPositive, kCommentGeneral, kSettingOff, kQuietOn};
+  return {kSlot, kSlotSelected, kCommentNegative, kCommentPositive, kCommentGeneral, kSwitchOff, kQuietOn};
 }
 
 void buildSoundSources(MainSceneBuild& b) {
@@ -36,6 +37,9 @@ void buildSoundSources(MainSceneBuild& b) {
   music.sound = SoundSource{};
   music.sound->clip = "music";
   music.sound->loop = true;
+  // The switches reach the music as element 0 and the three effects as 5 to 7.
+  b.controller.Audio = {&music, nullptr, nullptr, nullptr, nullptr,
+                        b.controller.sources[0], b.controller.sources[1], b.controller.sources[2]};
 }
 
 }  // namespace
@@ -73,6 +77,7 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildEconomyScreens(b);
   buildJobAndNewsScreens(b);
   buildPopupLayer(b);
+  buildSettingsPanel(b);
   buildLanguagePanel(b);
   buildOverlay(b);
   registerTranslations(b);

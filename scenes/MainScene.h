@@ -65,6 +65,8 @@ void buildEconomyScreens(MainSceneBuild& b);
 // The side jobs and the newspaper, with the trend badges on the shop screens (after the economy screens).
 void buildJobAndNewsScreens(MainSceneBuild& b);
 void buildPopupLayer(MainSceneBuild& b);
+// The settings panel and the two controls that open it (the desktop's and the room's).
+void buildSettingsPanel(MainSceneBuild& b);
 // The language selection panel, above the screens and below the fade overlay.
 void buildLanguagePanel(MainSceneBuild& b);
 void buildOverlay(MainSceneBuild& b);

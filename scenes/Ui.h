@@ -31,6 +31,7 @@ inline constexpr Color kQuietOn = Color::rgb(0xC4EBD5);
 inline constexpr Color kCommentNegative = Color::rgb(0xFCE1DF);  // soft tints: the text stays the star
 inline constexpr Color kCommentPositive = Color::rgb(0xD8F3E4);
 inline constexpr Color kSettingOff = Color::rgb(0xC9CED9);
+inline constexpr Color kSwitchOff = Color::rgb(0x7C8496);  // a muted switch: unlit on a dark pill
 inline constexpr Color kSettingOn = Color::rgb(0x2BB673);
 inline constexpr Color kOverlay = Color::rgb(0x0B0E16);
 }  // namespace palette

@@ -190,6 +190,7 @@ TEST_F(LanguageSelection, OpeningThePanelMarksTheAppliedRow) {
   store.setString("SelectedLanguage_", "ru");
   launch();
   EXPECT_FALSE(obj("SelectLanguagePanel").shown());
+  press("MainRoom/Settings");
   press("CallSelectLanguageBtn");
   EXPECT_TRUE(obj("SelectLanguagePanel").shown());
   EXPECT_TRUE(marked(1));

@@ -66,6 +66,23 @@ TEST_F(SceneContract, EveryPanelTheNavigatorSwitchesExists) {
   EXPECT_GE(c.clrs.size(), 7U);
 }
 
+TEST_F(SceneContract, SettingsPartsAndSoundObjectsHaveWhatTheSwitchesUse) {
+  Controller& c = controller();
+  ASSERT_NE(c.SettingsPanel, nullptr);
+  EXPECT_EQ(c.SettingsPanel->name, "SettingsPanel");
+  const auto& s = c.settingsPanel;
+  ASSERT_GE(s.size(), 12U);
+  EXPECT_TRUE(s[1]->image && s[2]->image) << "the icons";
+  EXPECT_TRUE(s[10]->text && s[11]->text) << "the captions";
+  for (ViewObject* o : s) EXPECT_TRUE(o == nullptr || o->animation) << o->path() << " cannot fade";
+  ASSERT_GE(c.Audio.size(), 8U);
+  EXPECT_TRUE(c.Audio[0]->sound && c.Audio[0]->sound->loop) << "the music";
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(c.Audio[5 + i], c.sources[i]);
+  EXPECT_EQ(obj("SoundSwitch").tag, "Sound");
+  EXPECT_EQ(obj("MusicSwitch").tag, "Music");
+  EXPECT_TRUE(obj("Apps/Settings").button && obj("MainRoom/Settings").button && obj("ExitBTN").button);
+}
+
 TEST_F(SceneContract, RecordingPanelPartsHaveWhatTheyAreUsedFor) {
   const auto& r = controller().recordingPanel;
   ASSERT_GE(r.size(), 9U);

@@ -1,0 +1,146 @@
+// The settings panel: a card over the whole screen with the sound and music
+// switches, the language choice, the four links and the close button; and the
+// two controls named "Settings" that open it, one on the desktop and one in the
+// room. The purchase handler dispatches on those names.
+#include "core/Controller.h"
+#include "scenes/MainScene.h"
+#include "scenes/Ui.h"
+
+namespace kv {
+
+using namespace ui;
+
+namespace {
+
+constexpr float kCardW = 480;
+constexpr float kInset = 24;
+constexpr float kInner = kCardW - 2 * kInset;
+constexpr float kHalf = (kInner - 12) / 2;
+
+// The parts the close fades out (and the opening fades back in).
+ViewObject& fades(ViewObject& o) {
+  o.animation = AnimationPlayer{};
+  return o;
+}
+
+struct PanelBuild {
+  MainSceneBuild& b;
+  ViewObject& card;
+  std::vector<ViewObject*>& parts;
+
+  void put(std::size_t index, ViewObject& o) {
+    if (parts.size() <= index) parts.resize(index + 1, nullptr);
+    parts[index] = &fades(o);
+  }
+  // A button whose image and caption both fade.
+  ViewObject& button(const std::string& name, const std::string& caption, const std::string& key, float x,
+                     float y, float w, float h, Color color, Color ink) {
+    ViewObject& btn = ui::button(card, name, caption, x, y, w, h, color, ink);
+    b.translate(btn.child(0), key);
+    parts.push_back(&fades(btn.child(0)));
+    return btn;
+  }
+  // A switch: a dark pill with its icon above its caption, both in the switched-on look.
+  ViewObject& toggle(const std::string& name, const std::string& tag, const std::string& sprite,
+                     const std::string& caption, const std::string& key, float x, float y) {
+    Controller& c = b.controller;
+    ViewObject& pill = button(name, caption, key, x, y, kHalf, 128, palette::kPanelDark, c.clrs[6]);
+    pill.tag = tag;
+    pill.image->cornerRadius = 22;
+    place(pill.child(0), 0, 82, kHalf, 36);
+    pill.child(0).text->bold = true;
+    ViewObject& icon = picture(pill, "Icon", sprite, kHalf / 2 - 30, 16, 60, 60);
+    icon.image->color = c.clrs[6];
+    pill.button->onClick = [&c](ViewObject& pressed) { c.Settings(pressed); };
+    parts.push_back(&fades(pill));
+    return pill;
+  }
+  ViewObject& link(const std::string& type, const std::string& caption, const std::string& key, float x, float y) {
+    ViewObject& btn = button(type + "Btn", caption, key, x, y, kHalf, 60, palette::kSlot, palette::kInk);
+    btn.child(0).text->size = 22;
+    btn.button->onClick = [&c = b.controller, type](ViewObject&) { c.Links(type); };
+    return btn;
+  }
+};
+
+// The controls that open the panel: they go through the purchase handler, which knows them by name.
+void openers(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  auto bind = [&c](ViewObject& o) { o.button->onClick = [&c](ViewObject& pressed) { c.BuyBTN(pressed); }; };
+  if (c.MonitorPanel != nullptr) {
+    if (ViewObject* apps = c.MonitorPanel->childNamed("Apps")) {
+      // The last place of the desktop's grid of apps (three to a row).
+      ViewObject& app = button(*apps, "Settings", "", 330, 480, 150, 110, Color::rgb(0x475569));
+      app.image->sprite = "app_settings";
+      bind(app);
+      b.translate(label(*apps, "SettingsLabel", "Settings", 325, 592, 160, 36, 20), "UI_DESKTOP_SETTINGS");
+    }
+  }
+  if (c.MainRoom != nullptr) {
+    // Top right, under the HUD.
+    ViewObject& room = button(*c.MainRoom, "Settings", "Settings", 384, 112, 140, 52, palette::kAccentAlt);
+    b.translate(room.child(0), "UI_ROOM_SETTINGS");
+    bind(room);
+  }
+}
+
+}  // namespace
+
+void buildSettingsPanel(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  ViewObject& backdrop = screenPanel(b.canvas, "SettingsPanel", Color::rgb(0x0B0E16, 0.72F));
+  backdrop.setActive(false);
+  c.SettingsPanel = &backdrop;
+  ViewObject& card = panel(backdrop, "Card", 0, 0, kCardW, 0, palette::kPanel, 28);
+  card.blocksInput = true;
+  c.settingsPanel.clear();
+  PanelBuild p{b, card, c.settingsPanel};
+  p.put(0, card);
+
+  ViewObject& title = label(card, "Title", "Settings", kInset, 28, kInner, 56, 34);
+  title.text->bold = true;
+  b.translate(title, "UI_SETTINGS_TITLE");
+  p.put(3, title);
+  p.parts.push_back(&fades(panel(card, "Accent", kCardW / 2 - 40, 92, 80, 6, palette::kAccent, 3)));
+
+  float y = 116;
+  ViewObject& sound = p.toggle("SoundSwitch", "Sound", "icon_sound", "Sound", "UI_SETTINGS_SOUND", kInset, y);
+  ViewObject& music =
+      p.toggle("MusicSwitch", "Music", "icon_music", "Music", "UI_SETTINGS_MUSIC", kInset + kHalf + 12, y);
+  p.put(1, *sound.childNamed("Icon"));
+  p.put(10, sound.child(0));
+  p.put(2, *music.childNamed("Icon"));
+  p.put(11, music.child(0));
+  y += 128 + 24;
+
+  ViewObject& language = p.button("CallSelectLanguageBtn", "Language", "UI_SETTINGS_LANGUAGE", kInset, y, kInner,
+                                  64, palette::kAccentAlt, palette::kInkOnDark);
+  language.button->onClick = [&c](ViewObject&) { c.CallSelectLanguage(); };
+  p.put(4, language);
+  y += 64 + 24;
+
+  ViewObject& heading = label(card, "LinksTitle", "Links", kInset, y, kInner, 32, 22, palette::kInkSoft, HAlign::Left);
+  b.translate(heading, "UI_SETTINGS_LINKS");
+  p.parts.push_back(&fades(heading));
+  y += 40;
+  p.put(5, p.link("Icon8", "Icon credits", "UI_SETTINGS_ICONS", kInset, y));
+  p.put(6, p.link("Privacy", "Privacy policy", "UI_SETTINGS_PRIVACY", kInset + kHalf + 12, y));
+  y += 72;
+  p.put(7, p.link("VK", "Our community", "UI_SETTINGS_COMMUNITY", kInset, y));
+  p.put(8, p.link("Site", "Our website", "UI_SETTINGS_SITE", kInset + kHalf + 12, y));
+  y += 60 + 28;
+  // Element 9 stays empty: the recording panel hides it when a finished video is
+  // reopened, and nothing of this panel should vanish then.
+  if (p.parts.size() < 10) p.parts.resize(10, nullptr);
+
+  ViewObject& close = p.button("ExitBTN", "Close", "UI_SETTINGS_CLOSE", (kCardW - 240) / 2, y, 240, 64,
+                               palette::kPanelDark, palette::kInkOnDark);
+  close.button->onClick = [&c](ViewObject& pressed) { c.BuyBTN(pressed); };
+  p.parts.push_back(&fades(close));
+  y += 64 + 28;
+  place(card, (540 - kCardW) / 2, (960 - y) / 2, kCardW, y);
+
+  openers(b);
+}
+
+}  // namespace kv
