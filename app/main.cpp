@@ -7,6 +7,7 @@
 
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
+#include "app/game/Simulator.h"
 #include "app/game/SaveTransfer.h"
 #include "platform/ContentError.h"
 #include "platform/DataDir.h"
@@ -78,6 +79,14 @@ int main(int argc, char** argv) {
   app.add_flag("--check-content", check, "check every content table and language file, then exit");
   app.add_flag("--fps-overlay", fpsOverlay, "show the frame rate in the window");
   bool autoplay = false;
+  std::optional<double> simulateHours;
+  std::string strategy = "player";
+  std::string outDir = ".";
+  app.add_option("--simulate", simulateHours, "play HOURS of game time as fast as possible and report the balance")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--strategy", strategy, "who plays the simulation: player (through the controls) or autoplay")
+      ->check(CLI::IsMember({"player", "autoplay"}));
+  app.add_option("--out", outDir, "where the simulation writes progress.csv and progress.svg");
   app.add_flag("--autoplay", autoplay, "the game plays the video loop by itself (window or headless)");
   std::string exportFile;
   std::string importFile;
@@ -101,6 +110,15 @@ int main(int argc, char** argv) {
   }
 
   try {
+    if (simulateHours) {
+      kv::SimulateOptions sim;
+      sim.hours = *simulateHours;
+      sim.seed = seed.value_or(1);
+      sim.strategy = strategy;
+      sim.out = outDir;
+      sim.resources = options.resources;
+      return kv::simulate(sim, std::cout);
+    }
     if (!exportFile.empty()) return runExport(options, exportFile);
     if (!importFile.empty()) return runImport(options, importFile);
     if (headless) return runHeadless(options, script);
