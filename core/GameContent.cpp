@@ -247,8 +247,8 @@ Color colourAt(const ContentFile& f, const json& entry, const std::string& where
 // Three jobs (their rates and prices are kept under job numbers 0 to 2); job 0
 // is open from the first level so that a new player always has work, and the
 // others open in job order.
-void loadJobs(const Resources& r, GameContent& c) {
-  const ContentFile f = openTable(r, "jobs.json");
+std::vector<JobRow> jobsFrom(const ContentFile& f) {
+  std::vector<JobRow> out;
   const json& rows = arrayAt(f, f.doc, "", "jobsVariants", 3, 3);
   int lastLevel = 0;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -268,8 +268,9 @@ void loadJobs(const Resources& r, GameContent& c) {
       }
       j.jobEffects.push_back(effects[e].get<std::string>());
     }
-    c.jobs.push_back(std::move(j));
+    out.push_back(std::move(j));
   }
+  return out;
 }
 
 void loadChannelIcons(const Resources& r, GameContent& c) {
@@ -332,6 +333,10 @@ void loadLinks(const Resources& r, GameContent& c) {
 
 }  // namespace
 
+std::vector<JobRow> GameContent::parseJobs(const std::string& text, const std::string& file) {
+  return jobsFrom(ContentFile{file, parseContentJson(text, file)});
+}
+
 GameContent GameContent::load(const Resources& resources) {
   GameContent c;
   loadSkills(resources, c);
@@ -341,7 +346,7 @@ GameContent GameContent::load(const Resources& resources) {
   loadClothes(resources, c);
   loadPartners(resources, c);
   loadAdvertisers(resources, c);
-  loadJobs(resources, c);
+  c.jobs = jobsFrom(openTable(resources, "jobs.json"));
   loadChannelIcons(resources, c);
   loadAchievements(resources, c);
   loadLanguages(resources, c);

@@ -15,9 +15,13 @@ void setText(ViewObject* o, const std::string& text) {
   if (o->richText) o->richText->text = text;
 }
 
-std::string rateText(float rate) { return formatFixed(rate, 2) + "<sprite=1>/<sprite=0>"; }
+std::string rateText(float rate) {
+  return formatFixed(rate, 2) + "<sprite=1>/<sprite=0>";
+}
 
-double roundToTenth(double value) { return roundHalfEven(value * 10.0) / 10.0; }
+double roundToTenth(double value) {
+  return roundHalfEven(value * 10.0) / 10.0;
+}
 
 }  // namespace
 
@@ -50,7 +54,8 @@ void JobController::start() {
   // A break that was running when the game closed shows again: the lock bar that
   // ends it sits on the overlay and only runs while the overlay is shown.
   ViewObject* area = controller->JobWorkArea;
-  if (p.getInt("JobBlocked") == 1 && area != nullptr && area->childCount() > 7) area->child(7).setActive(true);
+  if (p.getInt("JobBlocked") == 1 && area != nullptr && area->childCount() > 7)
+    area->child(7).setActive(true);
   // The pictures that fly off a tap are made once and reused: a tap never creates an object.
   if (effectTemplate == nullptr || poolEffects == nullptr) return;
   clickEffects.clear();
@@ -79,12 +84,14 @@ void JobController::update(float dt) {
 }
 
 JobController::JobsVariants* JobController::shownJob() {
-  if (selectedJob < 0 || static_cast<std::size_t>(selectedJob) >= jobsVariants.size()) return nullptr;
+  if (selectedJob < 0 || static_cast<std::size_t>(selectedJob) >= jobsVariants.size())
+    return nullptr;
   return &jobsVariants[static_cast<std::size_t>(selectedJob)];
 }
 
 void JobController::showJobTexts(const JobsVariants& job) {
-  setText(TextUpgradeJob, languagesManager->text("BUYUPGRADE") + " " + formatGeneral(job.costToUpgrade));
+  setText(TextUpgradeJob,
+          languagesManager->text("BUYUPGRADE") + " " + formatGeneral(job.costToUpgrade));
   setText(RevenuePerClick, rateText(job.revenuePerClick));
 }
 
@@ -122,7 +129,8 @@ void JobController::JobID(ViewObject& jobButton) {
   for (ViewObject* effect : clickEffects) {
     effect->localPosition = Vec2{0, 0};
     if (effect->image && !job.jobEffects.empty()) {
-      effect->image->sprite = job.jobEffects[static_cast<std::size_t>(random.range(0, static_cast<int>(job.jobEffects.size())))];
+      effect->image->sprite = job.jobEffects[static_cast<std::size_t>(
+          random.range(0, static_cast<int>(job.jobEffects.size())))];
     }
   }
   if (controller->prefs().getFloat("Money") >= job.costToUpgrade) startArrows();
@@ -143,7 +151,8 @@ void JobController::JobClick() {
     effect.object().localPosition = Vec2{0, 0};
     effect.StartMotion(random);
   }
-  const float pay = p.getFloat("X2MoneyBonusJob") > 0 ? job->revenuePerClick * 2 : job->revenuePerClick;
+  const float pay =
+      p.getFloat("X2MoneyBonusJob") > 0 ? job->revenuePerClick * 2 : job->revenuePerClick;
   p.setFloat("Money", p.getFloat("Money") + pay);
   if (p.getFloat("Money") >= job->costToUpgrade) startArrows();
   const int clicks = p.getInt("ClickJob") + 1;
@@ -179,9 +188,13 @@ void JobController::UpgradeJob() {
   setArrows(p.getFloat("Money") >= job->costToUpgrade);
 }
 
-void JobController::X2BonusOneMinute() { controller->AnothesScriptsShowAD("X2Money"); }
+void JobController::X2BonusOneMinute() {
+  controller->AnothesScriptsShowAD("X2Money");
+}
 
-void JobController::ResetTime() { controller->AnothesScriptsShowAD("ResetTimeJob"); }
+void JobController::ResetTime() {
+  controller->AnothesScriptsShowAD("ResetTimeJob");
+}
 
 void JobController::RefreshJobList(bool levelLocks) {
   const int level = controller->prefs().getInt("LVL");
@@ -201,7 +214,8 @@ void JobController::RefreshJobList(bool levelLocks) {
 
 void JobController::RefreshArrowsOnOpen() {
   const JobsVariants* job = shownJob();
-  if (job != nullptr && controller->prefs().getFloat("Money") < job->costToUpgrade) setArrows(false);
+  if (job != nullptr && controller->prefs().getFloat("Money") < job->costToUpgrade)
+    setArrows(false);
 }
 
 // The navigator's refreshes of the job screens.

@@ -14,9 +14,13 @@ namespace {
 
 constexpr int kSlots = 4;
 
-std::string slotKey(int k) { return std::to_string(k) + "iconGame"; }
+std::string slotKey(int k) {
+  return std::to_string(k) + "iconGame";
+}
 
-bool within(int value, std::size_t size) { return value >= 0 && static_cast<std::size_t>(value) < size; }
+bool within(int value, std::size_t size) {
+  return value >= 0 && static_cast<std::size_t>(value) < size;
+}
 
 void setText(ViewObject& o, const std::string& text) {
   if (o.text) o.text->text = text;
@@ -47,7 +51,8 @@ void Controller::NewsRefresh() {
     }
     // A stored number outside its table (content that shrank, a damaged store)
     // is never used as an index: the edition is drawn anew, as a missing one is.
-    rt_.log().error("newspaper: the stored edition names an entry that does not exist; drawing a new one");
+    rt_.log().error(
+        "newspaper: the stored edition names an entry that does not exist; drawing a new one");
   }
   // Every draw that repeats a number still stored in any slot is thrown away, so
   // the four games differ from each other and from the previous edition's game

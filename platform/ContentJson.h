@@ -11,5 +11,7 @@ namespace kv {
 
 // `file` is the path below Resources/, e.g. "Content/games.json".
 nlohmann::json readContentJson(const Resources& resources, const std::string& file);
+// The same for a document already read; `file` names it in the error.
+nlohmann::json parseContentJson(const std::string& text, const std::string& file);
 
 }  // namespace kv

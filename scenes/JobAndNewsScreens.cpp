@@ -38,18 +38,23 @@ void buildJobList(MainSceneBuild& b, JobController& jobs) {
     const float y = 196 + static_cast<float>(k) * 220;
     // The card is the job's button; its children by position: 0 picture, 1 name,
     // 2 level badge, 3 rate, 4 rate caption, 5 work button, 6 lock mark.
-    ViewObject& card = button(*c.JobsSelect, std::to_string(k), "", 30, y, 480, 200, palette::kPanel);
+    ViewObject& card =
+        button(*c.JobsSelect, std::to_string(k), "", 30, y, 480, 200, palette::kPanel);
     card.image->cornerRadius = 22;
     card.button->onClick = [&c](ViewObject& self) { openJob(c, self); };
     ViewObject& pic = picture(card, "Picture", job.jobIMG, 20, 20, 120, 120);
     pic.image->color = Color::rgb(0xFFFFFF);
-    ViewObject& name = label(card, "Name", job.nameJob, 160, 16, 300, 44, 28, palette::kInk, HAlign::Left);
+    ViewObject& name =
+        label(card, "Name", job.nameJob, 160, 16, 300, 44, 28, palette::kInk, HAlign::Left);
     name.text->bold = true;
     if (k < std::size(nameKeys)) b.translate(name, nameKeys[k]);
     ViewObject& badge = panel(card, "Level", 100, 110, 48, 48, job.colorJob, 24);
-    label(badge, "Number", std::to_string(job.LVLJob), 0, 0, 48, 48, 22, palette::kInkOnDark).text->bold = true;
-    richLabel(card, "Rate", "", 160, 64, 300, 44, 28, palette::kPositive, HAlign::Left).richText->bold = true;
-    b.translate(label(card, "RateCaption", "Per tap", 160, 106, 300, 30, 20, palette::kInkSoft, HAlign::Left),
+    label(badge, "Number", std::to_string(job.LVLJob), 0, 0, 48, 48, 22, palette::kInkOnDark)
+        .text->bold = true;
+    richLabel(card, "Rate", "", 160, 64, 300, 44, 28, palette::kPositive, HAlign::Left)
+        .richText->bold = true;
+    b.translate(label(card, "RateCaption", "Per tap", 160, 106, 300, 30, 20, palette::kInkSoft,
+                      HAlign::Left),
                 "UI_JOBS_PERCLICK");
     ViewObject& work = button(card, "JobSelectBtn", "Work!", 300, 132, 160, 56, palette::kAccent);
     b.translate(work.child(0), "UI_JOB_CLICK");
@@ -60,9 +65,11 @@ void buildJobList(MainSceneBuild& b, JobController& jobs) {
     lock.blocksInput = true;
     lock.setActive(false);
     picture(lock, "Padlock", "job_padlock", 8, 6, 44, 44);
-    b.translate(label(lock, "Caption", "Level needed", 60, 0, 140, 56, 18, palette::kInkOnDark, HAlign::Left),
+    b.translate(label(lock, "Caption", "Level needed", 60, 0, 140, 56, 18, palette::kInkOnDark,
+                      HAlign::Left),
                 "UI_JOBS_LOCKED");
-    label(lock, "NeededLevel", std::to_string(job.LVLJob), 196, 0, 50, 56, 32, palette::kGold).text->bold = true;
+    label(lock, "NeededLevel", std::to_string(job.LVLJob), 196, 0, 50, 56, 32, palette::kGold)
+        .text->bold = true;
     c.JobsPanel.push_back(&card);
   }
 }
@@ -76,14 +83,18 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
 
   ViewObject& header = panel(area, "JobHeader", 20, 184, 500, 140, palette::kPanel, 22);
   ViewObject& badge = panel(header, "LVLAround", 20, 20, 100, 100, palette::kGold, 50);
-  b.translate(label(badge, "Caption", "Level", 0, 14, 100, 26, 18, palette::kInkOnDark), "UI_JOB_LEVEL");
+  b.translate(label(badge, "Caption", "Level", 0, 14, 100, 26, 18, palette::kInkOnDark),
+              "UI_JOB_LEVEL");
   ViewObject& level = label(badge, "LVLText", "1", 0, 36, 100, 50, 38, palette::kInkOnDark);
   level.text->bold = true;
-  ViewObject& name = label(header, "TextNameJob", "", 140, 14, 340, 48, 30, palette::kInk, HAlign::Left);
+  ViewObject& name =
+      label(header, "TextNameJob", "", 140, 14, 340, 48, 30, palette::kInk, HAlign::Left);
   name.text->bold = true;
-  b.translate(label(header, "RateCaption", "Per tap", 140, 66, 160, 56, 22, palette::kInkSoft, HAlign::Left),
+  b.translate(label(header, "RateCaption", "Per tap", 140, 66, 160, 56, 22, palette::kInkSoft,
+                    HAlign::Left),
               "UI_JOB_PERCLICK");
-  ViewObject& rate = richLabel(header, "RevenuePerClick", "", 280, 66, 200, 56, 32, palette::kPositive, HAlign::Right);
+  ViewObject& rate = richLabel(header, "RevenuePerClick", "", 280, 66, 200, 56, 32,
+                               palette::kPositive, HAlign::Right);
   rate.richText->bold = true;
   jobs.LVLAround = &badge;
   jobs.LVLText = &level;
@@ -100,7 +111,8 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   ViewObject& pool = node(target, "PoolEffects", 0, 0, 500, 340);
   ViewObject& icon = picture(target, "IcoOfJob", "", 150, 50, 200, 200);
   icon.image->color = Color::rgb(0xFFFFFF);
-  b.translate(label(target, "Hint", "Tap to work!", 0, 270, 500, 50, 26, palette::kInkSoft), "UI_JOB_TAPHINT");
+  b.translate(label(target, "Hint", "Tap to work!", 0, 270, 500, 50, 26, palette::kInkSoft),
+              "UI_JOB_TAPHINT");
   jobs.ClickArea = &target;
   jobs.effectTemplate = &effectTemplate;
   jobs.poolEffects = &pool;
@@ -120,7 +132,8 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   }
   jobs.TextUpgradeJob = &price;
 
-  ViewObject& x2 = button(area, "X2BonusOneMinuteBtn", "x2 for 1 minute", 336, 700, 184, 90, palette::kGold);
+  ViewObject& x2 =
+      button(area, "X2BonusOneMinuteBtn", "x2 for 1 minute", 336, 700, 184, 90, palette::kGold);
   x2.child(0).text->size = 22;
   b.translate(x2.child(0), "UI_JOB_X2");
   x2.button->onClick = [&jobs](ViewObject&) { jobs.X2BonusOneMinute(); };
@@ -142,12 +155,15 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   lock.setActive(false);
   // Its bar ends the break once the delay has run out.
   b.scene.add<Bars>(lock, c, c.streamController, kBarSpeed);
-  ViewObject& title = b.translate(label(lock, "Title", "On a break", 20, 60, 460, 56, 34, palette::kInkOnDark),
-                                  "UI_JOB_COOLDOWN");
+  ViewObject& title =
+      b.translate(label(lock, "Title", "On a break", 20, 60, 460, 56, 34, palette::kInkOnDark),
+                  "UI_JOB_COOLDOWN");
   title.text->bold = true;
-  b.translate(label(lock, "Hint", "170 taps done, time for a rest", 20, 120, 460, 70, 24, palette::kInkOnDark),
+  b.translate(label(lock, "Hint", "170 taps done, time for a rest", 20, 120, 460, 70, 24,
+                    palette::kInkOnDark),
               "UI_JOB_COOLDOWNHINT");
-  ViewObject& reset = button(lock, "ResetTimeBtn", "Skip the break", 90, 220, 320, 76, palette::kGold);
+  ViewObject& reset =
+      button(lock, "ResetTimeBtn", "Skip the break", 90, 220, 320, 76, palette::kGold);
   b.translate(reset.child(0), "UI_JOB_RESET");
   reset.button->onClick = [&jobs](ViewObject&) { jobs.ResetTime(); };
 }
@@ -158,50 +174,63 @@ void buildNewspaper(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
   auto& labels = shop.objs[VisualShop::kNewspaperGroup];
   labels.assign(7, nullptr);
-  ViewObject& paper = panel(*c.PanelNewsPaper, "Paper", 20, 184, 500, 672, Color::rgb(0xFBF8F1), 20);
-  b.translate(label(paper, "Published", "Published", 24, 14, 220, 36, 20, palette::kInkSoft, HAlign::Left),
+  // The labels are the panel's own children, named as their tags, over a sheet of paper.
+  ViewObject& news = *c.PanelNewsPaper;
+  panel(news, "Paper", 20, 184, 500, 672, Color::rgb(0xFBF8F1), 20);
+  constexpr float x0 = 20;
+  constexpr float y0 = 184;
+  b.translate(label(news, "Published", "Published", x0 + 24, y0 + 14, 220, 36, 20,
+                    palette::kInkSoft, HAlign::Left),
               "UI_NEWS_PUBLISHED");
-  ViewObject& age = label(paper, "DatePost", "", 244, 14, 232, 36, 22, palette::kInk, HAlign::Right);
+  ViewObject& age =
+      label(news, "DatePost", "", x0 + 244, y0 + 14, 232, 36, 22, palette::kInk, HAlign::Right);
   age.text->bold = true;
   age.tag = "DatePost";
   labels[6] = &age;
-  panel(paper, "Rule0", 24, 56, 452, 3, palette::kInk);
+  panel(news, "Rule0", x0 + 24, y0 + 56, 452, 3, palette::kInk);
 
-  ViewObject& games = label(paper, "GamesHeading", "Trending games", 24, 70, 452, 40, 28, palette::kInk, HAlign::Left);
+  ViewObject& games = label(news, "GamesHeading", "Trending games", x0 + 24, y0 + 70, 452, 40, 28,
+                            palette::kInk, HAlign::Left);
   games.text->bold = true;
   b.translate(games, "UI_NEWS_GAMES");
   for (std::size_t k = 0; k < 4; ++k) {
-    ViewObject& pic = picture(paper, "Game" + std::to_string(k), "", 24 + static_cast<float>(k) * 116, 118, 104, 104);
+    ViewObject& pic = picture(news, "FirstDivGames" + std::to_string(k), "",
+                              x0 + 24 + static_cast<float>(k) * 116, y0 + 118, 104, 104);
     pic.tag = "FirstDivGames";
     label(pic, "Name", "", -6, 108, 116, 52, 16, palette::kInk);
     labels[k] = &pic;
   }
-  b.translate(label(paper, "Hint", "Videos with these earn more", 24, 286, 452, 34, 20, palette::kInkSoft,
-                    HAlign::Left),
+  b.translate(label(news, "Hint", "Videos with these earn more", x0 + 24, y0 + 286, 452, 34, 20,
+                    palette::kInkSoft, HAlign::Left),
               "UI_NEWS_HINT");
-  panel(paper, "Rule1", 24, 330, 452, 2, palette::kInkSoft);
+  panel(news, "Rule1", x0 + 24, y0 + 330, 452, 2, palette::kInkSoft);
 
-  ViewObject& ad = label(paper, "AdHeading", "Featured advertiser", 24, 344, 452, 40, 28, palette::kInk, HAlign::Left);
+  ViewObject& ad = label(news, "AdHeading", "Featured advertiser", x0 + 24, y0 + 344, 452, 40, 28,
+                         palette::kInk, HAlign::Left);
   ad.text->bold = true;
   b.translate(ad, "UI_NEWS_ADVERTISER");
-  ViewObject& logo = picture(paper, "Advertiser", "", 24, 394, 110, 110);
+  ViewObject& logo = picture(news, "SecondDivAD", "", x0 + 24, y0 + 394, 110, 110);
   logo.tag = "SecondDivAD";
   label(logo, "Name", "", 126, 0, 326, 110, 26, palette::kInk, HAlign::Left).text->bold = true;
   labels[4] = &logo;
-  panel(paper, "Rule2", 24, 522, 452, 2, palette::kInkSoft);
+  panel(news, "Rule2", x0 + 24, y0 + 522, 452, 2, palette::kInkSoft);
 
-  ViewObject& skill = label(paper, "SkillHeading", "Featured skill", 24, 536, 452, 40, 28, palette::kInk, HAlign::Left);
+  ViewObject& skill = label(news, "SkillHeading", "Featured skill", x0 + 24, y0 + 536, 452, 40, 28,
+                            palette::kInk, HAlign::Left);
   skill.text->bold = true;
   b.translate(skill, "UI_NEWS_SKILL");
-  ViewObject& line = label(paper, "Skill", "", 24, 584, 452, 60, 26, palette::kAccentAlt, HAlign::Left);
+  ViewObject& line = label(news, "ThirdDivSkills", "", x0 + 24, y0 + 584, 452, 60, 26,
+                           palette::kAccentAlt, HAlign::Left);
   line.tag = "ThirdDivSkills";
   labels[5] = &line;
 }
 
 // A small "trending" pill on a card, shown while `featured` holds.
-void trendBadge(MainSceneBuild& b, ViewObject& holder, float x, float y, std::function<bool()> featured) {
+void trendBadge(MainSceneBuild& b, ViewObject& holder, float x, float y,
+                std::function<bool()> featured) {
   ViewObject& badge = panel(holder, "Trending", x, y, 84, 24, palette::kGold, 12);
-  ViewObject& text = b.translate(label(badge, "Text", "Trending", 0, 0, 84, 24, 14, palette::kInk), "UI_NEWS_TRENDING");
+  ViewObject& text = b.translate(label(badge, "Text", "Trending", 0, 0, 84, 24, 14, palette::kInk),
+                                 "UI_NEWS_TRENDING");
   text.text->bold = true;
   badge.setActive(false);
   b.scene.add<FeaturedMark>(holder, badge, std::move(featured));
@@ -211,15 +240,18 @@ void buildTrendBadges(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
   for (std::size_t n = 0; n < shop.objs[1].size(); ++n) {
     ViewObject* price = shop.objs[1][n];
-    ViewObject* gameButton = price != nullptr && price->parent() != nullptr ? price->parent()->parent() : nullptr;
+    ViewObject* gameButton =
+        price != nullptr && price->parent() != nullptr ? price->parent()->parent() : nullptr;
     if (gameButton == nullptr) continue;
-    trendBadge(b, *gameButton, 72, 4, [&c, n] { return n < c.gamesShops.size() && c.gamesShops[n].boosted; });
+    trendBadge(b, *gameButton, 72, 4,
+               [&c, n] { return n < c.gamesShops.size() && c.gamesShops[n].boosted; });
   }
   for (std::size_t s = 0; s < c.libraryGames.size(); ++s) {
     ViewObject& slot = *shop.objs[VisualShop::kLibraryGroup][s];
     trendBadge(b, slot, 30, 0, [&c, s] {
       const Controller::LibraryGame& g = c.libraryGames[s];
-      return g.nameGame != "-" && g.idGame >= 0 && static_cast<std::size_t>(g.idGame) < c.gamesShops.size() &&
+      return g.nameGame != "-" && g.idGame >= 0 &&
+             static_cast<std::size_t>(g.idGame) < c.gamesShops.size() &&
              c.gamesShops[static_cast<std::size_t>(g.idGame)].boosted;
     });
   }
@@ -227,7 +259,8 @@ void buildTrendBadges(MainSceneBuild& b, VisualShop& shop) {
     ViewObject* card = row.gameObjects.empty() ? nullptr : row.gameObjects[0]->parent();
     if (card == nullptr) continue;
     const auto n = static_cast<std::size_t>(row.id);
-    trendBadge(b, *card, 13, 80, [&c, n] { return n < c.adTypes.size() && c.adTypes[n].adBoosted; });
+    trendBadge(b, *card, 13, 80,
+               [&c, n] { return n < c.adTypes.size() && c.adTypes[n].adBoosted; });
   }
 }
 

@@ -1,6 +1,9 @@
 // The side jobs: the job list and its level locks, a shift of 170 paid taps and
 // the break, the double pay, the upgrade prices, the flying tap pictures.
+#include <nlohmann/json.hpp>
+
 #include "economy/JobController.h"
+#include "platform/ContentError.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
@@ -33,7 +36,8 @@ class Jobs : public MainSceneFixture {
 TEST_F(Jobs, TheListLocksJobsByLevelAndALockedJobCannotBeOpened) {
   c().ButtonsCall("JobsSelect");
   run(1.1);
-  const std::string rates[] = {"0.05<sprite=1>/<sprite=0>", "0.25<sprite=1>/<sprite=0>", "0.85<sprite=1>/<sprite=0>"};
+  const std::string rates[] = {"0.05<sprite=1>/<sprite=0>", "0.25<sprite=1>/<sprite=0>",
+                               "0.85<sprite=1>/<sprite=0>"};
   for (int k = 0; k < 3; ++k) {
     const bool locked = k > 0;  // level 1 opens job 0 only
     EXPECT_EQ(card(k).child(3).richText->text, rates[k]) << k;
@@ -100,7 +104,8 @@ TEST_F(Jobs, UpgradesChargeThePriceAndRoundTheNextToATenth) {
   EXPECT_FLOAT_EQ(store.getFloat("revenueJob0"), 0.05F * 1.35F);
   EXPECT_EQ(jobs().RevenuePerClick->richText->text, "0.07<sprite=1>/<sprite=0>");
   EXPECT_EQ(jobs().TextUpgradeJob->text->text, lang->text("BUYUPGRADE") + " 75");
-  EXPECT_EQ(jobs().UpgradeArrow1->image->fillAmount, 0) << "the arrows rest while 75 is out of reach";
+  EXPECT_EQ(jobs().UpgradeArrow1->image->fillAmount, 0)
+      << "the arrows rest while 75 is out of reach";
   // Not enough money: the money counter shakes and nothing changes.
   jobs().UpgradeJob();
   EXPECT_FLOAT_EQ(store.getFloat("Money"), 10);
@@ -133,7 +138,8 @@ TEST_F(Jobs, UpgradesChargeThePriceAndRoundTheNextToATenth) {
   // The prices and rates are kept: a restart shows them.
   relaunch();
   EXPECT_FLOAT_EQ(c().jobController->jobsVariants[2].costToUpgrade, 1012.5F);
-  EXPECT_FLOAT_EQ(c().jobController->jobsVariants[1].revenuePerClick, 0.25F * 1.35F * 1.35F * 1.35F);
+  EXPECT_FLOAT_EQ(c().jobController->jobsVariants[1].revenuePerClick,
+                  0.25F * 1.35F * 1.35F * 1.35F);
 }
 
 TEST_F(Jobs, TheBreakCountsDownPastZeroSurvivesARestartAndItsBarEndsIt) {
@@ -184,7 +190,8 @@ TEST_F(Jobs, TapPicturesAreMadeOnceAndFlyFromTheCentre) {
   const auto& pictures = jobs().jobsVariants[0].jobEffects;
   for (const ViewObject* e : jobs().clickEffects) {
     EXPECT_EQ(e->localPosition.x, 0);
-    EXPECT_NE(std::find(pictures.begin(), pictures.end(), e->image->sprite), pictures.end()) << e->image->sprite;
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), e->image->sprite), pictures.end())
+        << e->image->sprite;
   }
   for (int i = 0; i < 30; ++i) jobs().JobClick();
   EXPECT_EQ(pool.childCount(), JobController::kEffects) << "a tap creates no object";
@@ -198,6 +205,54 @@ TEST_F(Jobs, TapPicturesAreMadeOnceAndFlyFromTheCentre) {
     if (!still) moved += at.x != 0 || at.y != 0 ? 1 : 0;
   }
   EXPECT_GT(moved, 0);
+}
+
+// The job table: each broken rule names the entry and the rule.
+TEST(JobTable, RefusesWhatWouldBreakTheJobs) {
+  using nlohmann::json;
+  const json job = {{"nameJob", "a"},
+                    {"jobIMG", "p"},
+                    {"LVLJob", 1},
+                    {"colorJob", {1, 2, 3}},
+                    {"jobEffects", {"e1", "e2", "e3", "e4"}}};
+  // Three good jobs, with `field` of job `index` set to `value`.
+  const auto table = [&job](std::size_t index, const char* field, const json& value) {
+    json rows = {job, job, job};
+    rows[index][field] = value;
+    return json{{"jobsVariants", rows}}.dump();
+  };
+  EXPECT_EQ(GameContent::parseJobs(table(2, "LVLJob", 6)).size(), 3U);
+  struct Case {
+    std::string text;
+    std::string where;
+    std::string rule;
+  };
+  const Case cases[] = {
+      {json{{"jobsVariants", {job, job}}}.dump(), "/jobsVariants",
+       "needs at least 3 entries, has 2"},
+      {table(0, "LVLJob", 2), "/jobsVariants/0/LVLJob",
+       "must be 1: a new player needs an open job"},
+      {table(2, "LVLJob", 0), "/jobsVariants/2/LVLJob", "must not fall along the jobs"},
+      {table(1, "colorJob", {1, 2, 256}), "/jobsVariants/1/colorJob/2",
+       "must be a whole number from 0 to 255"},
+      {table(1, "colorJob", {1, 2}), "/jobsVariants/1/colorJob", "needs at least 3 entries"},
+      {table(0, "jobEffects", {"e1", "e2", "e3"}), "/jobsVariants/0/jobEffects",
+       "needs at least 4 entries, has 3"},
+      {table(0, "jobEffects", {"e1", "e2", "e3", ""}), "/jobsVariants/0/jobEffects/3",
+       "must be a sprite name"},
+      {table(1, "jobIMG", 5), "/jobsVariants/1/jobIMG", "must be a string"},
+      {"{\"jobsVariants\": [", "(document)", "not valid JSON"},
+  };
+  for (const Case& k : cases) {
+    try {
+      (void)GameContent::parseJobs(k.text);
+      ADD_FAILURE() << "accepted: " << k.text;
+    } catch (const ContentError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find(k.where), std::string::npos) << message;
+      EXPECT_NE(message.find(k.rule), std::string::npos) << message;
+    }
+  }
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ class News : public MainSceneFixture {
   Controller& c() { return controller(); }
   std::array<int, 4> slots() {
     std::array<int, 4> s{};
-    for (int k = 0; k < 4; ++k) s[static_cast<std::size_t>(k)] = store.getInt(std::to_string(k) + "iconGame");
+    for (int k = 0; k < 4; ++k)
+      s[static_cast<std::size_t>(k)] = store.getInt(std::to_string(k) + "iconGame");
     return s;
   }
   std::set<std::size_t> boostedGames() {
@@ -35,15 +36,18 @@ class News : public MainSceneFixture {
     return found;
   }
   int featuredAd() {
-    return flagged([](const Controller& k, std::size_t i) { return k.adTypes[i].adBoosted; }, c().adTypes.size());
+    return flagged([](const Controller& k, std::size_t i) { return k.adTypes[i].adBoosted; },
+                   c().adTypes.size());
   }
   int featuredSkill() {
-    return flagged([](const Controller& k, std::size_t i) { return k.skills[i].busted; }, c().skills.size());
+    return flagged([](const Controller& k, std::size_t i) { return k.skills[i].busted; },
+                   c().skills.size());
   }
   std::vector<std::string> drawLines() {
     std::vector<std::string> out;
     for (const LogLine& l : log.takeNew()) {
-      if (l.text == "est" || (l.text.size() > 1 && l.text[0] == 'r' && std::isdigit(l.text[1]) != 0)) {
+      if (l.text == "est" ||
+          (l.text.size() > 1 && l.text[0] == 'r' && std::isdigit(l.text[1]) != 0)) {
         out.push_back(l.text);
       }
     }
@@ -54,7 +58,8 @@ class News : public MainSceneFixture {
     store.setInt("FirstLoad", 1);
     store.setInt("JobRevenueStart", 1);
     store.setInt("NewsRefreshed", 0);
-    for (int k = 0; k < 4; ++k) store.setInt(std::to_string(k) + "iconGame", previous[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < 4; ++k)
+      store.setInt(std::to_string(k) + "iconGame", previous[static_cast<std::size_t>(k)]);
     useScriptedRandom();
   }
   void queue(std::initializer_list<int> values) {
@@ -64,12 +69,13 @@ class News : public MainSceneFixture {
 
 TEST_F(News, TheFirstEditionNeverFeaturesGameZero) {
   useScriptedRandom();
-  queue({15});                       // the first edition's lifetime
-  queue({0, 1, 0, 2, 3, 4, 6, 2});   // every 0 is refused: all slots still read 0
+  queue({15});                      // the first edition's lifetime
+  queue({0, 1, 0, 2, 3, 4, 6, 2});  // every 0 is refused: all slots still read 0
   launch();
   EXPECT_TRUE(scripted->empty());
   EXPECT_EQ(slots(), (std::array<int, 4>{1, 2, 3, 4}));
-  EXPECT_EQ(drawLines(), (std::vector<std::string>{"r0", "est", "r1", "r0", "est", "r2", "r3", "r4"}));
+  EXPECT_EQ(drawLines(),
+            (std::vector<std::string>{"r0", "est", "r1", "r0", "est", "r2", "r3", "r4"}));
   EXPECT_EQ(boostedGames(), (std::set<std::size_t>{1, 2, 3, 4}));
   EXPECT_EQ(store.getInt("ADTypeBuff"), 6);
   EXPECT_EQ(featuredAd(), 6);
@@ -89,8 +95,9 @@ TEST_F(News, ANewEditionRefusesTheGamesStillStoredInItsOwnAndLaterSlots) {
   launch();
   EXPECT_TRUE(scripted->empty());
   EXPECT_EQ(slots(), (std::array<int, 4>{20, 3, 7, 9}));
-  EXPECT_EQ(drawLines(), (std::vector<std::string>{"r3", "est", "r9", "est", "r7", "est", "r20", "r20", "est", "r3",
-                                                   "r9", "est", "r7", "r11", "est", "r9"}));
+  EXPECT_EQ(drawLines(),
+            (std::vector<std::string>{"r3", "est", "r9", "est", "r7", "est", "r20", "r20", "est",
+                                      "r3", "r9", "est", "r7", "r11", "est", "r9"}));
   EXPECT_EQ(boostedGames(), (std::set<std::size_t>{20, 3, 7, 9}));
   EXPECT_EQ(featuredAd(), 1);
   EXPECT_EQ(featuredSkill(), 0);
@@ -115,7 +122,8 @@ TEST_F(News, TheDayClockReplacesAnEditionOnTheDayItReachesItsEnd) {
   EXPECT_EQ(store.getInt("DateEndPost"), 24);
   EXPECT_EQ(c().newspaperDateLabel()->text->text, "10 " + lang->text("DAYSAGO"));
   EXPECT_EQ(slots(), (std::array<int, 4>{30, 31, 32, 33}));
-  EXPECT_EQ(boostedGames(), (std::set<std::size_t>{30, 31, 32, 33})) << "the old edition's flags are cleared";
+  EXPECT_EQ(boostedGames(), (std::set<std::size_t>{30, 31, 32, 33}))
+      << "the old edition's flags are cleared";
   EXPECT_EQ(featuredAd(), 4);
   EXPECT_EQ(featuredSkill(), 2);
 }
@@ -143,16 +151,19 @@ TEST_F(News, AStoredNumberOutsideItsTableIsDrawnAnewNotUsed) {
     const char* key;
     int value;
   };
-  const Case cases[] = {{"2iconGame", 60}, {"0iconGame", -1}, {"ADTypeBuff", 12}, {"BuffSkillInt", 3}};
+  const Case cases[] = {
+      {"2iconGame", 60}, {"0iconGame", -1}, {"ADTypeBuff", 12}, {"BuffSkillInt", 3}};
   for (const Case& k : cases) {
     store = PrefStore{};
     launch();
     store.setInt(k.key, k.value);
     relaunch();
-    EXPECT_TRUE(log.contains("newspaper: the stored edition names an entry that does not exist; drawing a new one"))
+    EXPECT_TRUE(log.contains(
+        "newspaper: the stored edition names an entry that does not exist; drawing a new one"))
         << k.key;
     EXPECT_NE(store.getInt(k.key), k.value) << k.key;
-    for (int g : slots()) EXPECT_TRUE(g >= 0 && g < static_cast<int>(c().gamesShops.size())) << k.key;
+    for (int g : slots())
+      EXPECT_TRUE(g >= 0 && g < static_cast<int>(c().gamesShops.size())) << k.key;
     EXPECT_EQ(boostedGames().size(), 4U) << k.key;
     EXPECT_GE(featuredAd(), 0) << k.key;
     EXPECT_GE(featuredSkill(), 0) << k.key;
@@ -175,8 +186,9 @@ TEST_F(News, TheNewspaperShowsTheEdition) {
   }
   const ADType& ad = c().adTypes[static_cast<std::size_t>(store.getInt("ADTypeBuff"))];
   EXPECT_EQ(labels[4]->image->sprite, ad.adIMG);
-  EXPECT_EQ(labels[5]->text->text, lang->text("SKILLTOBOOST") + " " +
-                                       c().skills[static_cast<std::size_t>(store.getInt("BuffSkillInt"))].NameSkill);
+  EXPECT_EQ(labels[5]->text->text,
+            lang->text("SKILLTOBOOST") + " " +
+                c().skills[static_cast<std::size_t>(store.getInt("BuffSkillInt"))].NameSkill);
   EXPECT_EQ(labels[6]->text->text, "3 " + lang->text("DAYSAGO"));
 }
 
@@ -191,7 +203,8 @@ TEST_F(News, FeaturedGamesAndTheAdvertiserAreMarkedWhereThePlayerChoosesThem) {
     if (price == nullptr) continue;
     const ViewObject* badge = price->parent()->parent()->childNamed("Trending");
     ASSERT_NE(badge, nullptr);
-    EXPECT_EQ(badge->activeSelf(), std::find(s.begin(), s.end(), static_cast<int>(g)) != s.end()) << g;
+    EXPECT_EQ(badge->activeSelf(), std::find(s.begin(), s.end(), static_cast<int>(g)) != s.end())
+        << g;
   }
   c().ButtonsCall("ExitGamesShop");
   run(1.1);
