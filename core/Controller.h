@@ -239,6 +239,7 @@ class Controller final : public Behaviour {
   void ReopenRecording();
   void ShowVideoResults();
   void BookVideoResults();
+  void ShowCommentCards();
   void RefreshAdvertiserCards();
   void ShowChosenAdvertiser();
   void OpenVideoSetup();

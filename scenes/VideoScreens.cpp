@@ -314,6 +314,9 @@ void buildResultsPanel(MainSceneBuild& b) {
     like.button->onClick = [&c](ViewObject& pressed) { c.ClickLike(pressed); };
     c.LikesBTN.push_back(&like);
   }
+  b.translate(label(panelRoot, "NoComments", "No one has commented yet.", 15, 462, 510, 80, 22, palette::kInkSoft),
+              "UI_RESULTS_NOCOMMENTS")
+      .setActive(false);
 }
 
 // The three best videos: in a card 0 the picture, 1 the name, 2 the rank, 3-8 the
@@ -330,8 +333,8 @@ void buildTopVideosPanel(MainSceneBuild& b) {
     ViewObject& card = panel(top, "Top" + std::to_string(s), 15, 182 + static_cast<float>(s) * 190, 510, 180,
                              palette::kPanel, 18);
     picture(card, "GamePicture", c.nonePicked, 12, 12, 76, 76);
-    label(card, "Name", "", 150, 12, 350, 40, 24, palette::kInk, HAlign::Left).text->bold = true;
-    label(card, "Rank", "#" + std::to_string(s + 1), 110, 12, 40, 40, 24, palette::kGold, HAlign::Left).text->bold =
+    label(card, "Name", "", 154, 12, 346, 40, 24, palette::kInk, HAlign::Left).text->bold = true;
+    label(card, "Rank", "#" + std::to_string(s + 1), 100, 12, 46, 40, 24, palette::kGold, HAlign::Left).text->bold =
         true;
     for (std::size_t f = 0; f < 6; ++f) {
       const float x = 96 + static_cast<float>(f % 3) * 136;
@@ -342,6 +345,10 @@ void buildTopVideosPanel(MainSceneBuild& b) {
       ViewObject& value = label(field, "Value", "0", 0, 22, 130, 32, 22, palette::kInk, HAlign::Left);
       c.Top3Counters.push_back(&b.scene.add<Denomination>(value, c));
     }
+    // Child 9: what an empty rank shows instead of a video.
+    b.translate(label(card, "Empty", "No video here yet", 154, 58, 346, 100, 22, palette::kInkSoft, HAlign::Left),
+                "UI_TOP_EMPTY")
+        .setActive(false);
     c.Top3VidsOBJS.push_back(&card);
   }
   ViewObject& tipCard = panel(top, "TipCard", 15, 754, 510, 108, palette::kPanelDark, 18);

@@ -271,6 +271,21 @@ void Controller::ShowVideoResults() {
   }
   if (p.getInt("educationStep") == 33) ShowStep(33);
   for (ViewObject* like : LikesBTN) setShown(like, true);
+  ShowCommentCards();
+}
+
+// Only the comments there are get a card; with none, a line says so.
+void Controller::ShowCommentCards() {
+  bool any = false;
+  for (std::size_t s = 0; s < 3; ++s) {
+    ViewObject* comment = element(EndScreenComm, 7 + s);
+    if (comment == nullptr || comment->parent() == nullptr) continue;
+    const std::string* text = comment->readableText();
+    const bool has = text != nullptr && !text->empty();
+    setShown(comment->parent(), has);
+    any = any || has;
+  }
+  if (CommentsPanel != nullptr) setShown(CommentsPanel->childNamed("NoComments"), !any);
 }
 
 void Controller::BookVideoResults() {

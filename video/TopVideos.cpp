@@ -58,6 +58,12 @@ void Controller::RefreshTopVideos() {
     }
     setText(&card->child(1), p.getString("Vid" + std::to_string(s) + "Name"));
     setSprite(&card->child(0), gamePicture(*this, p.getInt("Vid" + std::to_string(s) + "SelectedGame")));
+    // A rank no video has reached shows that it is free, not a row of zeros.
+    const bool empty = p.getFloat(slotKey(s, 0)) <= 0 && p.getString("Vid" + std::to_string(s) + "Name").empty();
+    for (std::size_t i = 0; i < 9; ++i) {
+      if (i != 2) setShown(&card->child(i), !empty);
+    }
+    if (card->childCount() > 9) setShown(&card->child(9), empty);
   }
   if (ViewObject* tip = element(Top3VidsOBJS, 3); tip != nullptr && !Tips.empty()) {
     setText(tip, Tips[static_cast<std::size_t>(rt_.random().range(0, static_cast<int>(Tips.size())))]);

@@ -268,6 +268,40 @@ TEST_F(Results, CommentsAndAReopenedResultAfterARestart) {
   EXPECT_EQ(again.EndScreenComm[0]->text->text, formatFixed(first[0], 1));
 }
 
+// Only the comments there are get a card; with none, one line says so.
+TEST_F(Results, CommentCardsShowOnlyTheCommentsThereAre) {
+  Controller& c = controller();
+  ViewObject& none = obj("CommentsPanel/NoComments");
+  const struct {
+    std::array<const char*, 3> comments;
+    std::array<bool, 3> cards;
+  } cases[] = {{{"", "", ""}, {false, false, false}}, {{"Nice!", "", ""}, {true, false, false}},
+               {{"a", "b", "c"}, {true, true, true}}};
+  for (const auto& k : cases) {
+    for (std::size_t s = 0; s < 3; ++s) c.EndScreenComm[7 + s]->text->text = k.comments[s];
+    c.ShowCommentCards();
+    for (std::size_t s = 0; s < 3; ++s) EXPECT_EQ(c.EndScreenComm[7 + s]->parent()->activeSelf(), k.cards[s]) << s;
+    EXPECT_EQ(none.activeSelf(), !k.cards[0]);
+  }
+}
+
+// An empty rank of the top videos says so instead of showing a row of zeros.
+TEST_F(Results, EmptyTopRanksShowThatTheyAreFree) {
+  Controller& c = controller();
+  store.setFloat("Vid00", 120);
+  store.setString("Vid0Name", "Clip");
+  ints({0});  // the tip
+  c.RefreshTopVideos();
+  ViewObject& first = *c.Top3VidsOBJS[0];
+  ViewObject& second = *c.Top3VidsOBJS[1];
+  EXPECT_TRUE(first.childNamed("Name")->activeSelf());
+  EXPECT_FALSE(first.childNamed("Empty")->activeSelf());
+  EXPECT_FALSE(second.childNamed("Name")->activeSelf());
+  EXPECT_FALSE(second.childNamed("Views")->activeSelf());
+  EXPECT_TRUE(second.childNamed("Rank")->activeSelf());
+  EXPECT_TRUE(second.childNamed("Empty")->activeSelf());
+}
+
 TEST_F(Results, LeavingBooksTheVideoAndGrantsFollowerAchievementsOnce) {
   Controller& c = controller();
   store.setFloat("Followers", 99990);
