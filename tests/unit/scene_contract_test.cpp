@@ -4,6 +4,7 @@
 #include <set>
 
 #include "core/Denomination.h"
+#include "economy/JobController.h"
 #include "economy/VisualShop.h"
 #include "stream/Bars.h"
 #include "video/SelectTypeVideo.h"
@@ -291,9 +292,52 @@ TEST_F(SceneContract, FillBarsCarryTheirComponent) {
   }
   EXPECT_EQ(kinds.count("Skills"), 3U);
   EXPECT_EQ(kinds.count("EXPBar"), 1U);
+  EXPECT_EQ(kinds.count("BuffJob"), 1U);
+  EXPECT_EQ(kinds.count("JobLock"), 1U);
   for (const char* skill : {"0", "1", "2"}) {
     EXPECT_EQ(obj(std::string("SkillsPanel/Skill") + skill + "/Level/" + skill).tag, "Skills") << skill;
   }
+}
+
+// The job screens and the newspaper: the card children the job list writes, the
+// break overlay at child 7 of the work area, every reference of the job
+// controller, and the newspaper labels at their positions of the shop display.
+TEST_F(SceneContract, JobAndNewspaperObjectsHaveTheirIndexes) {
+  Controller& c = controller();
+  ASSERT_EQ(c.JobsPanel.size(), c.jobController->jobsVariants.size());
+  for (std::size_t k = 0; k < c.JobsPanel.size(); ++k) {
+    const ViewObject& card = *c.JobsPanel[k];
+    EXPECT_EQ(card.name, std::to_string(k));
+    EXPECT_TRUE(card.button.has_value());
+    ASSERT_GE(card.childCount(), 7U);
+    EXPECT_TRUE(card.child(3).richText.has_value());
+    EXPECT_EQ(card.child(5).name, "JobSelectBtn");
+    EXPECT_EQ(card.child(6).name, "Lock");
+  }
+  ASSERT_GE(c.JobWorkArea->childCount(), 8U);
+  EXPECT_EQ(c.JobWorkArea->child(7).name, "JobLock");
+  const JobController& j = *c.jobController;
+  for (const ViewObject* o : {j.IcoOfJob, j.UpgradeArrow1, j.UpgradeArrow2, j.LVLAround, j.effectTemplate}) {
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->image.has_value()) << o->path();
+  }
+  for (const ViewObject* o : {j.UpgradeArrow1, j.UpgradeArrow2}) EXPECT_TRUE(o->animation.has_value());
+  for (const ViewObject* o : {j.TextUpgradeJob, j.TextNameJob, j.LVLText}) {
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->text.has_value()) << o->path();
+  }
+  ASSERT_NE(j.RevenuePerClick, nullptr);
+  EXPECT_TRUE(j.RevenuePerClick->richText.has_value());
+  EXPECT_EQ(j.clickEffects.size(), JobController::kEffects);
+  const auto& news = c.visualShop->objs[VisualShop::kNewspaperGroup];
+  ASSERT_EQ(news.size(), 7U);
+  const std::string tags[] = {"FirstDivGames", "FirstDivGames", "FirstDivGames", "FirstDivGames",
+                              "SecondDivAD",   "ThirdDivSkills", "DatePost"};
+  for (std::size_t k = 0; k < news.size(); ++k) {
+    EXPECT_EQ(news[k]->tag, tags[k]) << k;
+    EXPECT_EQ(news[k]->parent(), c.PanelNewsPaper) << k;
+  }
+  EXPECT_EQ(c.newspaperDateLabel(), news[6]);
 }
 
 }  // namespace
