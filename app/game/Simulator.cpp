@@ -431,8 +431,9 @@ class Player {
   // The side job for about `seconds`: taps five times a second until the break.
   void work(double seconds) {
     const double until = s_.now() + seconds;
-    const bool blocked = s_.number("JobBlocked") != 0;
-    if (blocked) {
+    // The break's bar on the job screen shows how long it still runs; once it has
+    // run out, opening the screen lifts the lock.
+    if (s_.number("JobBlocked") != 0 && s_.number("JobDelay") > 0) {
       s_.wait(seconds);
       return;
     }
@@ -671,7 +672,29 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
   for (const Sample& s : record.samples) {
     if (s.time <= 900) earlyVideos = s.videos;
   }
-  summary << "first 15 min: " << early << " purchases, " << earlyVideos << " videos\n";
+  // The most videos made between two purchases (or since the start) in the first 15 minutes.
+  int mostVideosBetween = 0;
+  {
+    double from = 0;
+    auto videosAt = [&record](double t) {
+      int v = 0;
+      for (const Sample& s : record.samples) {
+        if (s.time <= t) v = s.videos;
+      }
+      return v;
+    };
+    std::vector<double> marks;
+    for (double t : record.purchaseTimes) {
+      if (t <= 900) marks.push_back(t);
+    }
+    marks.push_back(900);
+    for (double t : marks) {
+      mostVideosBetween = std::max(mostVideosBetween, videosAt(t) - videosAt(from));
+      from = t;
+    }
+  }
+  summary << "first 15 min: " << early << " purchases, " << earlyVideos << " videos, at most " << mostVideosBetween
+          << " videos between two purchases\n";
   if (record.problems.empty()) {
     summary << "dead ends: none\n";
   } else {

@@ -138,11 +138,11 @@ TEST_F(Results, FeaturedGamePartnerAndAdvertiser) {
        {2500, 206, 194, 49, 167, 5}},
       {"partner, 3500 views: 3.5 blocks round to 4", 2047, false, 0, 100, false, [](Results&) {}, 9,
        {3500, 0, 0, 0, 0, 10}},
-      {"advertiser", 0, false, 100, 0, false, [](Results& t) { t.reals({7.5F}); }, 18, {12, 0, 2, 1, 7, 8}},
-      {"featured advertiser, divisor 2", 0, false, 100, 0, true, [](Results& t) { t.reals({7.5F}); t.ints({2}); },
-       18, {12, 0, 2, 1, 7, 10}},
-      {"featured advertiser, divisor 5", 0, false, 100, 0, true, [](Results& t) { t.reals({7.5F}); t.ints({5}); },
-       18, {12, 0, 2, 1, 7, 8}},
+      {"advertiser", 0, false, 100, 0, false, [](Results& t) { t.reals({10.5F}); }, 18, {12, 0, 2, 1, 7, 10}},
+      {"featured advertiser, divisor 2", 0, false, 100, 0, true, [](Results& t) { t.reals({10.5F}); t.ints({2}); },
+       18, {12, 0, 2, 1, 7, 16}},
+      {"featured advertiser, divisor 5", 0, false, 100, 0, true, [](Results& t) { t.reals({10.5F}); t.ints({5}); },
+       18, {12, 0, 2, 1, 7, 12}},
   };
   for (const Case& k : cases) {
     Controller& c = controller();
