@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   options.resources = kv::Resources::locate(argv[0]);
   options.seed = seed;
   options.autoplay = autoplay;
+  options.fpsOverlay = fpsOverlay;
 
   if (check) {
     const auto problems = kv::checkContent(options.resources);
@@ -123,9 +124,8 @@ int main(int argc, char** argv) {
     if (!importFile.empty()) return runImport(options, importFile);
     if (headless) return runHeadless(options, script);
 #ifdef KELVANE_HAS_WINDOW
-    return kv::runWindow(options, script, fpsOverlay);
+    return kv::runWindow(options, script);
 #else
-    (void)fpsOverlay;
     std::cerr << "kelvane: this build has no window; use --headless\n";
     return 2;
 #endif

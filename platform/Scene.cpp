@@ -50,6 +50,12 @@ void Scene::fixedUpdate() {
   runSteps(tickSteps_, [](Behaviour& c) { c.fixedUpdate(); }, [](const Behaviour& c) { return c.hasTickStep(); });
 }
 
+void Scene::OnGUI(GuiOverlay& overlay) {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->object().shown()) components_[i]->OnGUI(overlay);
+  }
+}
+
 void Scene::applicationPause(bool paused) {
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->applicationPause(paused);
 }

@@ -19,6 +19,17 @@ namespace kv {
 
 class Runtime;
 
+// The immediate-mode overlay: drawn over the scene in screen pixels every time
+// the window draws, by components that ask for it (a diagnostics label).
+class GuiOverlay {
+ public:
+  virtual ~GuiOverlay() = default;
+  virtual int width() const = 0;   // the screen, in pixels
+  virtual int height() const = 0;
+  // A label in `rect` (pixels from the upper left), aligned to its upper left.
+  virtual void label(const Rect& rect, int fontSize, Color color, const std::string& text) = 0;
+};
+
 class Behaviour {
  public:
   explicit Behaviour(ViewObject& object) : object_(&object) {}
@@ -37,6 +48,8 @@ class Behaviour {
   virtual void fixedUpdate() { noTickStep(); }
   // The app goes to the background (true) or comes back (false).
   virtual void applicationPause(bool /*paused*/) {}
+  // Draws on the immediate-mode overlay (only where a window draws one).
+  virtual void OnGUI(GuiOverlay& /*overlay*/) {}
 
   ViewObject& object() const { return *object_; }
   bool hasFrameStep() const { return updates_; }
@@ -82,6 +95,8 @@ class Scene {
   void update(float dt);
   void fixedUpdate();
   void applicationPause(bool paused);
+  // The overlay steps of the shown components.
+  void OnGUI(GuiOverlay& overlay);
 
   const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
 

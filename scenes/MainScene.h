@@ -45,10 +45,10 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
 std::unique_ptr<Scene> buildLoaderScene(Runtime& runtime);
 std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& services);
 // Registers the loader, the consent screen and the main scene with the runtime;
-// a launch then loads the loader. `onMainScene`, when set, may add to every main
-// scene it builds (the automatic video loop of --autoplay).
-using MainSceneHook = std::function<void(Scene&)>;
-void registerScenes(Runtime& runtime, MainSceneServices& services, MainSceneHook onMainScene = {});
+// a launch then loads the loader. `onScene`, when set, may add to every scene
+// built (the automatic video loop of --autoplay, the frame-rate label).
+using SceneHook = std::function<void(Runtime&, Scene&)>;
+void registerScenes(Runtime& runtime, MainSceneServices& services, SceneHook onScene = {});
 
 // Sizes the content lists that take their texts from the language files.
 void buildContentLists(MainSceneBuild& b);

@@ -87,14 +87,19 @@ std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& se
   return scene;
 }
 
-void registerScenes(Runtime& runtime, MainSceneServices& services, MainSceneHook onMainScene) {
-  runtime.registerScene(scenes::kLoader, [](Runtime& rt) { return buildLoaderScene(rt); });
-  runtime.registerScene(scenes::kConsent, [&services](Runtime& rt) { return buildConsentScene(rt, services); });
-  runtime.registerScene(scenes::kMain, [&services, hook = std::move(onMainScene)](Runtime& rt) {
-    auto scene = buildMainScene(rt, services);
-    if (hook) hook(*scene);
-    return scene;
-  });
+void registerScenes(Runtime& runtime, MainSceneServices& services, SceneHook onScene) {
+  using Build = std::function<std::unique_ptr<Scene>(Runtime&)>;
+  auto withHook = [hook = std::move(onScene)](Build build) {
+    return [hook, build = std::move(build)](Runtime& rt) {
+      std::unique_ptr<Scene> scene = build(rt);
+      if (hook) hook(rt, *scene);
+      return scene;
+    };
+  };
+  runtime.registerScene(scenes::kLoader, withHook([](Runtime& rt) { return buildLoaderScene(rt); }));
+  runtime.registerScene(scenes::kConsent,
+                        withHook([&services](Runtime& rt) { return buildConsentScene(rt, services); }));
+  runtime.registerScene(scenes::kMain, withHook([&services](Runtime& rt) { return buildMainScene(rt, services); }));
 }
 
 }  // namespace kv

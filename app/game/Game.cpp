@@ -4,6 +4,7 @@
 
 #include "core/NicknamesData.h"
 #include "localization/LanguagesManager.h"
+#include "onboarding/FPSDisplay.h"
 #include "onboarding/Opening.h"
 #include "platform/ContentError.h"
 #include "scenes/MainScene.h"
@@ -52,9 +53,11 @@ void Game::launch() {
   runtime_ = std::make_unique<Runtime>(
       RuntimeServices{store_->prefs(), *random_, log_, resources_, audio_, device_},
       loadClips(resources_), options_.fixedDelta);
-  MainSceneHook hook;
-  if (options_.autoplay) hook = [](Scene& scene) { placeAutoCreateVideo(scene); };
-  registerScenes(*runtime_, *sceneServices_, std::move(hook));
+  registerScenes(*runtime_, *sceneServices_,
+                 [autoplay = options_.autoplay, fps = options_.fpsOverlay](Runtime& rt, Scene& scene) {
+                   if (autoplay && scene.name() == scenes::kMain) placeAutoCreateVideo(scene);
+                   if (fps) scene.add<FPSDisplay>(scene.root().addChild("FPSDisplay"), rt);
+                 });
   runtime_->loadScene(scenes::kLoader);
 }
 

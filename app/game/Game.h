@@ -33,6 +33,7 @@ struct GameOptions {
   std::optional<std::uint64_t> seed;  // none: seeded from the clock
   float fixedDelta = 0.02F;
   bool autoplay = false;  // the automatic video loop plays the main scene
+  bool fpsOverlay = false;  // every scene shows the frame rate (where a window draws it)
   PersistentStore::Clock wallClock;  // when the store flushes; empty: the real clock
 };
 

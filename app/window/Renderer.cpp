@@ -608,10 +608,10 @@ void Renderer::drawScrollbar(const ViewObject& obj, const Rect& dev, float alpha
   fillRounded(thumb, w / 2, Color{0.12F, 0.14F, 0.2F, 0.32F * alpha});
 }
 
-void Renderer::drawFpsLabel(const std::string& text, int size) {
+void Renderer::drawOverlayLabel(const Rect& rect, int px, Color color, const std::string& text) {
   TextRequest req;
   req.text = text;
-  req.px = std::max(6, static_cast<int>(std::lround(static_cast<float>(size) * scale_)));
+  req.px = std::max(6, px);
   const RenderedText* t = text_.get(req);
   if (t == nullptr || t->lines.empty() || t->lines[0].runs.empty()) return;
   SDL_Texture* tex = t->lines[0].runs[0];
@@ -619,13 +619,14 @@ void Renderer::drawFpsLabel(const std::string& text, int size) {
   int tw = 0;
   int th = 0;
   SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-  // Black type as asked for, on a light plate so it reads over the dark HUD too.
-  const float pad = 4 * scale_;
-  fillRounded(Rect{offsetX_, offsetY_, static_cast<float>(tw) + 2 * pad, static_cast<float>(th)}, 4 * scale_,
-              Color{1, 1, 1, 0.78F});
-  SDL_SetTextureColorMod(tex, 0, 0, 0);
-  SDL_SetTextureAlphaMod(tex, 255);
-  const SDL_FRect dst{offsetX_ + pad, offsetY_, static_cast<float>(tw), static_cast<float>(th)};
+  // The plate keeps dark type readable over the dark HUD too.
+  const float pad = static_cast<float>(req.px) / 5;
+  const float w = std::min(static_cast<float>(tw) + 2 * pad, rect.w);
+  fillRounded(Rect{rect.x, rect.y, w, static_cast<float>(th)}, pad, Color{1, 1, 1, 0.78F});
+  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255)); };
+  SDL_SetTextureColorMod(tex, channel(color.r), channel(color.g), channel(color.b));
+  SDL_SetTextureAlphaMod(tex, channel(color.a));
+  const SDL_FRect dst{rect.x + pad, rect.y, static_cast<float>(tw), static_cast<float>(th)};
   SDL_RenderCopyF(sdl_, tex, nullptr, &dst);
 }
 

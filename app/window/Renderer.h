@@ -22,6 +22,7 @@
 #include <unordered_map>
 
 #include "platform/Log.h"
+#include "platform/Scene.h"
 #include "platform/ViewObject.h"
 #include "app/window/Input.h"
 #include "app/window/Sprites.h"
@@ -58,8 +59,11 @@ class Renderer {
 
   // Clears the output and draws the tree and the open dropdown list. `input` may be null.
   void drawFrame(const ViewObject& root, const UiInput* input);
-  // The frame-rate label at the top left, `size` logical pixels high.
-  void drawFpsLabel(const std::string& text, int size);
+  int outputWidth() const { return outW_; }
+  int outputHeight() const { return outH_; }
+  // An overlay label in output pixels: one line of `text` at `px` pixels in
+  // `color`, at the upper left of `rect`, on a light plate so it reads over any scene.
+  void drawOverlayLabel(const Rect& rect, int px, Color color, const std::string& text);
   // Draws ahead the pictures of hidden panels at the size they will be shown, for
   // at most `budgetSeconds`, so opening a shop does not stall its fade. Returns
   // whether anything was left undone.
@@ -126,6 +130,20 @@ class Renderer {
   std::unordered_map<std::string, Cached> spriteCache_;
   std::map<std::tuple<int, int, int, int, int>, Cached> shapeCache_;
   std::uint64_t frame_ = 0;
+};
+
+// The immediate-mode overlay of the scene's components, painted by the renderer.
+class OverlayPainter final : public GuiOverlay {
+ public:
+  explicit OverlayPainter(Renderer& renderer) : renderer_(renderer) {}
+  int width() const override { return renderer_.outputWidth(); }
+  int height() const override { return renderer_.outputHeight(); }
+  void label(const Rect& rect, int fontSize, Color color, const std::string& text) override {
+    renderer_.drawOverlayLabel(rect, fontSize, color, text);
+  }
+
+ private:
+  Renderer& renderer_;
 };
 
 }  // namespace kv::window

@@ -19,7 +19,6 @@
 #include "app/window/Renderer.h"
 #include "app/window/Sound.h"
 #include "platform/Layout.h"
-#include "platform/NumberFormat.h"
 #include "platform/Runtime.h"
 #include "platform/ScriptDriver.h"
 
@@ -87,8 +86,8 @@ void initialSize(int& w, int& h) {
 class WindowHost final : public ScriptHost {
  public:
   WindowHost(SDL_Window* window, SDL_Renderer* sdl, Game& game, window::Renderer& renderer,
-             window::WindowAudio& audio, bool fpsOverlay)
-      : window_(window), sdl_(sdl), game_(game), renderer_(renderer), audio_(audio), fps_(fpsOverlay) {
+             window::WindowAudio& audio)
+      : window_(window), sdl_(sdl), game_(game), renderer_(renderer), audio_(audio) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(sdl_, &info);
     // The software renderer takes the flag but cannot wait for the display.
@@ -161,7 +160,6 @@ class WindowHost final : public ScriptHost {
   window::Renderer& renderer_;
   window::WindowAudio& audio_;
   window::UiInput input_{Runtime::kScreenWidth, Runtime::kScreenHeight};
-  bool fps_;
   bool vsync_ = false;
   int fastFrames_ = 0;
   bool prefetchPending_ = true;  // pictures of hidden panels still to draw ahead
@@ -170,7 +168,6 @@ class WindowHost final : public ScriptHost {
   bool quit_ = false;
   bool inBackground_ = false;
   bool minimized_ = false;
-  float smoothedDt_ = 0;  // the frame-rate label's exponential average
   double owed_ = 0;       // script game time asked for, not yet run as whole frames
   double lag_ = 0;        // real time a script's frames are behind
   const Scene* scene_ = nullptr;
@@ -291,12 +288,10 @@ void WindowHost::draw() {
     return;
   }
   renderer_.drawFrame(*r, &input_);
-  if (fps_) {
-    // A smoothed frame time, as "12.3 ms (81 fps)", one fiftieth of the screen high.
-    const std::string fpsText =
-        formatFixed(smoothedDt_ * 1000.0, 1) + " ms (" +
-        (smoothedDt_ > 0 ? formatFixed(1.0 / smoothedDt_, 0) : std::string("inf")) + " fps)";
-    renderer_.drawFpsLabel(fpsText, static_cast<int>(Runtime::kScreenHeight) * 2 / 100);
+  // The immediate-mode overlay (the frame-rate label of --fps-overlay), in window pixels.
+  if (Scene* scene = game_.runtime().scene()) {
+    window::OverlayPainter overlay(renderer_);
+    scene->OnGUI(overlay);
   }
 }
 
@@ -345,7 +340,6 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
     dt = std::min({dt, kMaxFrame, maxDt});
     game_.frame(static_cast<float>(dt));
   }
-  smoothedDt_ += (game_.runtime().lastUnscaledFrameTime() - smoothedDt_) * 0.1F;
   if (ViewObject* r = root()) {
     input_.validate(*r);
     audio_.syncLoops(*r);
@@ -425,7 +419,7 @@ int runScript(WindowHost& host, const std::string& script) {
 
 }  // namespace
 
-int runWindow(const GameOptions& options, const std::string& script, bool fpsOverlay) {
+int runWindow(const GameOptions& options, const std::string& script) {
   SdlLibraries sdl;
   if (!sdl.ok) {
     std::cerr << "kelvane: cannot open the window: " << SDL_GetError()
@@ -475,7 +469,7 @@ int runWindow(const GameOptions& options, const std::string& script, bool fpsOve
   window::DesktopDevice device(log);
   window::Renderer draw(renderer.get(), log, loadSprites(options.resources, log), window::gameTheme());
   Game game(options, log, audio, device);
-  WindowHost host(window.get(), renderer.get(), game, draw, audio, fpsOverlay);
+  WindowHost host(window.get(), renderer.get(), game, draw, audio);
   int status = 0;
   if (!script.empty()) {
     status = runScript(host, script);

@@ -15,6 +15,6 @@ namespace kv {
 // seconds on the real clock, in the same whole frames of 1/60 s as the headless
 // driver, so a script passes or fails alike in both; "shot FILE" saves the frame
 // as a PNG of the logical screen. With SDL_VIDEODRIVER=offscreen it needs no display.
-int runWindow(const GameOptions& options, const std::string& script, bool fpsOverlay);
+int runWindow(const GameOptions& options, const std::string& script);
 
 }  // namespace kv

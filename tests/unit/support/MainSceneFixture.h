@@ -64,7 +64,7 @@ class MainSceneFixture : public ::testing::Test {
     lang = std::make_unique<LanguagesManager>(store, testResources(), log);
     services = std::make_unique<MainSceneServices>(
         MainSceneServices{*lang, games, ads, testContent(), testNicknames()});
-    rt = std::make_unique<Runtime>(RuntimeServices{store, *random, log, testResources(), audio, device},
+    rt = std::make_unique<Runtime>(RuntimeServices{store, *random, log, testResources(), *sound, device},
                                    testClips());
     registerScenes(*rt, *services);
     rt->loadScene(first);
@@ -112,6 +112,7 @@ class MainSceneFixture : public ::testing::Test {
   std::unique_ptr<Random> random = std::make_unique<SeededRandom>(1);
   ScriptedRandom* scripted = nullptr;
   SilentAudio audio;
+  Audio* sound = &audio;  // what the game plays through; a test may point it elsewhere before launching
   RecordingDevice device;
   LocalGamesService games{log};
   NoAdvertising ads{log};
