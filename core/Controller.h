@@ -222,7 +222,8 @@ class Controller final : public Behaviour {
   // stored edition or draws a new one; CheckNews is the daily check.
   void NewsRefresh();
   void CheckNews();
-  void ShowStep(int step);             // onboarding: the tutorial's step display
+  void ShowStep(int numberText);       // onboarding: shows a tutorial step (onboarding/Tutorial.cpp)
+  void InteractDonate(const std::string& command);  // services: "Donate" opens the reward panel
   void RecordingPanel(const std::string& type);  // video: production or finished look
   // Content refreshes of the screens the navigator opens.
   void RefreshClothesCards();
@@ -301,6 +302,17 @@ class Controller final : public Behaviour {
   ViewObject* chosenAdvertiserImage = nullptr;
   VisualShop* visualShop = nullptr;
   ChannelAndCharacter* channelAndCharacter = nullptr;
+
+  // --- tutorial (onboarding/Tutorial.cpp) ---
+  void NextStep();  // a tap on the dialogue panel: the next line, or the end of the dialogue
+  // True when `step` continues a dialogue rather than beginning one, i.e. the
+  // game was closed while that dialogue was on screen.
+  bool TutorialStepContinuesDialogue(int step) const;
+  ViewObject* TutorialPanel = nullptr;  // the dialogue panel; itself the button bound to NextStep
+  // The panel's parts by element: 0 the picture's holder ("ShowSprite"), 1 the
+  // guide ("man_nextstep"), 2 the speech bubble, 3 the line, 4 the tap hint,
+  // 5 the picture frame (its child 0 shows the picture), 6 that picture, 7 the shade.
+  std::vector<ViewObject*> TutorialOBJS;
 
   // --- video production: setup, points, recording, results, top videos, skills (video/) ---
   struct CreateVideo {

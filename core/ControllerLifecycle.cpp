@@ -64,7 +64,10 @@ void Controller::start() {
   RefreshSounds();
   computeRewardSizes();
   const int step = p.getInt("educationStep");
-  if (p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1 && (step < 25 || step == 26)) {
+  // A dialogue the game was closed in comes back too: no hook would show a
+  // line from its middle again, and the tutorial would stop there for good.
+  if (p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1 &&
+      (step < 25 || step == 26 || TutorialStepContinuesDialogue(step))) {
     ShowStep(step);
   }
   startGamesService();

@@ -4,7 +4,7 @@
 
 namespace kv {
 
-void Controller::ShowStep(int /*step*/) {}
+void Controller::InteractDonate(const std::string& /*command*/) {}
 void Controller::SkipTime() {}
 // No rewarded ad can be shown yet: the player is told so and nothing changes.
 void Controller::AnothesScriptsShowAD(const std::string& /*type*/) { Notification(10); }

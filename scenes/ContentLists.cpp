@@ -1,9 +1,11 @@
 #include "scenes/ContentLists.h"
 
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "economy/JobController.h"
 #include "localization/TextKeys.h"
+#include "onboarding/Tutorial.h"
 #include "platform/ContentError.h"
 #include "platform/ContentJson.h"
 #include "scenes/MainScene.h"
@@ -70,7 +72,57 @@ std::vector<Controller::TutorialTexts> loadTutorialRows(const Resources& resourc
     throw ContentError(file, "/rows/" + std::to_string(kTutorialRows - 1) + "/endDialog",
                        "must be true, or the tutorial can never finish");
   }
+  checkTutorialDialogues(out, file);
+  checkTutorialPictures(out, resources, file);
   return out;
+}
+
+namespace {
+
+bool isHookStep(std::size_t step) {
+  for (int hook : tutorial::kHookSteps) {
+    if (static_cast<std::size_t>(hook) == step) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void checkTutorialDialogues(const std::vector<Controller::TutorialTexts>& rows, const std::string& file) {
+  for (int hook : tutorial::kHookSteps) {
+    const auto before = static_cast<std::size_t>(hook - 1);
+    if (before < rows.size() && !rows[before].endDialog) {
+      throw ContentError(file, "/rows/" + std::to_string(before) + "/endDialog",
+                         "must be true: step " + std::to_string(hook) +
+                             " begins a dialogue of its own, and a tap here would run straight into it");
+    }
+  }
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    if (rows[i - 1].endDialog && !isHookStep(i)) {
+      throw ContentError(file, "/rows/" + std::to_string(i - 1) + "/endDialog",
+                         "must be false: no hook starts a dialogue at step " + std::to_string(i) +
+                             ", so the tutorial would stop there");
+    }
+  }
+}
+
+void checkTutorialPictures(const std::vector<Controller::TutorialTexts>& rows, const Resources& resources,
+                           const std::string& file) {
+  const nlohmann::json sprites = readContentJson(resources, "Content/sprites.json");
+  std::set<std::string> names;
+  if (sprites.is_object() && sprites.contains("sprites") && sprites["sprites"].is_array()) {
+    for (const auto& sprite : sprites["sprites"]) {
+      if (sprite.is_object() && sprite.contains("name") && sprite["name"].is_string())
+        names.insert(sprite["name"].get<std::string>());
+    }
+  }
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string& picture = rows[i].spriteOfStepTutorial;
+    if (!picture.empty() && names.count(picture) == 0) {
+      throw ContentError(file, "/rows/" + std::to_string(i) + "/sprite",
+                         "'" + picture + "' is not a picture of Content/sprites.json");
+    }
+  }
 }
 
 }  // namespace contentlists

@@ -33,8 +33,15 @@ struct Family {
 std::vector<Family> families();
 
 // The tutorial rows of Content/tutorial.json: exactly the steps 0 to 42 in
-// order, the last one ending its dialogue (so the tutorial can finish). Throws
-// ContentError naming the row and the rule otherwise.
+// order, the last one ending its dialogue (so the tutorial can finish), the
+// dialogues fitting the hooks and the pictures drawn. Throws ContentError
+// naming the row and the rule otherwise.
 std::vector<Controller::TutorialTexts> loadTutorialRows(const Resources& resources);
+// The dialogues of the rows fit the hooks: the row before every hook step ends
+// a dialogue, and every other dialogue begins at a hook step (or at row 0).
+void checkTutorialDialogues(const std::vector<Controller::TutorialTexts>& rows, const std::string& file);
+// Every picture of the rows is a sprite of Content/sprites.json.
+void checkTutorialPictures(const std::vector<Controller::TutorialTexts>& rows, const Resources& resources,
+                           const std::string& file);
 
 }  // namespace kv::contentlists

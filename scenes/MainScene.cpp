@@ -76,6 +76,7 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildCreationScreens(b);
   buildEconomyScreens(b);
   buildJobAndNewsScreens(b);
+  buildTutorialPanel(b);
   buildPopupLayer(b);
   buildSettingsPanel(b);
   buildLanguagePanel(b);

@@ -64,6 +64,8 @@ void buildCreationScreens(MainSceneBuild& b);
 void buildEconomyScreens(MainSceneBuild& b);
 // The side jobs and the newspaper, with the trend badges on the shop screens (after the economy screens).
 void buildJobAndNewsScreens(MainSceneBuild& b);
+// The tutorial's dialogue panel, above the screens and the HUD, below the popup.
+void buildTutorialPanel(MainSceneBuild& b);
 void buildPopupLayer(MainSceneBuild& b);
 // The settings panel and the two controls that open it (the desktop's and the room's).
 void buildSettingsPanel(MainSceneBuild& b);

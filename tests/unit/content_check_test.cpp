@@ -141,7 +141,7 @@ TEST_F(ContentCheck, KeysTheSceneAndTheCodeLookUpMustBeInTheFiles) {
       << problems;
 }
 
-TEST_F(ContentCheck, TheTutorialTableHoldsTheStepsInOrderAndEnds) {
+TEST_F(ContentCheck, TheTutorialTableHoldsTheStepsTheHooksAndThePictures) {
   const struct {
     const char* what;
     std::string from;
@@ -155,6 +155,14 @@ TEST_F(ContentCheck, TheTutorialTableHoldsTheStepsInOrderAndEnds) {
       {"the last row not ending", "{\"step\": 42, \"endDialog\": true",
        "{\"step\": 42, \"endDialog\": false",
        "Content/tutorial.json: /rows/42/endDialog: must be true, or the tutorial can never finish"},
+      {"a hook without a dialogue ending before it", "{\"step\": 24, \"endDialog\": true",
+       "{\"step\": 24, \"endDialog\": false",
+       "Content/tutorial.json: /rows/24/endDialog: must be true: step 25 begins a dialogue of its own"},
+      {"a dialogue no hook starts", "{\"step\": 10, \"endDialog\": false",
+       "{\"step\": 10, \"endDialog\": true",
+       "Content/tutorial.json: /rows/10/endDialog: must be false: no hook starts a dialogue at step 11"},
+      {"a missing picture", "\"sprite\": \"tutorial_news\"", "\"sprite\": \"tutorial_newz\"",
+       "Content/tutorial.json: /rows/16/sprite: 'tutorial_newz' is not a picture of Content/sprites.json"},
   };
   for (const auto& c : cases) {
     fs::remove_all(root);

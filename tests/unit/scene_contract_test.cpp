@@ -84,6 +84,22 @@ TEST_F(SceneContract, SettingsPartsAndSoundObjectsHaveWhatTheSwitchesUse) {
   EXPECT_TRUE(obj("Apps/Settings").button && obj("MainRoom/Settings").button && obj("ExitBTN").button);
 }
 
+TEST_F(SceneContract, TutorialPanelPartsHaveWhatTheyAreUsedFor) {
+  Controller& c = controller();
+  ASSERT_TRUE(c.TutorialPanel && c.TutorialPanel->button && c.TutorialPanel->button->onClick);
+  EXPECT_EQ(c.TutorialPanel->name, "TutorialPanel");
+  EXPECT_FALSE(c.TutorialPanel->activeSelf()) << "the panel starts hidden";
+  const auto& t = c.TutorialOBJS;
+  ASSERT_GE(t.size(), 6U);
+  for (ViewObject* o : t) ASSERT_NE(o, nullptr);
+  EXPECT_TRUE(t[0]->animation);
+  EXPECT_TRUE(t[1]->image && t[1]->animation) << "the guide";
+  EXPECT_TRUE(t[3]->text && t[3]->animation) << "the line";
+  ASSERT_GE(t[5]->childCount(), 1U) << "the picture frame";
+  EXPECT_TRUE(t[5]->child(0).image);
+  EXPECT_FALSE(t[5]->activeSelf());
+}
+
 TEST_F(SceneContract, RecordingPanelPartsHaveWhatTheyAreUsedFor) {
   const auto& r = controller().recordingPanel;
   ASSERT_GE(r.size(), 9U);

@@ -1,0 +1,116 @@
+// The tutorial's dialogue panel: a guide speaks the numbered steps, a tap moves
+// to the next line, and the last line of a dialogue closes the panel until a
+// hook (a purchase, a screen opened, a recording...) shows the next step.
+#include "onboarding/Tutorial.h"
+
+#include "core/Controller.h"
+#include "services/GamesService.h"
+
+namespace kv {
+
+namespace {
+
+ViewObject* element(const std::vector<ViewObject*>& list, std::size_t i) {
+  return i < list.size() ? list[i] : nullptr;
+}
+
+void play(ViewObject* o, const std::string& clip) {
+  if (o != nullptr && o->animation) o->animation->play(clip);
+}
+
+void setShown(ViewObject* o, bool shown) {
+  if (o != nullptr) o->setActive(shown);
+}
+
+bool buttonEnabled(const ViewObject* o) { return o != nullptr && o->button && o->button->enabled; }
+
+void setButtonEnabled(ViewObject* o, bool enabled) {
+  if (o != nullptr && o->button) o->button->enabled = enabled;
+}
+
+// The fade at the end of the last dialogue left the parts transparent; a new
+// dialogue starts from their resting look.
+void restoreLook(const std::vector<ViewObject*>& parts) {
+  for (ViewObject* o : parts) {
+    if (o == nullptr) continue;
+    if (o->animation) o->animation->stop();
+    if (o->image) o->image->color.a = 1;
+    if (o->text) o->text->color.a = 1;
+    o->scale = {1, 1};
+  }
+}
+
+}  // namespace
+
+void Controller::ShowStep(int numberText) {
+  if (TutorialPanel == nullptr || numberText < 0 || numberText >= static_cast<int>(TutorialTexts_.size())) return;
+  const TutorialTexts& row = TutorialTexts_[static_cast<std::size_t>(numberText)];
+  ViewObject* line = element(TutorialOBJS, 3);
+  const bool opening = !TutorialPanel->activeSelf() || !buttonEnabled(TutorialPanel);
+  // A hook that asks again for the line already on screen (the end of
+  // rendering asks on every tick) changes nothing, so the dialogue holds still.
+  if (!opening && line != nullptr && line->text && line->text->text == row.Dialog) return;
+  if (opening) restoreLook(TutorialOBJS);
+
+  setButtonEnabled(TutorialPanel, true);
+  TutorialPanel->setActive(true);
+  play(line, "text_color_fade_up");
+  if (line != nullptr && line->text) line->text->text = row.Dialog;
+
+  ViewObject* guide = element(TutorialOBJS, 1);
+  ViewObject* frame = element(TutorialOBJS, 5);
+  if (!row.spriteOfStepTutorial.empty()) {
+    play(element(TutorialOBJS, 0), "ShowSprite");
+    setShown(guide, false);
+    setShown(frame, true);
+    if (frame != nullptr && frame->childCount() > 0 && frame->child(0).image) {
+      frame->child(0).image->sprite = row.spriteOfStepTutorial;
+    }
+    return;
+  }
+  if (guide != nullptr && !guide->activeSelf()) {
+    setShown(guide, true);
+    setShown(frame, false);
+  }
+}
+
+void Controller::NextStep() {
+  PrefStore& p = prefs();
+  const int step = p.getInt("educationStep");
+  const bool known = step >= 0 && step < static_cast<int>(TutorialTexts_.size());
+  if (!known || TutorialTexts_[static_cast<std::size_t>(step)].endDialog) {
+    setButtonEnabled(TutorialPanel, false);
+    EnableAnimations(TutorialOBJS, "off");
+    if (TutorialPanel != nullptr) {
+      // Hidden once the fade is over, unless a hook has opened the next
+      // dialogue in the meantime (the task cannot be called off).
+      rt_.start(TimedTask{0.5F,
+                          [panel = TutorialPanel] {
+                            if (!buttonEnabled(panel)) panel->setActive(false);
+                          },
+                          "OffObj " + TutorialPanel->name});
+    }
+    if (known) p.setInt("educationStep", step + 1);
+    if (known && step + 1 == tutorial::kFinished && p.getInt("ach13") != 1) {
+      p.setInt("education", 2);
+      if (tutorial::kAchievement < static_cast<int>(Achievements.size())) {
+        games_.reportAchievement(Achievements[static_cast<std::size_t>(tutorial::kAchievement)]);
+      }
+      p.setInt("ach13", 1);
+    }
+  } else {
+    p.setInt("educationStep", step + 1);
+    play(element(TutorialOBJS, 3), "text_color_fade_down");
+    ShowStep(step + 1);
+    play(element(TutorialOBJS, 1), "man_nextstep");
+    if (step + 1 == tutorial::kRewardPanelStep) InteractDonate("Donate");
+  }
+  PlaySound(0);
+}
+
+bool Controller::TutorialStepContinuesDialogue(int step) const {
+  return step > 0 && step < static_cast<int>(TutorialTexts_.size()) &&
+         !TutorialTexts_[static_cast<std::size_t>(step - 1)].endDialog;
+}
+
+}  // namespace kv

@@ -1,0 +1,84 @@
+// Every line of the tutorial fits the guide's speech bubble in every language,
+// at its full size: laid out with the window's fonts and line breaking in the
+// box of the scene's label, no line may need more height than the box has,
+// nor a word more width (the window would cut it).
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "localization/TextKeys.h"
+#include "platform/Layout.h"
+#include "platform/window/Text.h"
+#include "support/MainSceneFixture.h"
+
+namespace kv::test {
+namespace {
+
+// The lines of one language file whose key starts with `prefix` and a digit.
+std::vector<std::pair<std::string, std::string>> familyLines(const std::string& code, const std::string& prefix) {
+  std::ifstream in(std::string(KELVANE_RESOURCE_DIR) + "/Languages/" + code + ".txt");
+  std::vector<std::pair<std::string, std::string>> out;
+  for (std::string line; std::getline(in, line);) {
+    const auto eq = line.find('=');
+    if (eq == std::string::npos || line.rfind(prefix, 0) != 0 || eq <= prefix.size()) continue;
+    if (std::isdigit(static_cast<unsigned char>(line[prefix.size()])) == 0) continue;
+    out.emplace_back(line.substr(0, eq), line.substr(eq + 1));
+  }
+  return out;
+}
+
+class TutorialLines : public MainSceneFixture {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+    fonts = std::make_unique<window::Fonts>(log);
+    ASSERT_TRUE(fonts->ok());
+  }
+  void TearDown() override {
+    fonts.reset();
+    TTF_Quit();
+  }
+  std::unique_ptr<window::Fonts> fonts;
+};
+
+TEST_F(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
+  launch();
+  const ViewObject& label = obj("TutorialPanel/Bubble/Line");
+  const Rect box = screenRect(label, Runtime::kScreenWidth, Runtime::kScreenHeight);
+  const int px = static_cast<int>(std::lround(label.text->size));
+  TTF_Font* font = fonts->get(px, label.text->bold);
+  ASSERT_NE(font, nullptr);
+  const auto measure = [font](const std::string& s) {
+    int w = 0;
+    int h = 0;
+    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
+    return static_cast<float>(w);
+  };
+  const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
+  std::ostringstream problems;
+  int checked = 0;
+  for (const char* code : {"ru", "en"}) {
+    for (const auto& [key, text] : familyLines(code, std::string(textkeys::kTutorial))) {
+      ++checked;
+      const auto lines = window::layoutText(text, false, box.w, measure, static_cast<float>(px) * 1.1F);
+      const float height = lineHeight * static_cast<float>(lines.size());
+      if (height > box.h) {
+        problems << "\n  " << code << " " << key << ": " << lines.size() << " lines need " << height
+                 << " px of " << box.h;
+      }
+      std::istringstream words(text);
+      for (std::string word; words >> word;) {
+        if (measure(word) > box.w) problems << "\n  " << code << " " << key << ": '" << word << "' is wider than the box";
+      }
+    }
+  }
+  EXPECT_GE(checked, 86) << "43 lines in each of the two languages";
+  EXPECT_TRUE(problems.str().empty()) << "lines that do not fit " << box.w << "x" << box.h << " at " << px
+                                      << " px (shorten them):" << problems.str();
+}
+
+}  // namespace
+}  // namespace kv::test
