@@ -11,7 +11,7 @@
 
 #include "localization/TextKeys.h"
 #include "platform/Layout.h"
-#include "platform/window/Text.h"
+#include "app/window/Text.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
