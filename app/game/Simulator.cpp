@@ -206,6 +206,8 @@ class Player {
     s_.wait(1);
     // The tutorial is a new player's; this one knows the game.
     while (s_.shown("TutorialPanel") && s_.tryAct("press TutorialPanel")) s_.wait(0.6);
+    // The later dialogues open on purchases and screens and would cover what it plays.
+    s_.act("set int educationStep 43");
   }
 
   // One round: shop, programs, one video.
