@@ -147,19 +147,21 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   b.scene.add<Bars>(bonus, c, c.streamController, kBarSpeed);
   jobs.X2BonusNow = &bonus;
 
-  // The break: it covers the tap target; its shade is the time left.
+  // The break covers the tap target. Its bar (also named JobLock, as the fill
+  // bars know it) shows the time left and ends the break once it has run out.
   ViewObject& lock = panel(area, "JobLock", 20, 340, 500, 340, palette::kPanelDark, 28);
-  lock.image->color.a = 0.97F;
-  lock.image->filled = true;
+  lock.image->color.a = 0.98F;
   lock.blocksInput = true;
   lock.setActive(false);
-  // Its bar ends the break once the delay has run out.
-  b.scene.add<Bars>(lock, c, c.streamController, kBarSpeed);
+  panel(lock, "Track", 60, 44, 380, 12, Color::rgb(0xFFFFFF, 0.18F), 6);
+  ViewObject& bar = panel(lock, "JobLock", 60, 44, 380, 12, palette::kGold, 6);
+  bar.image->filled = true;
+  b.scene.add<Bars>(bar, c, c.streamController, kBarSpeed);
   ViewObject& title =
-      b.translate(label(lock, "Title", "On a break", 20, 60, 460, 56, 34, palette::kInkOnDark),
+      b.translate(label(lock, "Title", "On a break", 20, 70, 460, 56, 34, palette::kInkOnDark),
                   "UI_JOB_COOLDOWN");
   title.text->bold = true;
-  b.translate(label(lock, "Hint", "170 taps done, time for a rest", 20, 120, 460, 70, 24,
+  b.translate(label(lock, "Hint", "170 taps done, time for a rest", 20, 128, 460, 70, 24,
                     palette::kInkOnDark),
               "UI_JOB_COOLDOWNHINT");
   ViewObject& reset =

@@ -332,6 +332,7 @@ TEST_F(SceneContract, JobAndNewspaperObjectsHaveTheirIndexes) {
   }
   ASSERT_GE(c.JobWorkArea->childCount(), 8U);
   EXPECT_EQ(c.JobWorkArea->child(7).name, "JobLock");
+  EXPECT_EQ(obj("JobWorkArea/JobLock/JobLock").image->filled, true) << "the break's bar sits on the overlay";
   const JobController& j = *c.jobController;
   for (const ViewObject* o : {j.IcoOfJob, j.UpgradeArrow1, j.UpgradeArrow2, j.LVLAround, j.effectTemplate}) {
     ASSERT_NE(o, nullptr);
