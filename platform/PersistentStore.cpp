@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -259,6 +260,25 @@ void removeWithCompanions(const fs::path& path) {
   for (const char* s : kCompanions) fs::remove(withSuffix(path, s), ec);
 }
 
+// Which of the companions of `path` exist now.
+std::vector<const char*> presentCompanions(const fs::path& path) {
+  std::vector<const char*> out;
+  std::error_code ec;
+  for (const char* s : kCompanions) {
+    if (fs::exists(withSuffix(path, s), ec)) out.push_back(s);
+  }
+  return out;
+}
+
+// Removes the companions of `path` that were not there before (`before`): the
+// -shm and empty -wal that opening a file to inspect it makes.
+void removeCompanionsNotIn(const fs::path& path, const std::vector<const char*>& before) {
+  std::error_code ec;
+  for (const char* s : kCompanions) {
+    if (std::find(before.begin(), before.end(), s) == before.end()) fs::remove(withSuffix(path, s), ec);
+  }
+}
+
 std::string timestamp() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -468,6 +488,7 @@ void PersistentStore::openOrRecover() {
   for (const char* s : {".new", ".restore", ".bak.tmp"}) removeWithCompanions(withSuffix(file_, s));
 
   const fs::path bak = withSuffix(file_, ".bak");
+  const std::vector<const char*> companionsFound = presentCompanions(file_);
   Inspection found = inspect(file_, Access::ReadWrite);
 
   if (found.verdict == Verdict::Unavailable) {
@@ -493,6 +514,7 @@ void PersistentStore::openOrRecover() {
     } else {
       found.db.reset();  // closed without a checkpoint: the WAL stays as found
       const fs::path aside = moveAside(file_);
+      removeCompanionsNotIn(aside, companionsFound);
       story = name +
               (found.verdict == Verdict::Empty ? " held no data"
                                                : " was damaged (" + found.reason + ")") +

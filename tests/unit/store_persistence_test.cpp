@@ -461,6 +461,31 @@ TEST(StoreRecovery, EveryDamagedFileIsKeptUnderItsOwnName) {
   EXPECT_TRUE(kept == want);
 }
 
+// Looking at a damaged file must not leave anything of its own beside it: the
+// quarantined file keeps only the companions it had when it was found.
+TEST(StoreRecovery, QuarantineKeepsNothingTheInspectionMade) {
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"truncated", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+      {"garbage", [](const fs::path& f) { writeBytes(f, garbage(8192, 7)); }},
+      {"wrong schema", writeForeignDatabase},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    TempDir tmp;
+    twoLaunches(tmp.path);
+    const fs::path file = storeFile(tmp.path);
+    damage(file);
+    for (const char* s : {"-wal", "-shm"}) fs::remove(plus(file, s));
+    Log log;
+    { PersistentStore store(tmp.path, log); }
+    const auto aside = asideFiles(tmp.path, "prefs.sqlite3.corrupt-");
+    ASSERT_EQ(aside.size(), 1U) << allLines(log);
+    for (const char* s : {"-wal", "-shm", "-journal"}) {
+      EXPECT_FALSE(fs::exists(plus(aside[0], s))) << aside[0].filename().string() << s;
+    }
+  }
+}
+
 // --- failing writes ---
 
 // Lowers the process's file size limit, which fails writes like a full disk does, even for
