@@ -227,6 +227,7 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
     quit_ = true;
     return {};
   }
+  if (cmd == "echo") return {true, typedText(rest), ""};
   if (cmd == "include") return include(rest);
   if (cmd == "expect") return expect(rest, false);
   if (cmd == "expect-error") return expect(rest, true);

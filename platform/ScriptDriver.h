@@ -5,7 +5,7 @@
 // Commands (one per line; blank lines and lines starting with '#' are skipped):
 //   wait S | press SEL | hold SEL | release SEL | type SEL TEXT | choose SEL N | scroll SEL DY
 //   text SEL | shown SEL | screen | get KEY | set int|float|string KEY VALUE
-//   background | foreground | restart | log | quit
+//   background | foreground | restart | log | quit | echo TEXT
 //   include FILE        runs the commands of FILE (relative to the including script) in place
 //   expect CMD OUTPUT   runs a query command (text, shown, get) and fails unless it prints OUTPUT
 //   expect-error CMD    runs one plain command (not another expect) and fails unless it fails

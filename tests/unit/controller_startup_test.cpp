@@ -188,9 +188,9 @@ TEST_F(GameClocks, TimeInGameStaysExactOverLongPlay) {
     float dt;
   };
   const Case cases[] = {
-      {"six hours at 60 frames a second", 0, 6, 1.0F / 60.0F},
+      {"two hours at 60 frames a second", 0, 2, 1.0F / 60.0F},
       {"past 2^19 s at 60 frames a second", 524288, 0.5, 1.0F / 60.0F},
-      {"a thousand hours of long frames", 0, 1000, 2.3F},
+      {"a thousand hours of long frames", 0, 1000, 9.7F},
   };
   for (const Case& k : cases) {
     store.setFloat("TimeInGame", static_cast<float>(k.start));

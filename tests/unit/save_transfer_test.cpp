@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cmath>
@@ -249,6 +250,29 @@ TEST_F(SaveTransfer, AKillDuringTheImportLeavesTheOldSaveOrTheNewOne) {
   const fs::path file = exported();
   const Values old{{"Money", 7.0F}, {"LVL", 2}};
   std::mt19937 rng(11);
+  // The kills spread over twice the time one whole import takes on this build
+  // (a sanitizer build is several times slower than a release one).
+  auto importInChild = [&] {
+    const pid_t pid = fork();
+    if (pid == 0) {
+      try {
+        import(file);
+      } catch (...) {
+        _exit(3);
+      }
+      _exit(0);
+    }
+    return pid;
+  };
+  seed(to.path, old);
+  const auto began = std::chrono::steady_clock::now();
+  const pid_t timed = importInChild();
+  ASSERT_GE(timed, 0);
+  int timedStatus = 0;
+  waitpid(timed, &timedStatus, 0);
+  ASSERT_TRUE(WIFEXITED(timedStatus) && WEXITSTATUS(timedStatus) == 0);
+  const auto importUs = std::max<long long>(
+      1000, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
   int sawOld = 0;
   int sawNew = 0;
   for (int round = 0; round < 30; ++round) {
@@ -264,7 +288,7 @@ TEST_F(SaveTransfer, AKillDuringTheImportLeavesTheOldSaveOrTheNewOne) {
       }
       _exit(0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(rng() % 60000));
+    std::this_thread::sleep_for(std::chrono::microseconds(rng() % static_cast<unsigned>(2 * importUs)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);

@@ -292,16 +292,20 @@ TEST(StoreKill, FlushedValuesSurviveSigkillAtAnyMoment) {
     ASSERT_TRUE(WIFSIGNALED(status))
         << "the child stopped by itself with code " << WEXITSTATUS(status);
     bool flushed = false;
+    bool opened = false;
     for (std::size_t at = 0; at + sizeof reported <= got.size(); at += sizeof reported) {
       std::int32_t v = 0;
       std::memcpy(&v, got.data() + at, sizeof v);
       if (v < 0) {
         openUs = openMeasured ? std::max(openUs, -1 - v) : -1 - v;
-        openMeasured = true;
+        openMeasured = opened = true;
       }
       if (v > 0) reported = v;
       flushed = flushed || v > 0;
     }
+    // Until a child has reported its open, a kill that came first says the guess
+    // is short (a sanitizer build, a busy machine): wait longer next time.
+    if (!opened && !openMeasured && round % 2 == 1) openUs = std::min(openUs * 2, 2000000);
     roundsWithFlushes += flushed ? 1 : 0;
 
     if (fs::exists(backupFile(tmp.path))) {
