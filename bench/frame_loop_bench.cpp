@@ -27,12 +27,13 @@ void FrameLoop_GameHourOnTheDesktop(benchmark::State& state) {
   kv::Game game(o, log, audio, device);
   // A player who has made the channel and the character sits at the desktop.
   kv::PrefStore& p = game.runtime().store();
+  p.setInt("result_gdpr", 1);
   p.setInt("CreatedChannel", 1);
   p.setInt("CreatedCharacter", 1);
   p.setInt("SelectedLanguage", 0);
   p.setInt("educationStep", 40);
   game.restart();
-  game.frame(1.0F / 60.0F);
+  for (int i = 0; i < 10; ++i) game.frame(1.0F / 60.0F);  // the loader hands over to the main scene
   constexpr int kFramesPerHour = 3600 * 60;
   double seconds = 0;
   for (auto _ : state) {
@@ -40,10 +41,8 @@ void FrameLoop_GameHourOnTheDesktop(benchmark::State& state) {
     for (int i = 0; i < kFramesPerHour; ++i) game.frame(1.0F / 60.0F);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   }
-  if (auto* desktop = kv::ScriptDriver::match(game.runtime().scene()->root(), "MonitorPanel").at(0);
-      !desktop->shown()) {
-    state.SkipWithError("the desktop is not shown");
-  }
+  const auto desktop = kv::ScriptDriver::match(game.runtime().scene()->root(), "MonitorPanel");
+  if (desktop.size() != 1 || !desktop[0]->shown()) state.SkipWithError("the desktop is not shown");
   state.counters["x_real_time"] = 3600.0 * static_cast<double>(state.iterations()) / seconds;
 }
 BENCHMARK(FrameLoop_GameHourOnTheDesktop)->Unit(benchmark::kMillisecond)->Iterations(3);

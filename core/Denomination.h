@@ -22,7 +22,9 @@ void DenominationText(ViewObject& label);
 
 class Denomination final : public Behaviour {
  public:
-  Denomination(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
+  Denomination(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {
+    noFrameStep();  // it works on the fixed tick only
+  }
 
   void awake() override;
   void fixedUpdate() override;

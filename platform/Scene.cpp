@@ -9,8 +9,8 @@ Scene::Scene(std::string name, float width, float height)
 
 Scene::~Scene() {
   // Components refer to objects of the tree: they go first.
-  frameSteps_.clear();
-  tickSteps_.clear();
+  frameSteps_ = {};
+  tickSteps_ = {};
   components_.clear();
   root_.reset();
 }
@@ -21,26 +21,42 @@ void Scene::begin() {
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->start();
 }
 
-namespace {
-
-// Runs `step` on every listed component whose object is shown (indexes: a step
-// may add components), then drops the ones that turned out to have no step.
+// Runs `step` on every listed component whose object is shown, in creation
+// order (indexes: a step may add components), then drops the ones that turned
+// out to have no step.
 template <class Step, class Has>
-void runSteps(std::vector<Behaviour*>& list, Step step, Has has) {
-  bool dropped = false;
-  for (std::size_t i = 0; i < list.size(); ++i) {
-    Behaviour& c = *list[i];
-    if (!has(c)) {
-      dropped = true;
-    } else if (c.object().shown()) {
-      step(c);
-      dropped = dropped || !has(c);
+void Scene::runSteps(StepList& list, Step step, Has has) {
+  if (list.builtAt != ViewObject::visibilityVersion()) {
+    list.shown.clear();
+    for (std::size_t i = 0; i < list.all.size(); ++i) {
+      if (has(*list.all[i]) && list.all[i]->object().shown()) list.shown.push_back(i);
     }
+    list.builtAt = ViewObject::visibilityVersion();
   }
-  if (dropped) std::erase_if(list, [&has](Behaviour* c) { return !has(*c); });
+  bool dropped = false;
+  auto run = [&](Behaviour& c) {
+    if (has(c)) step(c);
+    dropped = dropped || !has(c);
+  };
+  std::size_t next = 0;  // the first component in `all` not yet considered this frame
+  for (std::size_t k = 0; k < list.shown.size() && list.builtAt == ViewObject::visibilityVersion(); ++k) {
+    next = list.shown[k] + 1;
+    run(*list.all[list.shown[k]]);
+  }
+  if (list.builtAt != ViewObject::visibilityVersion()) {
+    // A step showed, hid, moved or added something: the rest of this frame asks
+    // every remaining component, as if nothing were kept.
+    for (std::size_t j = next; j < list.all.size(); ++j) {
+      if (list.all[j]->object().shown()) run(*list.all[j]);
+    }
+    list.builtAt = 0;
+  }
+  if (dropped) {
+    std::erase_if(list.all, [&has](Behaviour* c) { return !has(*c); });
+    list.builtAt = 0;
+  }
 }
 
-}  // namespace
 
 void Scene::update(float dt) {
   runSteps(frameSteps_, [dt](Behaviour& c) { c.update(dt); }, [](const Behaviour& c) { return c.hasFrameStep(); });

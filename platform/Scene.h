@@ -7,6 +7,7 @@
 // carry no components.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,8 +85,8 @@ class Scene {
   T& add(ViewObject& object, Args&&... args) {
     auto component = std::make_unique<T>(object, std::forward<Args>(args)...);
     T& ref = *component;
-    frameSteps_.push_back(component.get());
-    tickSteps_.push_back(component.get());
+    frameSteps_.add(component.get());
+    tickSteps_.add(component.get());
     components_.push_back(std::move(component));
     return ref;
   }
@@ -106,9 +107,23 @@ class Scene {
   float height_;
   std::unique_ptr<ViewObject> root_;
   std::vector<std::unique_ptr<Behaviour>> components_;
-  // The components that may still have a frame or tick step, in creation order.
-  std::vector<Behaviour*> frameSteps_;
-  std::vector<Behaviour*> tickSteps_;
+  // The components that may still have a frame (or tick) step, in creation
+  // order, and which of them had their object shown when the tree last changed:
+  // while no object is shown, hidden, moved or added, a step runs over those
+  // alone instead of asking every hidden component again.
+  struct StepList {
+    std::vector<Behaviour*> all;
+    std::vector<std::size_t> shown;  // positions in `all`
+    std::uint64_t builtAt = 0;       // the visibility version `shown` was made at; 0: stale
+    void add(Behaviour* c) {
+      all.push_back(c);
+      builtAt = 0;
+    }
+  };
+  template <class Step, class Has>
+  static void runSteps(StepList& list, Step step, Has has);
+  StepList frameSteps_;
+  StepList tickSteps_;
 };
 
 }  // namespace kv

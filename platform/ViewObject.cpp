@@ -18,10 +18,12 @@ ViewObject::ViewObject(std::string name) : name(std::move(name)) {}
 ViewObject::~ViewObject() = default;
 
 bool ViewObject::shown() const {
-  for (const ViewObject* node = this; node != nullptr; node = node->parent_) {
-    if (!node->active_) return false;
-  }
-  return true;
+  if (shownAt_ == visibilityVersion_) return shownCache_;
+  bool all = true;
+  for (const ViewObject* node = this; node != nullptr && all; node = node->parent_) all = node->active_;
+  shownCache_ = all;
+  shownAt_ = visibilityVersion_;
+  return all;
 }
 
 ViewObject& ViewObject::child(std::size_t index) const {
@@ -37,6 +39,7 @@ ViewObject& ViewObject::addChild(std::string childName) {
 
 ViewObject& ViewObject::adopt(std::unique_ptr<ViewObject> node) {
   node->parent_ = this;
+  ++visibilityVersion_;
   children_.push_back(std::move(node));
   return *children_.back();
 }
@@ -48,6 +51,7 @@ std::unique_ptr<ViewObject> ViewObject::detach(ViewObject& node) {
   std::unique_ptr<ViewObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  ++visibilityVersion_;
   return owned;
 }
 

@@ -6,6 +6,7 @@
 // The popup guard reads the y of the upper-right offset (`offsetMax.y`).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,7 +130,12 @@ class ViewObject {
   // Visibility: `activeSelf` is this object's own flag; shown() also needs every ancestor shown.
   bool activeSelf() const { return active_; }
   bool shown() const;
-  void setActive(bool value) { active_ = value; }
+  // Counts every change of any object's flag or place in a tree.
+  static std::uint64_t visibilityVersion() { return visibilityVersion_; }
+  void setActive(bool value) {
+    if (active_ != value) ++visibilityVersion_;
+    active_ = value;
+  }
 
   ViewObject* parent() const { return parent_; }
   std::size_t childCount() const { return children_.size(); }
@@ -164,6 +170,12 @@ class ViewObject {
   bool active_ = true;
   ViewObject* parent_ = nullptr;
   std::vector<std::unique_ptr<ViewObject>> children_;
+  // shown() is asked every frame for every component's object: its answer is
+  // kept until any object's flag or place in a tree changes (one count for all
+  // trees: the game logic runs on one thread).
+  static inline std::uint64_t visibilityVersion_ = 1;
+  mutable std::uint64_t shownAt_ = 0;
+  mutable bool shownCache_ = false;
 };
 
 }  // namespace kv

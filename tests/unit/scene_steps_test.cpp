@@ -1,0 +1,62 @@
+// Frame and tick steps run for shown objects only, in creation order, also when
+// the scene keeps the list of shown components between changes of the tree.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Scene.h"
+
+namespace kv {
+namespace {
+
+struct Counter final : Behaviour {
+  Counter(ViewObject& o, std::vector<std::string>& log, std::function<void()> onStep = {})
+      : Behaviour(o), log_(&log), onStep_(std::move(onStep)) {}
+  void update(float) override {
+    log_->push_back(object().name);
+    if (onStep_) onStep_();
+  }
+  void fixedUpdate() override { log_->push_back("tick " + object().name); }
+  std::vector<std::string>* log_;
+  std::function<void()> onStep_;
+};
+
+struct Silent final : Behaviour {
+  using Behaviour::Behaviour;
+};
+
+TEST(SceneSteps, FollowVisibilityAsItChangesEvenWithinAFrame) {
+  Scene scene("S", 540, 960);
+  ViewObject& a = scene.root().addChild("A");
+  ViewObject& panel = scene.root().addChild("Panel");
+  ViewObject& b = panel.addChild("B");
+  ViewObject& c = scene.root().addChild("C");
+  std::vector<std::string> log;
+  scene.add<Counter>(a, log, [&panel] { panel.setActive(true); });  // A shows B's panel as it steps
+  scene.add<Counter>(b, log);
+  scene.add<Silent>(c);
+  scene.add<Counter>(c, log);
+  panel.setActive(false);
+  scene.begin();
+
+  scene.update(0.1F);  // B became shown during A's step, before its own turn
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "C"}));
+  log.clear();
+  scene.update(0.1F);
+  scene.fixedUpdate();
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "C", "tick A", "tick B", "tick C"}));
+  log.clear();
+  c.setActive(false);
+  panel.setActive(false);  // hidden again; A shows it once more in its step
+  scene.update(0.1F);
+  scene.update(0.1F);
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "A", "B"}));
+  log.clear();
+  scene.root().adopt(scene.root().detach(a)).setActive(false);
+  scene.update(0.1F);
+  EXPECT_EQ(log, (std::vector<std::string>{"B"}));
+}
+
+}  // namespace
+}  // namespace kv
