@@ -241,6 +241,8 @@ class Controller final : public Behaviour {
   void ShowVideoResults();
   void BookVideoResults();
   void ShowCommentCards();
+  // The partner programs' rates, in words of the current language.
+  void RefreshPartnerRates();
   void RefreshAdvertiserCards();
   void ShowChosenAdvertiser();
   void OpenVideoSetup();

@@ -143,6 +143,7 @@ void Controller::runBranch(const std::string& name) {
     RefreshTopVideos();
   } else if (name == "Partners") {
     swap(PartnersPanel, MonitorPanel);
+    RefreshPartnerRates();
   } else if (name == "ChannelInfo") {
     swap(InfoChannelPanel, MonitorPanel);
     RefreshChannelInfo();

@@ -18,6 +18,7 @@ void showOwnedCar(ViewObject& car) {
   setShown(childAt(&car, 1), true);
   setShown(childAt(&car, 2), false);
   setShown(childAt(&car, 4), false);
+  setShown(childAt(&car, 5), false);  // the price, which the owned mark takes the place of
   setShown(childAt(&car, 6), false);
 }
 
@@ -61,6 +62,7 @@ void Controller::RefreshCarCards() {
     } else {
       setShown(childAt(car, 1), false);
       setShown(childAt(car, 4), true);
+      setShown(childAt(car, 5), true);
       if (ViewObject* name = childAt(car, 6); name != nullptr && name->text) name->text->text = carShop[i].carName;
     }
   }
@@ -88,6 +90,7 @@ void Controller::PressClothes(ViewObject& outfitButton) {
     PlaySound(2);
   }
   p.setInt("selectedIcoCharacter", *i);
+  RefreshClothesCards();
 }
 
 void Controller::RefreshClothesCards() {
@@ -105,10 +108,14 @@ void Controller::RefreshClothesCards() {
       setShown(owned, true);
       setShown(price, false);
     } else {
-      if (price != nullptr && price->richText) price->richText->text = formatGeneral(outfits[i].cost) + " <sprite=0>";
+      // The compact form, as every price of the shops shows it.
+      if (price != nullptr && price->richText) {
+        price->richText->text = CompactNumber(outfits[i].cost).value_or(formatGeneral(outfits[i].cost)) + " <sprite=0>";
+      }
       setShown(owned, false);
       setShown(price, true);
     }
+    setShown(childAt(b, 2), p.getInt("selectedIcoCharacter") == static_cast<int>(i));
     if (ViewObject* picture = childAt(b, 0); picture != nullptr && picture->image) {
       picture->image->sprite =
           channelAndCharacter != nullptr ? channelAndCharacter->characterSprite(type, static_cast<int>(i)) : outfits[i].img;

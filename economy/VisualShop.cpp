@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Controller.h"
+#include "localization/LanguagesManager.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {
@@ -79,8 +80,14 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
   } else if (tag == "RevenueViews") {
     if (i / 2 < c.partners.size()) {
       const PartnersInfo& partner = c.partners[i / 2];
-      setText(o, std::to_string(partner.viewsPerRevenue) + "<sprite=1>/" + formatGeneral(partner.revenuePerView) +
-                     "<sprite=0>");
+      // "0.5 (coin) for every 100 views": the rate in words a newcomer reads.
+      std::string rate = c.languagesManager().text("UI_PARTNERS_PAYS");
+      auto put = [&rate](const std::string& mark, const std::string& value) {
+        if (auto at = rate.find(mark); at != std::string::npos) rate.replace(at, mark.size(), value);
+      };
+      put("%MONEY%", formatGeneral(partner.revenuePerView) + "<sprite=0>");
+      put("%VIEWS%", std::to_string(partner.viewsPerRevenue));
+      setText(o, rate);
     }
   } else if (tag == "SkillNeedEXP") {
     if (i / 2 < c.skills.size()) setText(o, formatGeneral(c.skills[i / 2].needEXP) + "xp");
@@ -109,6 +116,14 @@ void VisualShop::refreshLibrarySlot(std::size_t slot, ViewObject& entry) {
   } else {
     if (icon != nullptr && icon->image) icon->image->enabled = false;
     if (name != nullptr) setText(*name, "-");
+  }
+}
+
+void Controller::RefreshPartnerRates() {
+  if (visualShop == nullptr || visualShop->objs.size() <= 2) return;
+  const auto& group = visualShop->objs[2];
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (group[i] != nullptr && group[i]->tag == "RevenueViews") visualShop->refreshTagged(2, i, *group[i]);
   }
 }
 

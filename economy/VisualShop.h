@@ -31,12 +31,13 @@ class VisualShop final : public Behaviour {
   VisualShop(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
 
   void StartRefreshData();
+  // Fills one label of group `group` by its tag, as the start-up fill does.
+  void refreshTagged(std::size_t group, std::size_t i, ViewObject& o);
 
   Controller* controller;
   std::array<std::vector<ViewObject*>, kGroups> objs;
 
  private:
-  void refreshTagged(std::size_t group, std::size_t i, ViewObject& o);
   void refreshLibrarySlot(std::size_t slot, ViewObject& entry);
 };
 

@@ -41,6 +41,10 @@ struct Label {
   VAlign valign = VAlign::Middle;
   bool bold = false;
   bool wrap = true;
+  // The picture of each "<sprite=N>" of this label, by N, where it differs from
+  // the window's default (0 a coin, 1 an up arrow): a label of points or
+  // followers names its own. An empty name keeps the default.
+  std::vector<std::string> icons;
 };
 
 struct TextInput {

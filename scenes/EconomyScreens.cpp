@@ -1,8 +1,11 @@
 // The content of the shop screens, the game library, the partner and advertiser
 // lists and the channel information panel, and the shop display that fills them
 // at start. The screen panels themselves come from the screen builder.
+#include <cctype>
+
 #include "core/Controller.h"
 #include "core/Denomination.h"
+#include "economy/LockedLook.h"
 #include "economy/VisualShop.h"
 #include "platform/NumberFormat.h"
 #include "scenes/MainScene.h"
@@ -41,6 +44,18 @@ ViewObject& buyCard(Controller& c, ViewObject& parent, const std::string& name, 
 
 AnimationPlayer player() { return AnimationPlayer{}; }
 
+// A veil over a card the channel cannot take yet, with a badge of what it takes
+// in the top-right corner; the card under it still takes the press.
+void lockedVeil(MainSceneBuild& b, ViewObject& card, float w, float h, float followersNeeded) {
+  ViewObject& veil = panel(card, "LockedVeil", 0, 0, w, h, Color{0.93F, 0.94F, 0.97F, 0.6F}, 18);
+  ViewObject& badge = panel(veil, "Badge", w - 196, 10, 184, 32, palette::kPanelDark, 16);
+  const std::string text =
+      "<sprite=0> " + CompactNumber(followersNeeded).value_or(formatGeneral(followersNeeded)) + " <sprite=1>";
+  richLabel(badge, "Needs", text, 0, 0, 184, 32, 17, palette::kInkOnDark).richText->icons = {"icon_lock",
+                                                                                             "inline_followers"};
+  b.scene.add<LockedLook>(veil, b.controller, followersNeeded);
+}
+
 void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
   ViewObject& list = scrollList(*c.PanelShop, "Components", 20, 180, 500, 680, 10 * 130.0F);
@@ -69,6 +84,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     product.tag = "ShopNameProduct";
     costLabel.tag = "ShopCost";
     pointsLabel.tag = "ShopPoints";
+    pointsLabel.richText->icons = {"inline_points"};
     // Greys the card out when the kind is complete; a green sweep plays on a purchase.
     ViewObject& overlay = panel(btn, "Overlay", 0, 0, 500, 120, palette::kSettingOff, 18);
     overlay.image->color.a = 0;
@@ -200,6 +216,13 @@ void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
   }
 }
 
+// "hatchback" -> "UI_CARTYPE_HATCHBACK".
+std::string carTypeKey(const std::string& type) {
+  std::string key = "UI_CARTYPE_";
+  for (const char ch : type) key += ch == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  return key;
+}
+
 void buildCarShop(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& list = scrollList(*c.PanelCarShop, "Cars", 20, 180, 500, 680,
@@ -215,7 +238,9 @@ void buildCarShop(MainSceneBuild& b) {
     owned.text->bold = true;
     owned.setActive(false);
     b.translate(label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark), "UI_CARS_BUY");
-    label(btn, "Type", car.carType, 210, 50, 276, 30, 18, palette::kInkSoft, HAlign::Left);
+    // The body style is a word of the content table: its name comes from the text tables.
+    b.translate(label(btn, "Type", car.carType, 210, 50, 276, 30, 18, palette::kInkSoft, HAlign::Left),
+                carTypeKey(car.carType));
     panel(btn, "PriceTag", 210, 92, 276, 44, palette::kAccentAlt, 12);
     ViewObject& price = node(btn, "Price", 220, 92, 170, 44);
     ViewObject& priceLabel = richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
@@ -245,6 +270,11 @@ void buildClothesShop(MainSceneBuild& b) {
     owned.setActive(false);
     richLabel(status, "Price", formatGeneral(c.clothesShop_[0].gender[i].cost) + " <sprite=0>", 0, 0, 160, 44, 22,
               palette::kAccentAlt);
+    // Child 2: the outfit being worn.
+    ViewObject& worn = panel(btn, "Worn", 84, 6, 70, 28, palette::kPositive, 14);
+    b.translate(label(worn, "Text", "Worn", 0, 0, 70, 28, 15, palette::kInkOnDark), "UI_CLOTHES_WORN").text->bold =
+        true;
+    worn.setActive(false);
     c.ClothesOBJS.push_back(&btn);
   }
 }
@@ -271,10 +301,11 @@ void buildPartners(MainSceneBuild& b, VisualShop& shop) {
     needs.tag = "RequeredFollowers";
     b.translate(label(row, "NeedsCaption", "Followers needed:", 20, 56, 240, 36, 20, palette::kInkSoft, HAlign::Left),
                 "UI_PARTNERS_NEEDS");
-    b.translate(label(row, "RateCaption", "Rate", 20, 94, 200, 36, 20, palette::kInkSoft, HAlign::Left),
+    b.translate(label(row, "RateCaption", "Rate", 20, 94, 110, 36, 20, palette::kInkSoft, HAlign::Left),
                 "UI_PARTNERS_RATE");
-    ViewObject& rate = richLabel(row, "Rate", "", 200, 94, 280, 36, 22, palette::kAccentAlt, HAlign::Right);
+    ViewObject& rate = richLabel(row, "Rate", "", 130, 94, 350, 36, 20, palette::kAccentAlt, HAlign::Right);
     rate.tag = "RevenueViews";
+    lockedVeil(b, row, 500, 140, partner.FollowersNeed);
     c.PartnersOBJS.push_back(&row);
     shop.objs[2].push_back(&needs);
     shop.objs[2].push_back(&rate);
@@ -303,6 +334,7 @@ void buildAdvertisers(MainSceneBuild& b) {
     ViewObject& pays = richLabel(row, "Pays", "", 116, 72, 220, 32, 22, palette::kAccentAlt, HAlign::Left);
     ViewObject& name = label(row, "Name", ad.adName, 116, 8, 370, 34, 22, palette::kInk, HAlign::Left);
     name.text->bold = true;
+    lockedVeil(b, row, 500, 110, static_cast<float>(ad.FollowersMin));
     c.AdObjs.push_back(Controller::AdRow{{&needs, &pays}, static_cast<int>(n)});
   }
 }
@@ -332,6 +364,7 @@ void buildChannelInfo(MainSceneBuild& b, VisualShop& shop) {
     ViewObject& value = i == 0 ? richLabel(rows, "Value0", "", 230, y, 250, 52, 24, palette::kInk, HAlign::Right)
                                : label(rows, "Value" + std::to_string(i), "", 230, y, 250, 52, 24, palette::kInk,
                                        HAlign::Right);
+    if (i == 0) value.richText->icons = {"inline_followers"};
     if (i < 6) value.tag = "InfoAboutChannel";
     if (value.text) value.text->bold = true;
     if (value.richText) value.richText->bold = true;

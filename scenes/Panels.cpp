@@ -164,11 +164,19 @@ void buildMilestones(MainSceneBuild& b) {
   for (std::size_t i = 0; i < 6; ++i) {
     const float x = 30 + static_cast<float>(i % 2) * 250;
     const float y = 240 + static_cast<float>(i / 2) * 200;
+    // Each slot shows what it takes, earned or not: a faint plaque and its
+    // threshold; the plaque itself lights up over it once earned.
     ViewObject& slot = panel(kv, "Slot" + std::to_string(i), x, y, 230, 180, palette::kPanel, 20);
-    b.translate(label(slot, "Locked", "Not yet earned", 0, 130, 230, 40, 20, palette::kInkSoft), "UI_MILESTONES_LOCKED");
-    ViewObject& plaque = picture(slot, "Plaque" + std::to_string(i), sprites[i], 40, 10, 150, 120);
+    ViewObject& preview = picture(slot, "Preview", sprites[i], 50, 10, 130, 104);
+    preview.image->color = Color{0.55F, 0.58F, 0.66F, 0.35F};
+    b.translate(label(slot, "Locked", "Not yet earned", 0, 146, 230, 28, 17, palette::kInkSoft), "UI_MILESTONES_LOCKED");
+    b.translate(label(slot, "Threshold", "", 0, 116, 230, 32, 21, palette::kInk), keys[i]).text->bold = true;
+    ViewObject& plaque = picture(slot, "Plaque" + std::to_string(i), sprites[i], 50, 10, 130, 104);
     plaque.setActive(false);
-    b.translate(label(plaque, "Caption", "", -40, 120, 230, 40, 20, palette::kInk), keys[i]);
+    // Over the "not yet" line once earned.
+    ViewObject& earned = panel(plaque, "EarnedBand", -40, 134, 210, 32, palette::kPanel, 0);
+    b.translate(label(earned, "Earned", "Earned", 0, 0, 210, 32, 17, palette::kPositive), "UI_MILESTONES_EARNED")
+        .text->bold = true;
     c.KVBTNSOBJS.push_back(&plaque);
   }
   c.KVBtnsPanel = &kv;

@@ -120,6 +120,7 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   b.translate(label(rows, "QualityLeftCaption", "Points left:", 15, 30, 150, 28, 18, palette::kInkSoft, HAlign::Left),
               "UI_VIDEO_QUALITYLEFT");
   quality[6] = &richLabel(rows, "QualityLeft", "", 165, 30, 100, 28, 20, palette::kInk, HAlign::Left);
+  quality[6]->richText->icons = {"inline_points"};
   const std::pair<const char*, const char*> production[] = {{"Camera", "UI_VIDEO_CAMERA"},
                                                             {"Montage", "UI_VIDEO_MONTAGE"},
                                                             {"Voice", "UI_VIDEO_VOICE"},
@@ -137,6 +138,7 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
                     HAlign::Left),
               "UI_VIDEO_SKILLLEFT");
   skill[3] = &richLabel(rows, "SkillLeft", "", 445, 30, 80, 28, 20, palette::kInk, HAlign::Left);
+  skill[3]->richText->icons = {"inline_points"};
   const std::pair<const char*, const char*> skills[] = {
       {"Humor", "UI_VIDEO_HUMOR"}, {"Creativity", "UI_VIDEO_CREATIVITY"}, {"Lamp", "UI_VIDEO_LAMP"}};
   for (std::size_t i = 0; i < 3; ++i) {

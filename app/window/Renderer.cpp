@@ -465,7 +465,9 @@ void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float o
       if (p.icon) {
         const float y = lineTop + (t->lineHeight - iconSize) / 2;
         const Rect r{cx + (left + p.x + (p.width - iconSize) / 2) * f, cy + y * f, iconSize * f, iconSize * f};
-        drawSprite(iconSprite(p.sprite), r, f, Color{1, 1, 1, c.a});
+        const auto own = static_cast<std::size_t>(p.sprite);
+        const bool named = p.sprite >= 0 && own < label.icons.size() && !label.icons[own].empty();
+        drawSprite(named ? label.icons[own] : iconSprite(p.sprite), r, f, Color{1, 1, 1, c.a});
         continue;
       }
       float x = cx + (left + p.x) * f;

@@ -1,0 +1,17 @@
+#include "economy/LockedLook.h"
+
+#include "core/Controller.h"
+
+namespace kv {
+
+void LockedLook::update(float /*dt*/) {
+  // The veil is a child of its card: the card being shown is what runs this.
+  ViewObject& veil = object();
+  ViewObject* card = veil.parent();
+  if (card == nullptr || !card->shown()) return;
+  const bool locked = controller_.prefs().getFloat("Followers") < needed_;
+  for (const auto& part : veil.children()) part->setActive(locked);
+  if (veil.image) veil.image->enabled = locked;
+}
+
+}  // namespace kv
