@@ -1,11 +1,11 @@
 #include "core/GameContent.h"
 
 #include <nlohmann/json.hpp>
-#include <algorithm>
 #include <set>
 
 #include "platform/ContentError.h"
 #include "platform/ContentJson.h"
+#include "platform/Services.h"
 
 namespace kv {
 
@@ -303,35 +303,33 @@ void loadLanguages(const Resources& r, GameContent& c) {
   }
 }
 
-// An address the browser may be asked to open: http or https, no spaces or control characters.
 std::string webAddress(const ContentFile& f, const json& v, const std::string& where) {
   if (!v.is_string()) f.fail(where, "must be a string");
-  const std::string url = v.get<std::string>();
-  const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-  const bool clean = std::none_of(url.begin(), url.end(), [](char ch) {
-    return static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7F;
-  });
-  if (!scheme || !clean || url.find("://") + 3 == url.size()) {
-    f.fail(where, "must be an http:// or https:// address without spaces");
-  }
+  std::string url = v.get<std::string>();
+  if (!isWebAddress(url)) f.fail(where, "must be an http:// or https:// address without spaces");
   return url;
 }
 
-void loadLinks(const Resources& r, GameContent& c) {
-  const ContentFile f = openTable(r, "links.json");
+WebLinks linksFrom(const ContentFile& f) {
+  WebLinks links;
   if (!f.doc.is_object() || !f.doc.contains("links") || !f.doc["links"].is_object()) {
     f.fail("/links", "must be an object of link types and addresses");
   }
   for (const char* type : {"Icon8", "Privacy", "VK", "Site"}) {
     const std::string where = std::string("/links/") + type;
     if (!f.doc["links"].contains(type)) f.fail("/links", std::string("missing link '") + type + "'");
-    c.links.byType[type] = webAddress(f, f.doc["links"][type], where);
+    links.byType[type] = webAddress(f, f.doc["links"][type], where);
   }
   if (!f.doc.contains("adPrivacyPolicy")) f.fail("", "missing field 'adPrivacyPolicy'");
-  c.links.adPrivacyPolicy = webAddress(f, f.doc["adPrivacyPolicy"], "/adPrivacyPolicy");
+  links.adPrivacyPolicy = webAddress(f, f.doc["adPrivacyPolicy"], "/adPrivacyPolicy");
+  return links;
 }
 
 }  // namespace
+
+WebLinks GameContent::parseLinks(const std::string& text, const std::string& file) {
+  return linksFrom(ContentFile{file, parseContentJson(text, file)});
+}
 
 std::vector<JobRow> GameContent::parseJobs(const std::string& text, const std::string& file) {
   return jobsFrom(ContentFile{file, parseContentJson(text, file)});
@@ -350,7 +348,7 @@ GameContent GameContent::load(const Resources& resources) {
   loadChannelIcons(resources, c);
   loadAchievements(resources, c);
   loadLanguages(resources, c);
-  loadLinks(resources, c);
+  c.links = linksFrom(openTable(resources, "links.json"));
   c.requestedQualites = loadRequestedQualities(resources);
   return c;
 }

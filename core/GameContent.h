@@ -135,6 +135,8 @@ struct GameContent {
 
   // Loads every table; throws ContentError on the first broken rule.
   static GameContent load(const Resources& resources);
+  // The web links from the text of Content/links.json; throws ContentError.
+  static WebLinks parseLinks(const std::string& text, const std::string& file = "Content/links.json");
   // The job table from the text of Content/jobs.json; throws ContentError.
   static std::vector<JobRow> parseJobs(const std::string& text, const std::string& file = "Content/jobs.json");
 };

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/ViewObject.h"
 
@@ -23,6 +24,17 @@ class Device {
   virtual void vibrate() = 0;
   virtual void openUrl(const std::string& url) = 0;
 };
+
+// Whether `url` is a web address a browser may be handed: http:// or https://,
+// something after it, and no spaces or control characters.
+inline bool isWebAddress(std::string_view url) {
+  const std::size_t scheme = url.starts_with("https://") ? 8 : url.starts_with("http://") ? 7 : 0;
+  if (scheme == 0 || url.size() == scheme) return false;
+  for (char c : url) {
+    if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
 
 // Counts what was played; used headless and in tests.
 class SilentAudio final : public Audio {

@@ -7,14 +7,6 @@
 
 namespace kv::window {
 
-bool isWebAddress(const std::string& url) {
-  const bool scheme = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-  const bool clean = std::none_of(url.begin(), url.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-  });
-  return scheme && clean && url.size() > 8;
-}
-
 void DesktopDevice::openUrl(const std::string& url) {
   if (!isWebAddress(url)) {
     log_.error("open url refused (not an http or https address): " + url);

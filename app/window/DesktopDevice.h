@@ -12,15 +12,12 @@ class DesktopDevice final : public Device {
  public:
   explicit DesktopDevice(Log& log) : log_(log) {}
   void vibrate() override {}
-  // Opens http and https addresses with xdg-open, the address passed as one
+  // Opens web addresses (isWebAddress) with xdg-open, the address passed as one
   // argument (no shell); anything else is refused with a log line.
   void openUrl(const std::string& url) override;
 
  private:
   Log& log_;
 };
-
-// Whether `url` is an address the desktop hands to the browser.
-bool isWebAddress(const std::string& url);
 
 }  // namespace kv::window
