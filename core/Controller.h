@@ -144,6 +144,7 @@ class Controller final : public Behaviour {
   std::vector<ViewObject*> JobsPanel;  // the job cards of the list, in job order
   ViewObject* JobWorkArea = nullptr;
   ViewObject* StreamPan = nullptr;
+  ViewObject* StreamChoiceText = nullptr;  // the stream panel's label of the confirmed type and game
   ViewObject* SelectTypeVideo = nullptr;  // the hub panel
   std::vector<ViewObject*> KVBTNSOBJS;     // follower milestones, 100K to 100M
   std::vector<ViewObject*> recordingPanel; // parts of the recording panel by index
@@ -232,6 +233,7 @@ class Controller final : public Behaviour {
   void RefreshJobRevenueLabels();
   void RefreshStreamEntryLock();
   void RefreshStreamStartLock();
+  void ShowStreamChoice();  // stream: the confirmed stream type and game, on the stream panel
   void RefreshSkillRows();
   void RefreshNewspaper();
   ViewObject* newspaperDateLabel() const;  // the shop display's newspaper label that the day clock updates

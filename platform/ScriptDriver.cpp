@@ -61,13 +61,6 @@ std::string shortestFloat(float v) {
   return {buf.data(), ptr};
 }
 
-bool inside(const ViewObject* node, const ViewObject& ancestor) {
-  for (; node != nullptr; node = node->parent()) {
-    if (node == &ancestor) return true;
-  }
-  return false;
-}
-
 void listScreen(const ViewObject& obj, int depth, std::ostringstream& out) {
   if (!obj.activeSelf()) return;
   if (depth >= 0) {
@@ -317,7 +310,9 @@ ScriptDriver::Result ScriptDriver::blockedAt(ViewObject& target) {
   const float h = rt.scene()->height();
   const Rect r = screenRect(target, w, h);
   ViewObject* top = hitTest(rt.scene()->root(), w, h, r.x + r.w / 2, r.y + r.h / 2);
-  if (top != nullptr && inside(top, target)) return {};
+  // As in the window, the tap goes to the topmost object that takes input: a
+  // part of the target that takes input itself (a cover, an inner button) gets it.
+  if (top == &target) return {};
   if (top == nullptr) return {false, "", "refused: nothing takes input at the centre of " + target.path()};
   return {false, "", "refused: input is blocked by " + top->path()};
 }

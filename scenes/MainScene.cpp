@@ -71,6 +71,7 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildRoom(b);
   buildDesktop(b);
   buildScreens(b);
+  buildStreamPanel(b);
   buildVideoProduction(b);
   buildHud(b);
   buildCreationScreens(b);

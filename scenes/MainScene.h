@@ -57,6 +57,8 @@ void buildRoom(MainSceneBuild& b);
 void buildDesktop(MainSceneBuild& b);
 void buildScreens(MainSceneBuild& b);
 void buildHud(MainSceneBuild& b);
+// The stream panel's counters, slider, chat, donations and start button (below its type chooser).
+void buildStreamPanel(MainSceneBuild& b);
 // Video production: the hub, the setup, recording, results, top videos and skills screens.
 void buildVideoProduction(MainSceneBuild& b);
 // The content of the creation forms and of the economy screens (after the HUD, whose money counter they use).

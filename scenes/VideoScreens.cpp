@@ -239,31 +239,37 @@ void buildSelectGamePopup(MainSceneBuild& b) {
   c.PanelSelectGameOBJ = &root;
 }
 
-// The stream panel's type chooser; the stream itself is built with the live stream.
+// The stream panel's type chooser: a card over the stream controls, which it
+// keeps out of reach until a type is confirmed (the way back stays free).
 void buildStreamTypeChooser(MainSceneBuild& b, SelectTypeVideo& stv) {
   Controller& c = b.controller;
   if (c.StreamPan == nullptr) return;
   ViewObject& pan = *c.StreamPan;
   ViewObject& shown = picture(pan, "SelectedTypeOrGameOfStream", c.nonePicked, 20, 184, 80, 80);
-  b.translate(label(pan, "TypeCaption", "Stream type", 110, 184, 300, 40, 22, palette::kInk, HAlign::Left),
+  b.translate(label(pan, "TypeCaption", "Stream type", 110, 182, 300, 32, 18, palette::kInkSoft, HAlign::Left),
               "UI_STREAM_TYPE");
-  ViewObject& galka = picture(pan, "Galka", "icon_check", 420, 196, 56, 56);
+  ViewObject& galka = picture(pan, "Galka", "icon_check", 440, 196, 56, 56);
   galka.setActive(false);
-  ViewObject& chooser = panel(pan, "SelectType", 30, 290, 480, 300, palette::kPanel, 20);
-  b.translate(label(chooser, "Caption", "Choose a type", 20, 10, 440, 40, 22, palette::kInk), "UI_STREAM_CHOOSETYPE");
-  ViewObject& type = dropdown(chooser, "StreamTypeDropdown", 20, 60, 440, 48, 10);
+  ViewObject& chooser = cover(pan, "SelectType", 0, 272, 540, 588);
+  chooser.image->cornerRadius = 0;
+  panel(chooser, "Card", 30, 20, 480, 300, palette::kPanel, 20);
+  b.translate(label(chooser, "Caption", "Choose a type", 50, 30, 440, 40, 22, palette::kInk), "UI_STREAM_CHOOSETYPE");
+  ViewObject& type = dropdown(chooser, "StreamTypeDropdown", 50, 80, 440, 48, 10);
   type.dropdown->onValueChanged = [&stv](ViewObject&, int v) { stv.DropDown_StreamIndexChanged(v); };
   // The game chooser: child 0 the chosen game's picture, then its caption.
-  ViewObject& game = button(chooser, "LibraryGamesBtn", "", 20, 124, 300, 70, palette::kAccentAlt);
+  ViewObject& game = button(chooser, "LibraryGamesBtn", "", 50, 144, 300, 70, palette::kAccentAlt);
   picture(game, "Picture", c.nonePicked, 6, 6, 58, 58);
   ViewObject& gameCaption = label(game, "Text", "Choose game", 70, 0, 230, 70, 24, palette::kInkOnDark);
   gameCaption.text->bold = true;
   b.translate(gameCaption, "UI_STREAM_CHOOSEGAME");
   game.button->onClick = [&c](ViewObject&) { c.ButtonsCall("LibraryGames"); };
   game.setActive(false);
-  ViewObject& confirm = button(chooser, "SelectedTypeBtn", "Confirm", 140, 214, 200, 64, palette::kPositive);
+  ViewObject& confirm = button(chooser, "SelectedTypeBtn", "Confirm", 170, 234, 200, 64, palette::kPositive);
   b.translate(confirm.child(0), "UI_STREAM_CONFIRM");
-  confirm.button->onClick = [&stv](ViewObject&) { stv.Do("SelectedType"); };
+  confirm.button->onClick = [&stv, &c](ViewObject&) {
+    stv.Do("SelectedType");
+    c.ShowStreamChoice();
+  };
   stv.SelectGame = &game;
   stv.SelectType = &chooser;
   stv.Galka = &galka;

@@ -1,6 +1,9 @@
 // The stream's operations of Controller: what opening the stream panel checks.
 #include "core/Controller.h"
+#include "localization/LanguagesManager.h"
 #include "stream/StreamController.h"
+#include "video/SelectTypeVideo.h"
+#include "video/VideoCommon.h"
 
 namespace kv {
 
@@ -16,6 +19,23 @@ void Controller::RefreshStreamStartLock() {
     lock.setActive(cooling);
   }
   if (button.button) button.button->interactable = !cooling;
+}
+
+void Controller::ShowStreamChoice() {
+  if (StreamChoiceText == nullptr || !StreamChoiceText->text || selectTypeVideo == nullptr) return;
+  // A refused confirmation leaves the chooser open and the shown choice as it was.
+  if (selectTypeVideo->SelectType != nullptr && selectTypeVideo->SelectType->activeSelf()) return;
+  const ViewObject* chooser = selectTypeVideo->StreamTypeDropdown;
+  const int type = selectTypeVideo->indexSelectedTypeStream;
+  // The chooser closes only on a complete choice, so type 9 comes with its game.
+  std::string shown = lang_.text("UI_STREAM_TALKSTREAM");
+  if (chooser != nullptr && chooser->dropdown && type > 0 &&
+      type < static_cast<int>(chooser->dropdown->options.size())) {
+    shown = chooser->dropdown->options[static_cast<std::size_t>(type)];
+  }
+  const std::string game = gameName(*this, selectedGameToStream);
+  if (type == 9 && !game.empty()) shown += ": " + game;
+  StreamChoiceText->text->text = shown;
 }
 
 }  // namespace kv

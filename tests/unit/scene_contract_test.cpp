@@ -7,8 +7,9 @@
 #include "economy/JobController.h"
 #include "economy/VisualShop.h"
 #include "stream/Bars.h"
-#include "video/SelectTypeVideo.h"
+#include "stream/StreamController.h"
 #include "support/MainSceneFixture.h"
+#include "video/SelectTypeVideo.h"
 
 namespace kv::test {
 namespace {
@@ -58,7 +59,8 @@ TEST_F(SceneContract, EveryPanelTheNavigatorSwitchesExists) {
     EXPECT_EQ(panel->name, name);
   }
   EXPECT_TRUE(c.Zastavka->blocksInput && c.Zastavka->animation && c.Zastavka->image);
-  EXPECT_TRUE(c.NotificationPanel->animation && c.NotificationText->text && c.NotificationText->animation);
+  EXPECT_TRUE(c.NotificationPanel->animation && c.NotificationText->text &&
+              c.NotificationText->animation);
   EXPECT_LE(c.NotificationPanel->rect.offsetMax.y, -199.0F) << "the popup must start hidden";
   ASSERT_EQ(c.KVBTNSOBJS.size(), 6U);
   for (ViewObject* m : c.KVBTNSOBJS) EXPECT_FALSE(m->activeSelf());
@@ -136,8 +138,8 @@ TEST_F(SceneContract, VideoProductionObjectsHaveTheirIndexes) {
   ASSERT_NE(c.selectTypeVideo, nullptr);
   EXPECT_EQ(c.selectTypeVideo->CreateVideo->name, "CreateVideo");
   EXPECT_FALSE(c.selectTypeVideo->BGs.empty());
-  for (ViewObject* o : {c.selectTypeVideo->SelectGame, c.selectTypeVideo->SelectType, c.selectTypeVideo->Galka,
-                        c.selectTypeVideo->SelectedTypeOrGameOfStream}) {
+  for (ViewObject* o : {c.selectTypeVideo->SelectGame, c.selectTypeVideo->SelectType,
+                        c.selectTypeVideo->Galka, c.selectTypeVideo->SelectedTypeOrGameOfStream}) {
     ASSERT_NE(o, nullptr);
   }
   EXPECT_TRUE(c.selectTypeVideo->SelectGame->child(0).image);
@@ -161,8 +163,8 @@ TEST_F(SceneContract, VideoProductionObjectsHaveTheirIndexes) {
   EXPECT_TRUE(g[5].gameObjects[0]->input);
   EXPECT_EQ(g[5].gameObjects[0]->name, "SponsoredInput");
   EXPECT_TRUE(g[6].gameObjects[0]->text);
-  for (const char* row : {"Camera", "Montage", "Voice", "Quality", "Background", "Music", "Humor", "Creativity",
-                          "Lamp", "Sponsored"}) {
+  for (const char* row : {"Camera", "Montage", "Voice", "Quality", "Background", "Music", "Humor",
+                          "Creativity", "Lamp", "Sponsored"}) {
     ViewObject& r = obj(std::string("VideoPanel/Qualities/") + row);
     EXPECT_TRUE(r.childNamed("Plus") && r.childNamed("Plus")->button) << row;
     EXPECT_TRUE(r.childNamed("Minus") && r.childNamed("Minus")->button) << row;
@@ -192,7 +194,8 @@ TEST_F(SceneContract, VideoProductionObjectsHaveTheirIndexes) {
   for (std::size_t i = 10; i < 13; ++i) EXPECT_TRUE(c.EndScreenComm[i]->text);
   EXPECT_TRUE(c.EndScreenComm[13]->image);
   ASSERT_EQ(c.EndScreenCounters.size(), 6U);
-  for (std::size_t i = 0; i < 6; ++i) EXPECT_EQ(&c.EndScreenCounters[i]->object(), c.EndScreenComm[i]);
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_EQ(&c.EndScreenCounters[i]->object(), c.EndScreenComm[i]);
   ASSERT_EQ(c.LikesBTN.size(), 3U);
   for (ViewObject* like : c.LikesBTN) EXPECT_TRUE(like->button && like->button->onClick);
 
@@ -202,7 +205,8 @@ TEST_F(SceneContract, VideoProductionObjectsHaveTheirIndexes) {
     ViewObject& card = *c.Top3VidsOBJS[s];
     ASSERT_GE(card.childCount(), 9U);
     EXPECT_TRUE(card.child(0).image && card.child(1).text);
-    for (std::size_t f = 0; f < 6; ++f) EXPECT_EQ(&c.Top3Counters[s * 6 + f]->object(), &card.child(3 + f).child(1));
+    for (std::size_t f = 0; f < 6; ++f)
+      EXPECT_EQ(&c.Top3Counters[s * 6 + f]->object(), &card.child(3 + f).child(1));
   }
   EXPECT_TRUE(c.Top3VidsOBJS[3]->text);
 
@@ -239,17 +243,23 @@ TEST_F(SceneContract, EconomyAndCreationObjectsHaveTheirChildren) {
     ViewObject& b = obj("PanelShop/Components/Content/" + std::to_string(k));
     EXPECT_EQ(b.tag, "Component");
     ASSERT_GE(b.childCount(), 9U) << k;
-    EXPECT_TRUE(b.child(5).text && b.child(6).child(0).richText && b.child(7).child(0).richText) << k;
-    EXPECT_TRUE(b.child(8).image && b.child(8).animation && b.child(8).child(0).image && b.child(8).child(0).animation);
+    EXPECT_TRUE(b.child(5).text && b.child(6).child(0).richText && b.child(7).child(0).richText)
+        << k;
+    EXPECT_TRUE(b.child(8).image && b.child(8).animation && b.child(8).child(0).image &&
+                b.child(8).child(0).animation);
   }
   ASSERT_TRUE(c.MontageIcon && c.MontageIcon->image);
-  ASSERT_TRUE(c.MoneyText && c.MoneyText->animation && !c.MoneyText->animation->defaultClip.empty());
+  ASSERT_TRUE(c.MoneyText && c.MoneyText->animation &&
+              !c.MoneyText->animation->defaultClip.empty());
   ASSERT_TRUE(c.PanelShopGame && c.PanelShopGame->animation);
   ASSERT_GE(c.PanelBuyGame.size(), 23U);
-  for (std::size_t i : {2U, 7U, 13U, 19U}) EXPECT_TRUE(c.PanelBuyGame[i] && c.PanelBuyGame[i]->text) << i;
-  for (std::size_t i : {3U, 9U, 15U}) EXPECT_TRUE(c.PanelBuyGame[i] && c.PanelBuyGame[i]->child(0).image) << i;
+  for (std::size_t i : {2U, 7U, 13U, 19U})
+    EXPECT_TRUE(c.PanelBuyGame[i] && c.PanelBuyGame[i]->text) << i;
+  for (std::size_t i : {3U, 9U, 15U})
+    EXPECT_TRUE(c.PanelBuyGame[i] && c.PanelBuyGame[i]->child(0).image) << i;
   EXPECT_TRUE(c.PanelBuyGame[22] && c.PanelBuyGame[22]->richText);
-  for (const char* name : {"AcceptBuyGame", "DeclineBuyGame"}) EXPECT_TRUE(obj(name).button) << name;
+  for (const char* name : {"AcceptBuyGame", "DeclineBuyGame"})
+    EXPECT_TRUE(obj(name).button) << name;
   for (std::size_t n = 0; n < c.gamesShops.size(); ++n) {
     if (!c.gamesShops[n].forSale) continue;
     ViewObject& g = obj("PanelShopGames/Games/Content/" + std::to_string(n));
@@ -272,7 +282,8 @@ TEST_F(SceneContract, EconomyAndCreationObjectsHaveTheirChildren) {
     EXPECT_TRUE(car->child(5).child(0).richText && car->child(6).text && car->tag == "Car");
   }
   ASSERT_EQ(c.ClothesOBJS.size(), 12U);
-  for (ViewObject* o : c.ClothesOBJS) EXPECT_TRUE(o->child(0).image && o->child(1).child(1).richText);
+  for (ViewObject* o : c.ClothesOBJS)
+    EXPECT_TRUE(o->child(0).image && o->child(1).child(1).richText);
   ASSERT_EQ(c.PartnersOBJS.size(), c.partners.size());
   for (ViewObject* p : c.PartnersOBJS) EXPECT_TRUE(p->tag == "Partners" && p->child(1).text);
   ASSERT_EQ(c.AdObjs.size(), c.adTypes.size());
@@ -310,8 +321,13 @@ TEST_F(SceneContract, FillBarsCarryTheirComponent) {
   EXPECT_EQ(kinds.count("EXPBar"), 1U);
   EXPECT_EQ(kinds.count("BuffJob"), 1U);
   EXPECT_EQ(kinds.count("JobLock"), 1U);
+  EXPECT_EQ(kinds.count("StreamIco"), 1U);
+  EXPECT_EQ(kinds.count("Lock"), 1U);
+  EXPECT_EQ(kinds.count("BuffJob"), 1U);
+  EXPECT_EQ(kinds.count("JobLock"), 1U);
   for (const char* skill : {"0", "1", "2"}) {
-    EXPECT_EQ(obj(std::string("SkillsPanel/Skill") + skill + "/Level/" + skill).tag, "Skills") << skill;
+    EXPECT_EQ(obj(std::string("SkillsPanel/Skill") + skill + "/Level/" + skill).tag, "Skills")
+        << skill;
   }
 }
 
@@ -355,6 +371,60 @@ TEST_F(SceneContract, JobAndNewspaperObjectsHaveTheirIndexes) {
     EXPECT_EQ(news[k]->parent(), c.PanelNewsPaper) << k;
   }
   EXPECT_EQ(c.newspaperDateLabel(), news[6]);
+}
+
+// The stream panel: the references of the stream controller, by the children
+// and parts the stream reaches, and the names scripts use.
+TEST_F(SceneContract, StreamPanelObjectsHaveTheirParts) {
+  Controller& c = controller();
+  ASSERT_NE(c.streamController, nullptr);
+  StreamController& s = *c.streamController;
+  EXPECT_EQ(s.controller, &c);
+  ASSERT_TRUE(s.nicknamesData != nullptr && !s.nicknamesData->nicks.empty());
+  EXPECT_TRUE(s.object().activeSelf() && s.object().parent() == &rt->scene()->root())
+      << "the cooldown must run wherever the player is";
+  EXPECT_FALSE(s.StartedStream);
+  for (ViewObject* o :
+       {s.Polzunok, s.DonatePanel, s.StartOrStopStream, s.RightSide, s.LeftSide, s.ExitStream}) {
+    ASSERT_NE(o, nullptr);
+  }
+  EXPECT_EQ(&obj("StreamPan/Slider/Polzunok"), s.Polzunok);
+  EXPECT_EQ(&obj("StreamPan/DonatePanel"), s.DonatePanel);
+  EXPECT_EQ(&obj("StreamPan/StartOrStopStream"), s.StartOrStopStream);
+  EXPECT_EQ(&obj("StreamPan/ExitStreamPanelBtn"), s.ExitStream);
+  EXPECT_TRUE(s.StartOrStopStream->button && s.StartOrStopStream->button->onClick);
+  ASSERT_GE(s.StartOrStopStream->childCount(), 3U);
+  EXPECT_EQ(s.StartOrStopStream->child(0).name, "Text");
+  EXPECT_TRUE(s.StartOrStopStream->child(0).text);
+  EXPECT_EQ(s.StartOrStopStream->child(2).name, "Lock");
+  EXPECT_FALSE(s.StartOrStopStream->child(2).activeSelf());
+  EXPECT_TRUE(obj("StartOrStopStream/Lock/Cover/SkipTimeBtn").button->onClick);
+  for (ViewObject* side : {s.LeftSide, s.RightSide}) {
+    EXPECT_TRUE(side->pointer && side->pointer->onDown && side->pointer->onUp) << side->name;
+    EXPECT_FALSE(side->activeSelf()) << side->name;
+  }
+  EXPECT_EQ(s.LeftSide->name, "LeftSide");
+  EXPECT_EQ(s.RightSide->name, "RightSide");
+  ASSERT_EQ(s.values.size(), 5U);
+  for (std::size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(&obj("StreamPan/values/" + std::to_string(i)), s.values[i]);
+    EXPECT_TRUE(s.values[i]->text) << i;
+  }
+  ASSERT_GE(s.chatPanel.size(), 3U);
+  for (std::size_t i = 0; i < s.chatPanel.size(); ++i) {
+    EXPECT_EQ(&obj("StreamPan/Chat/chatPanel/" + std::to_string(i)), s.chatPanel[i]);
+    EXPECT_TRUE(s.chatPanel[i]->animation && !s.chatPanel[i]->animation->defaultClip.empty()) << i;
+    EXPECT_TRUE(s.chatPanel[i]->child(0).text) << i;
+  }
+  ASSERT_GE(s.DonatePanel->childCount(), 2U);
+  const ViewObject& banner = s.DonatePanel->child(1);
+  EXPECT_TRUE(banner.animation && rt->clips().find(banner.animation->defaultClip) != nullptr);
+  EXPECT_TRUE(banner.child(0).text);
+  EXPECT_TRUE(rt->clips().find(s.chatPanel[0]->animation->defaultClip) != nullptr);
+  EXPECT_FALSE(s.chatTexts.empty());
+  EXPECT_FALSE(s.DonateTexts.empty());
+  ASSERT_NE(c.StreamChoiceText, nullptr);
+  EXPECT_TRUE(c.StreamChoiceText->text);
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// The stream panel: the five counters, the stream-time bar, the knob on its
+// track with the two press areas, the chat, the donation banner and the
+// start/stop button with its cooldown lock. The type chooser on top of it is
+// built with the video choosers.
+#include "core/Controller.h"
+#include "scenes/MainScene.h"
+#include "scenes/Panels.h"
+#include "scenes/Ui.h"
+#include "stream/Bars.h"
+#include "stream/ObjectScaleChangeOnClick.h"
+#include "stream/StreamController.h"
+
+namespace kv {
+
+using namespace ui;
+
+namespace {
+
+constexpr Color kTrack = Color::rgb(0xDDE2EC);
+constexpr float kKnobWidth = 28;
+
+// The counters: cells with a caption and the value label named by its index.
+void buildCounters(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+  static const char* keys[] = {"UI_STREAM_VIEWERS", "UI_STREAM_FOLLOWERS", "UI_STREAM_DONATIONS",
+                               "UI_STREAM_LIKES", "UI_STREAM_DISLIKES"};
+  static const char* captions[] = {"Viewers", "Followers", "Donations", "Likes", "Dislikes"};
+  ViewObject& values = node(pan, "values", 15, 274, 510, 72);
+  s.values.clear();
+  for (std::size_t i = 0; i < 5; ++i) {
+    const float x = static_cast<float>(i) * 103;
+    panel(values, "Cell" + std::to_string(i), x, 0, 98, 72, palette::kPanel, 14);
+    b.translate(label(values, "Caption" + std::to_string(i), captions[i], x + 3, 4, 92, 26, 15,
+                      palette::kInkSoft),
+                keys[i]);
+    ViewObject& value = label(values, std::to_string(i), "0.0", x + 3, 30, 92, 38, 24,
+                              i == 2 ? palette::kPositive : palette::kInk);
+    value.text->bold = true;
+    s.values.push_back(&value);
+  }
+}
+
+// The track is coloured by the scoring zones: green near the centre, red at the ends.
+void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+  ViewObject& slider = node(pan, "Slider", 0, 380, 540, 124);
+  b.translate(
+      label(slider, "Hint", "Keep the slider centred!", 130, 0, 280, 34, 18, palette::kInkSoft),
+      "UI_STREAM_HINT");
+  const float centre = 270;
+  const float end = StreamController::kTrackEnd + kKnobWidth / 2;
+  const std::pair<float, Color> bands[] = {{end, Color::rgb(0xF3B1B0)},
+                                           {90, Color::rgb(0xF8D49A)},
+                                           {60, Color::rgb(0xE5EDA0)},
+                                           {30, Color::rgb(0xB9E5C6)},
+                                           {20, Color::rgb(0x7FD1A1)}};
+  for (std::size_t i = 0; i < std::size(bands); ++i) {
+    const auto& [half, colour] = bands[i];
+    panel(slider, "Zone" + std::to_string(i), centre - half, 60, 2 * half, 20, colour,
+          i == 0 ? 10.0F : 0.0F);
+  }
+  ViewObject& knob = panel(slider, "Polzunok", centre - kKnobWidth / 2, 42, kKnobWidth, 56,
+                           palette::kPanelDark, 10);
+  panel(knob, "Grip", 11, 14, 6, 28, Color{1, 1, 1, 0.6F}, 3);
+  s.Polzunok = &knob;
+  // The press areas: held, they push the knob their way.
+  auto side = [&](const char* name, const char* sprite, float x) -> ViewObject& {
+    ViewObject& area = panel(slider, name, x, 0, 108, 124, palette::kAccentAlt, 22);
+    picture(area, "Arrow", sprite, 24, 32, 60, 60);
+    b.scene.add<ObjectScaleChangeOnClick>(area, &s);
+    area.setActive(false);
+    return area;
+  };
+  s.LeftSide = &side("LeftSide", "ui_arrow_left", 15);
+  s.RightSide = &side("RightSide", "ui_arrow_right", 417);
+}
+
+// Chat lines fade in over a hint that says where the chat will appear.
+void buildChat(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+  ViewObject& chat = panel(pan, "Chat", 15, 512, 510, 180, palette::kPanel, 18);
+  b.translate(label(chat, "Caption", "Chat", 16, 4, 300, 30, 18, palette::kInkSoft, HAlign::Left),
+              "UI_STREAM_CHAT")
+      .text->bold = true;
+  b.translate(label(chat, "Empty", "Your viewers chat here while you are live", 16, 36, 478, 44, 18,
+                    palette::kInkSoft),
+              "UI_STREAM_CHATEMPTY");
+  ViewObject& lines = node(chat, "chatPanel", 8, 36, 494, 140);
+  s.chatPanel.clear();
+  for (std::size_t i = 0; i < 3; ++i) {
+    ViewObject& line = panel(lines, std::to_string(i), 0, static_cast<float>(i) * 46, 494, 42,
+                             palette::kBackground, 12);
+    line.image->color.a = 0;
+    line.animation = AnimationPlayer{};
+    line.animation->defaultClip = "chat_line";
+    label(line, "Text", "", 12, 0, 472, 42, 17, palette::kInk, HAlign::Left);
+    s.chatPanel.push_back(&line);
+  }
+}
+
+// Child 1 is the banner (its label in child 0); it pops in at the first
+// donation over the hint, which hangs under the gift so that it is drawn first.
+void buildDonations(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+  ViewObject& donate = node(pan, "DonatePanel", 15, 700, 510, 56);
+  ViewObject& gift = picture(donate, "Gift", "icon_gift", 0, 2, 52, 52);
+  b.translate(label(gift, "Empty", "No donations yet", 72, -2, 426, 56, 18, palette::kInkSoft,
+                    HAlign::Left),
+              "UI_STREAM_NODONATIONS");
+  ViewObject& banner = panel(donate, "Banner", 60, 0, 450, 56, Color::rgb(0xFFF1C7), 14);
+  banner.image->color.a = 0;
+  banner.animation = AnimationPlayer{};
+  banner.animation->defaultClip = "donate_banner";
+  label(banner, "Text", "", 12, 0, 426, 56, 17, palette::kInk, HAlign::Left).text->bold = true;
+  s.DonatePanel = &donate;
+}
+
+// The start/stop button: 0 the caption, 1 the live mark, 2 the cooldown lock. The
+// lock is a progress strip along the button's foot (its fill the cooldown left)
+// with a cover over the rest of the button that takes the taps and offers the skip.
+void buildStartButton(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+  Controller& c = b.controller;
+  ViewObject& start =
+      button(pan, "StartOrStopStream", "Start stream", 40, 764, 460, 96, palette::kAccent);
+  b.translate(start.child(0), "STARTSTREAM");
+  start.button->onClick = [&s](ViewObject&) { s.Do("StartStream"); };
+  panel(start, "LiveMark", 24, 36, 24, 24, palette::kInkOnDark, 12);
+  ViewObject& lock = panel(start, "Lock", 0, 84, 460, 12, Color{1, 1, 1, 0.9F}, 6);
+  lock.image->filled = true;
+  lock.image->fillAmount = 0;
+  b.scene.add<Bars>(lock, c, &s, kBarSpeed);
+  ViewObject& cover = panel(lock, "Cover", 0, -84, 460, 84, palette::kPanelDark, 20);
+  cover.blocksInput = true;
+  picture(cover, "Padlock", "icon_lock", 14, 18, 48, 48);
+  b.translate(label(cover, "Caption", "Resting after the stream", 68, 0, 196, 84, 19,
+                    palette::kInkOnDark, HAlign::Left),
+              "UI_STREAM_COOLDOWN");
+  ViewObject& skip = button(cover, "SkipTimeBtn", "Skip the wait", 272, 14, 176, 56, palette::kGold,
+                            palette::kInk);
+  b.translate(skip.child(0), "UI_STREAM_SKIPCOOLDOWN");
+  skip.child(0).text->size = 19;
+  skip.button->onClick = [&s](ViewObject&) { s.SkipTime(); };
+  lock.setActive(false);
+  s.StartOrStopStream = &start;
+}
+
+}  // namespace
+
+void buildStreamPanel(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  if (c.StreamPan == nullptr || c.streamController == nullptr) return;
+  ViewObject& pan = *c.StreamPan;
+  StreamController& s = *c.streamController;
+  ViewObject* exit = pan.childNamed("ExitStreamPanelBtn");
+  s.ExitStream = exit;
+  c.StreamChoiceText =
+      &label(pan, "TypeName", "", 110, 212, 320, 48, 22, palette::kInk, HAlign::Left);
+  c.StreamChoiceText->text->bold = true;
+  buildCounters(b, pan, s);
+  panel(pan, "StreamTimeTrack", 20, 356, 500, 12, kTrack, 6);
+  ViewObject& time = panel(pan, "StreamTime", 20, 356, 500, 12, palette::kAccent, 6);
+  time.tag = "StreamIco";
+  time.image->filled = true;
+  time.image->fillAmount = 1;
+  b.scene.add<Bars>(time, c, &s, kBarSpeed);
+  buildSlider(b, pan, s);
+  buildChat(b, pan, s);
+  buildDonations(b, pan, s);
+  buildStartButton(b, pan, s);
+}
+
+}  // namespace kv
