@@ -1,5 +1,6 @@
 // Figures for the game core: one frame of the main scene with its ticks, one
-// store flush of 10 dirty keys next to an empty SQLite commit, and start-up to
+// store flush of 10 dirty keys next to an empty SQLite commit and to SQLite's own
+// commit of ten rows, and start-up to
 // the first frame. Run: build/default/bench/kelvane_bench --benchmark_filter=Core
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -60,6 +61,46 @@ void Core_SqliteEmptyCommit(benchmark::State& state) {
   sqlite3_close(db);
 }
 BENCHMARK(Core_SqliteEmptyCommit);
+
+// The floor under a flush: SQLite alone committing the same ten rows, through
+// statements prepared once, on the store's schema. A flush above this is ours.
+void Core_SqliteTenRowCommit(benchmark::State& state) {
+  const auto file = scratchDir("rows") / "rows.sqlite3";
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+               nullptr, nullptr, nullptr);
+  sqlite3_stmt* begin = nullptr;
+  sqlite3_stmt* commit = nullptr;
+  sqlite3_stmt* upsert = nullptr;
+  sqlite3_prepare_v2(db, "BEGIN IMMEDIATE", -1, &begin, nullptr);
+  sqlite3_prepare_v2(db, "COMMIT", -1, &commit, nullptr);
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                     "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                     -1, &upsert, nullptr);
+  const std::string keys[] = {"Key0", "Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8", "Key9"};
+  int round = 0;
+  for (auto _ : state) {
+    sqlite3_step(begin);
+    sqlite3_reset(begin);
+    for (const std::string& key : keys) {
+      sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      sqlite3_bind_int64(upsert, 2, 0);
+      sqlite3_bind_int64(upsert, 3, round);
+      sqlite3_step(upsert);
+      sqlite3_reset(upsert);
+    }
+    sqlite3_step(commit);
+    sqlite3_reset(commit);
+    ++round;
+  }
+  for (sqlite3_stmt* st : {begin, commit, upsert}) sqlite3_finalize(st);
+  sqlite3_close(db);
+}
+BENCHMARK(Core_SqliteTenRowCommit);
 
 void Core_StartupToFirstFrame(benchmark::State& state) {
   const auto dir = scratchDir("startup");

@@ -36,8 +36,6 @@ constexpr std::int64_t kTypeString = 2;
 // Another instance of the game holding the lock should not stall a frame for long.
 constexpr int kBusyTimeoutMs = 250;
 
-using Entries = std::vector<std::pair<std::string, PrefStore::Value>>;
-
 struct SqlError : std::runtime_error {
   SqlError(int rc, const std::string& message) : std::runtime_error(message), code(rc) {}
   int code;
@@ -402,47 +400,69 @@ struct PersistentStore::Db {
     }
     exec(c, "PRAGMA synchronous=NORMAL");
     upsert = prepare(c, kUpsert);
+    begin = prepare(c, "BEGIN IMMEDIATE");
+    commit = prepare(c, "COMMIT");
+    rollback = prepare(c, "ROLLBACK");
   }
 
-  // All entries in one transaction: either every one of them is on disk, or none is.
-  // With `replace`, every other key goes in the same transaction.
-  void write(const Entries& entries, bool replace = false) {
+  // Writes `count` entries in one transaction: either every one of them is on disk, or
+  // none is. `entry(i)` gives the key and value of entry i; they are bound without a
+  // copy, so they must stay put until this returns. With `replace`, every other key
+  // goes in the same transaction. The statements are prepared once and reused: a
+  // flush runs up to ten times a second on the frame thread.
+  template <class Entry>
+  void write(std::size_t count, Entry&& entry, bool replace = false) {
     sqlite3* c = conn.get();
-    sqlite3_stmt* st = upsert.get();
     try {
-      exec(c, "BEGIN IMMEDIATE");
+      run(begin.get());
       if (replace) exec(c, "DELETE FROM prefs");
-      for (const auto& [key, value] : entries) {
-        sqlite3_reset(st);
-        int rc =
-            sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (const auto* i = std::get_if<std::int32_t>(&value)) {
-          if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 2, kTypeInt);
-          if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 3, *i);
-        } else if (const auto* f = std::get_if<float>(&value)) {
-          if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 2, kTypeFloat);
-          if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 3, std::bit_cast<std::uint32_t>(*f));
-        } else {
-          const auto& s = std::get<std::string>(value);
-          if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 2, kTypeString);
-          if (rc == SQLITE_OK) {
-            rc = sqlite3_bind_text(st, 3, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
-          }
-        }
-        if (rc != SQLITE_OK) fail(c, rc);
-        step(c, st);
+      for (std::size_t i = 0; i < count; ++i) {
+        const auto [key, value] = entry(i);
+        bind(*key, *value);
+        run(upsert.get());
       }
-      sqlite3_reset(st);
-      exec(c, "COMMIT");
+      run(commit.get());
     } catch (...) {
-      sqlite3_reset(st);
-      if (sqlite3_get_autocommit(c) == 0) sqlite3_exec(c, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_reset(upsert.get());
+      sqlite3_reset(commit.get());
+      if (sqlite3_get_autocommit(c) == 0) {
+        sqlite3_reset(rollback.get());
+        sqlite3_step(rollback.get());
+        sqlite3_reset(rollback.get());
+      }
       throw;
     }
   }
 
+  void bind(const std::string& key, const PrefStore::Value& value) {
+    sqlite3* c = conn.get();
+    sqlite3_stmt* st = upsert.get();
+    int rc = sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 2, kTypeInt);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 2, kTypeFloat);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 3, std::bit_cast<std::uint32_t>(*f));
+    } else {
+      const auto& text = std::get<std::string>(value);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 2, kTypeString);
+      if (rc == SQLITE_OK) {
+        rc = sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+      }
+    }
+    if (rc != SQLITE_OK) fail(c, rc);
+  }
+
+  // Steps a statement that returns no rows and resets it for its next use.
+  void run(sqlite3_stmt* st) {
+    const int rc = sqlite3_step(st);
+    sqlite3_reset(st);
+    if (rc != SQLITE_DONE && rc != SQLITE_ROW) fail(conn.get(), rc);
+  }
+
   DbPtr conn;
-  StmtPtr upsert;
+  StmtPtr upsert, begin, commit, rollback;
   bool readOnly = false;
 };
 
@@ -606,22 +626,25 @@ bool PersistentStore::flush() {
     waiting_ = false;
     return true;
   }
-  Entries entries;
+  std::size_t keys = 0;
   try {
     std::string why;
     if (!ensureWritable(why)) {
       writeFailed(why, prefs_.dirtyCount());
       return false;
     }
-    entries = prefs_.takeDirty();
-    db_->write(entries);
+    // Straight from the store: no copy of a key or a value. On failure the keys
+    // simply stay dirty, and the next flush writes them with whatever came since.
+    const std::vector<PrefStore::Entry>& dirty = prefs_.dirtyEntries();
+    keys = dirty.size();
+    db_->write(keys, [&](std::size_t i) { return std::pair{&dirty[i]->first, &dirty[i]->second}; });
   } catch (const std::exception& e) {
-    prefs_.markDirty(entries);
     db_.reset();  // after an I/O error, start over from a fresh connection
     writeFailed(e.what(), prefs_.dirtyCount());
     return false;
   }
-  writeSucceeded(entries.size());
+  prefs_.clearDirty();
+  writeSucceeded(keys);
   return true;
 }
 
@@ -647,7 +670,10 @@ bool PersistentStore::copyTo(const fs::path& target, std::string& why) {
 bool PersistentStore::replaceAll(std::map<std::string, PrefStore::Value> values, std::string& why) {
   try {
     if (!ensureWritable(why)) return false;
-    db_->write(Entries(values.begin(), values.end()), true);
+    std::vector<const std::pair<const std::string, PrefStore::Value>*> all;
+    all.reserve(values.size());
+    for (const auto& entry : values) all.push_back(&entry);
+    db_->write(all.size(), [&](std::size_t i) { return std::pair{&all[i]->first, &all[i]->second}; }, true);
   } catch (const std::exception& e) {
     db_.reset();
     why = e.what();
@@ -684,7 +710,7 @@ bool PersistentStore::ensureWritable(std::string& why) {
   if (missing) {
     // A new file holds none of the values: all of them go in, not just the changed ones.
     protectUnread_ = false;
-    prefs_.markDirty(Entries(prefs_.entries().begin(), prefs_.entries().end()));
+    prefs_.markAllDirty();
   }
   return true;
 }

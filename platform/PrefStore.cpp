@@ -30,25 +30,20 @@ void PrefStore::put(const std::string& key, Value value) {
     if (it->second == value) return;  // unchanged: nothing to persist
     it->second = std::move(value);
   } else {
-    values_.emplace(key, std::move(value));
+    it = values_.emplace(key, std::move(value)).first;
   }
   const bool wasClean = dirty_.empty();
-  dirty_.insert(key);
+  dirty_.insert(&*it);
   if (wasClean && onFirstDirty) onFirstDirty();
 }
 
-std::vector<std::pair<std::string, PrefStore::Value>> PrefStore::takeDirty() {
-  std::vector<std::pair<std::string, Value>> out;
-  out.reserve(dirty_.size());
-  for (const auto& key : dirty_) out.emplace_back(key, values_.at(key));
-  dirty_.clear();
-  return out;
+const std::vector<PrefStore::Entry>& PrefStore::dirtyEntries() {
+  dirtyList_.assign(dirty_.begin(), dirty_.end());
+  return dirtyList_;
 }
 
-void PrefStore::markDirty(const std::vector<std::pair<std::string, Value>>& entries) {
-  for (const auto& [key, value] : entries) {
-    if (values_.contains(key)) dirty_.insert(key);
-  }
+void PrefStore::markAllDirty() {
+  for (const auto& entry : values_) dirty_.insert(&entry);
 }
 
 void PrefStore::load(std::map<std::string, Value> values) {

@@ -19,6 +19,14 @@ class PrefStore {
  public:
   using Value = std::variant<std::int32_t, float, std::string>;
 
+  PrefStore() = default;
+  // The dirty set points into the values, so a copy would point into the original.
+  PrefStore(const PrefStore&) = delete;
+  PrefStore& operator=(const PrefStore&) = delete;
+  PrefStore(PrefStore&&) = default;  // map nodes move with the map
+  PrefStore& operator=(PrefStore&&) = default;
+  ~PrefStore() = default;
+
   // A missing key, or a key holding another type, reads as the fallback.
   std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const;
   float getFloat(const std::string& key, float fallback = 0.0F) const;
@@ -34,12 +42,17 @@ class PrefStore {
   std::size_t size() const { return values_.size(); }
 
   // --- persistence support ---
+  // A stored entry; it stays where it is for the life of the store (keys are never erased).
+  using Entry = const std::pair<const std::string, Value>*;
   bool hasDirty() const { return !dirty_.empty(); }
   std::size_t dirtyCount() const { return dirty_.size(); }
-  // The entries written since the last call, in key order; the dirty set is cleared.
-  std::vector<std::pair<std::string, Value>> takeDirty();
-  // Puts keys back into the dirty set after a failed write, so the next flush retries them.
-  void markDirty(const std::vector<std::pair<std::string, Value>>& entries);
+  // The entries written since the last clearDirty(), in key order. The list is
+  // rebuilt in place, so reading it allocates nothing once it has grown.
+  const std::vector<Entry>& dirtyEntries();
+  // After they were saved.
+  void clearDirty() { dirty_.clear(); }
+  // Every entry is dirty again, as for a new, empty file.
+  void markAllDirty();
   // Loads values read from disk without marking them dirty.
   void load(std::map<std::string, Value> values);
   // Incremented on every write.
@@ -51,8 +64,13 @@ class PrefStore {
  private:
   void put(const std::string& key, Value value);
 
+  struct ByKey {
+    bool operator()(Entry a, Entry b) const { return a->first < b->first; }
+  };
+
   std::map<std::string, Value> values_;
-  std::set<std::string> dirty_;
+  std::set<Entry, ByKey> dirty_;
+  std::vector<Entry> dirtyList_;
   std::uint64_t writes_ = 0;
 };
 
