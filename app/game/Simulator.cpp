@@ -56,6 +56,7 @@ struct Record {
   int purchases = 0;
   int streams = 0;
   double jobMoney = 0;
+  double rewardedMoney = 0;
   double lastProgress = 0;  // game time of the last purchase or follower gain
   double lastFollowers = 0;
 };
@@ -416,7 +417,7 @@ class Player {
       const double left = s_.number("TimeRecording");
       if (left > 3) {
         open("ExitRecordingPanelBtn");
-        work(left);
+        pastime(left);
         open("SelectTypeVideoBtn");
         open("VideoBtn");
       } else {
@@ -428,6 +429,73 @@ class Player {
     open("ExitResultsPanelBtn");
     // Whatever the results announced goes away with a tap or in time.
     s_.wait(0.5);
+  }
+
+  // While a video records: a live stream when one is open and the wait is long
+  // enough, a rewarded video for money, and the side job for the rest.
+  void pastime(double seconds) {
+    const double until = s_.now() + seconds;
+    if (seconds >= 60 && canStream()) stream();
+    if (s_.now() + 20 < until) watchRewardedVideo();
+    if (s_.now() + 1 < until) work(until - s_.now());
+  }
+
+  // Controls that a build without the feature does not have are left alone.
+  bool exists(const std::string& sel) { return !s_.query("shown " + sel).empty(); }
+
+  bool canStream() {
+    return followers() >= 1000 && s_.number("StreamDelay") <= 0 && exists("StreamPanelJoinBtn") &&
+           exists("StartOrStopStream");
+  }
+
+  // One whole stream of a type that needs no game, played by pressing the two
+  // areas in turn, then back to the desktop.
+  void stream() {
+    open("SelectTypeVideoBtn");
+    if (!s_.tryAct("press StreamPanelJoinBtn")) {
+      open("SelectTypeExitBtn");
+      return;
+    }
+    s_.wait(1);
+    s_.act("choose StreamTypeDropdown 2");
+    s_.tryAct("press SelectedTypeBtn");
+    if (!s_.tryAct("press StartOrStopStream")) {
+      open("ExitStreamPanelBtn");
+      open("SelectTypeExitBtn");
+      return;
+    }
+    for (int guard = 0; guard < 400 && s_.number("ValuesUpdated") == 0; ++guard) {
+      const char* side = guard % 2 == 0 ? "RightSide" : "LeftSide";
+      if (!s_.tryAct(std::string("hold ") + side)) {
+        s_.wait(1);
+        continue;
+      }
+      s_.wait(0.5);
+      s_.tryAct(std::string("release ") + side);
+      s_.wait(0.5);
+    }
+    if (s_.number("ValuesUpdated") != 0) ++s_.record().streams;
+    s_.wait(0.5);
+    open("ExitStreamPanelBtn");
+    open("SelectTypeExitBtn");
+  }
+
+  // A rewarded video for money, watched to the end.
+  void watchRewardedVideo() {
+    if (!exists("DonateBtn") || !s_.tryAct("press DonateBtn")) return;
+    s_.wait(0.6);
+    const double before = money();
+    if (s_.tryAct("press Canvas/DonatePanel/Card/Money")) {
+      s_.wait(0.2);
+      if (s_.shown("AdCard")) {
+        s_.wait(16);
+        s_.tryAct("press AdCloseBtn");
+        s_.wait(0.2);
+        if (money() > before) s_.record().rewardedMoney += money() - before;
+      }
+    }
+    s_.tryAct("press ExitDonateBtn");
+    s_.wait(0.6);
   }
 
   // The side job for about `seconds`: taps five times a second until the break.
@@ -656,7 +724,8 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
   summary << "\nend: " << formatGeneral(static_cast<float>(last.followers)) << " followers, "
           << formatFixed(last.money, 0) << " money, level " << last.level << ", " << last.videos << " videos ("
           << formatFixed(last.videos / std::max(last.time / 3600, 1e-9), 1) << " per hour), " << last.purchases
-          << " purchases, " << formatFixed(last.jobMoney, 0) << " money from the side job\n";
+          << " purchases, " << formatFixed(last.jobMoney, 0) << " money from the side job, " << record.streams
+          << " streams, " << formatFixed(record.rewardedMoney, 0) << " money from rewarded videos\n";
   const double stretchEnd = record.milestoneAt[4] ? *record.milestoneAt[4] : last.time;
   summary << "longest stretch without a purchase" << (record.milestoneAt[4] ? " before 100000 followers" : "")
           << ": " << minutes(longestStretchWithoutPurchase(record, stretchEnd)) << '\n';
