@@ -444,6 +444,9 @@ class Player {
   bool exists(const std::string& sel) { return !s_.query("shown " + sel).empty(); }
 
   bool canStream() {
+    // A stream now and then: it pays far less than the videos it holds up.
+    constexpr double kStreamEvery = 20 * 60.0;
+    if (lastStream_ >= 0 && s_.now() - lastStream_ < kStreamEvery) return false;
     return followers() >= 1000 && s_.number("StreamDelay") <= 0 && exists("StreamPanelJoinBtn") &&
            exists("StartOrStopStream");
   }
@@ -457,8 +460,11 @@ class Player {
       return;
     }
     s_.wait(1);
-    s_.act("choose StreamTypeDropdown 2");
-    s_.tryAct("press SelectedTypeBtn");
+    if (s_.shown("StreamTypeDropdown")) {  // the type stays chosen for the next stream
+      s_.act("choose StreamTypeDropdown 2");
+      s_.act("press SelectedTypeBtn");
+    }
+    lastStream_ = s_.now();
     if (!s_.tryAct("press StartOrStopStream")) {
       open("ExitStreamPanelBtn");
       open("SelectTypeExitBtn");
@@ -533,6 +539,7 @@ class Player {
   Session& s_;
   int videos_ = 0;
   int chosenAd_ = -1;
+  double lastStream_ = -1;
 };
 
 // --- output ---
