@@ -486,9 +486,13 @@ class Player {
     open("SelectTypeExitBtn");
   }
 
-  // A rewarded video for money, watched to the end.
+  // A rewarded video for money, watched to the end; a player does not sit
+  // through one after another, so at most one every few minutes.
   void watchRewardedVideo() {
+    constexpr double kAdEvery = 5 * 60.0;
+    if (lastAd_ >= 0 && s_.now() - lastAd_ < kAdEvery) return;
     if (!exists("DonateBtn") || !s_.tryAct("press DonateBtn")) return;
+    lastAd_ = s_.now();
     s_.wait(0.6);
     const double before = money();
     if (s_.tryAct("press Canvas/DonatePanel/Card/Money")) {
@@ -540,6 +544,7 @@ class Player {
   int videos_ = 0;
   int chosenAd_ = -1;
   double lastStream_ = -1;
+  double lastAd_ = -1;
 };
 
 // --- output ---
