@@ -1,6 +1,6 @@
 // Frame time of drawing the computer desktop off screen with the window's
 // renderer, against the 16.7 ms a frame has at 60 frames a second; and of the
-// games shop, the longest panel (sixty cards in a scroll area).
+// games shop, the longest panel (sixty cards in a scroll area); and of a live stream.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
@@ -62,8 +62,10 @@ void drawPanel(benchmark::State& state, const std::vector<std::string>& then, co
     kv::HeadlessHost host(game);
     std::ostringstream out;
     kv::ScriptDriver driver(host, out);
-    // First start asks for a language; with a channel and a character the game opens on the desktop.
-    for (const char* line : {"press LanguageContent/0", "press ApplyLanguageBtn", "wait 1.2", "set int CreatedChannel 1",
+    // First start asks for consent and a language; with a channel and a character
+    // (and the tutorial behind) the game opens on the desktop.
+    for (const char* line : {"press onYesClickBtn", "press onCloseClickBtn", "wait 0.1", "set int educationStep 43",
+                             "press LanguageContent/0", "press ApplyLanguageBtn", "wait 1.2", "set int CreatedChannel 1",
                              "set int CreatedCharacter 1", "restart", "wait 0.6"}) {
       driver.runLine(line);
     }
@@ -102,7 +104,16 @@ void BM_DrawDesktop(benchmark::State& state) { drawPanel(state, {}, "MonitorPane
 void BM_DrawGamesShop(benchmark::State& state) {
   drawPanel(state, {"press GamesShopBtn", "wait 1.1"}, "PanelShopGames");
 }
+// A stream under way: counters, knob, chat lines and the donation banner filled.
+void BM_DrawStreamPanel(benchmark::State& state) {
+  drawPanel(state,
+            {"set float Followers 50000", "press SelectTypeVideoBtn", "wait 1.1",
+             "press StreamPanelJoinBtn", "wait 1.1", "choose StreamTypeDropdown 2", "press SelectedTypeBtn",
+             "press StartOrStopStream", "hold RightSide", "wait 0.4", "release RightSide", "wait 30"},
+            "StreamPan");
+}
 BENCHMARK(BM_DrawDesktop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_DrawGamesShop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DrawStreamPanel)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 }  // namespace

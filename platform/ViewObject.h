@@ -66,10 +66,14 @@ struct Dropdown {
   std::function<void(ViewObject&, int)> onValueChanged;
 };
 
+// A keyboard key that holds a control down as a pointer press would (the window's arrow keys).
+enum class HoldKey { None, Left, Right };
+
 // Pointer press and release, for controls that react to holding (the stream knob).
 struct PointerHandler {
   std::function<void(ViewObject&)> onDown;
   std::function<void(ViewObject&)> onUp;
+  HoldKey key = HoldKey::None;  // in the window, this key presses and releases the control too
 };
 
 struct AnimationPlayer {

@@ -62,15 +62,17 @@ void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
   panel(knob, "Grip", 11, 14, 6, 28, Color{1, 1, 1, 0.6F}, 3);
   s.Polzunok = &knob;
   // The press areas: held, they push the knob their way.
-  auto side = [&](const char* name, const char* sprite, float x) -> ViewObject& {
+  // In the window the arrow keys hold them too.
+  auto side = [&](const char* name, const char* sprite, float x, HoldKey key) -> ViewObject& {
     ViewObject& area = panel(slider, name, x, 0, 108, 124, palette::kAccentAlt, 22);
     picture(area, "Arrow", sprite, 24, 32, 60, 60);
     b.scene.add<ObjectScaleChangeOnClick>(area, &s);
+    area.pointer->key = key;
     area.setActive(false);
     return area;
   };
-  s.LeftSide = &side("LeftSide", "ui_arrow_left", 15);
-  s.RightSide = &side("RightSide", "ui_arrow_right", 417);
+  s.LeftSide = &side("LeftSide", "ui_arrow_left", 15, HoldKey::Left);
+  s.RightSide = &side("RightSide", "ui_arrow_right", 417, HoldKey::Right);
 }
 
 // Chat lines fade in over a hint that says where the chat will appear.
@@ -121,9 +123,11 @@ void buildStartButton(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
   b.translate(start.child(0), "STARTSTREAM");
   start.button->onClick = [&s](ViewObject&) { s.Do("StartStream"); };
   panel(start, "LiveMark", 24, 36, 24, 24, palette::kInkOnDark, 12);
-  ViewObject& lock = panel(start, "Lock", 0, 84, 460, 12, Color{1, 1, 1, 0.9F}, 6);
+  ViewObject& lock = panel(start, "Lock", 0, 84, 460, 12, palette::kGold, 6);
   lock.image->filled = true;
   lock.image->fillAmount = 0;
+  lock.blocksInput =
+      true;  // the lock is a control of its own: it keeps its look on a disabled button
   b.scene.add<Bars>(lock, c, &s, kBarSpeed);
   ViewObject& cover = panel(lock, "Cover", 0, -84, 460, 84, palette::kPanelDark, 20);
   cover.blocksInput = true;

@@ -19,20 +19,18 @@ void Controller::RefreshStreamStartLock() {
     lock.setActive(cooling);
   }
   if (button.button) button.button->interactable = !cooling;
+  ShowStreamChoice();  // in the language of now, which may have changed since it was chosen
 }
 
 void Controller::ShowStreamChoice() {
   if (StreamChoiceText == nullptr || !StreamChoiceText->text || selectTypeVideo == nullptr) return;
-  // A refused confirmation leaves the chooser open and the shown choice as it was.
+  // Until a type is confirmed (or when a confirmation is refused) the chooser
+  // stays open and there is no choice to show.
   if (selectTypeVideo->SelectType != nullptr && selectTypeVideo->SelectType->activeSelf()) return;
-  const ViewObject* chooser = selectTypeVideo->StreamTypeDropdown;
   const int type = selectTypeVideo->indexSelectedTypeStream;
+  std::string shown = type > 0 && type <= 9 ? kv::SelectTypeVideo::StreamTypeText(lang_, type)
+                                            : lang_.text("UI_STREAM_TALKSTREAM");
   // The chooser closes only on a complete choice, so type 9 comes with its game.
-  std::string shown = lang_.text("UI_STREAM_TALKSTREAM");
-  if (chooser != nullptr && chooser->dropdown && type > 0 &&
-      type < static_cast<int>(chooser->dropdown->options.size())) {
-    shown = chooser->dropdown->options[static_cast<std::size_t>(type)];
-  }
   const std::string game = gameName(*this, selectedGameToStream);
   if (type == 9 && !game.empty()) shown += ": " + game;
   StreamChoiceText->text->text = shown;

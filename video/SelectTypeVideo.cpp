@@ -36,10 +36,12 @@ void SelectTypeVideo::start() {
   const LanguagesManager& lang = controller->languagesManager();
   auto& options = StreamTypeDropdown->dropdown->options;
   for (std::size_t v = 0; v < options.size(); ++v) {
-    options[v] = v == 0   ? lang.text("UI_STREAM_CHOOSETYPE")
-                 : v == 9 ? lang.text("UI_STREAM_GAMESTREAM")
-                          : lang.text("DROPDOWN" + std::to_string(v));
+    options[v] = v == 0 ? lang.text("UI_STREAM_CHOOSETYPE") : StreamTypeText(lang, static_cast<int>(v));
   }
+}
+
+std::string SelectTypeVideo::StreamTypeText(const LanguagesManager& lang, int v) {
+  return v == 9 ? lang.text("UI_STREAM_GAMESTREAM") : lang.text("DROPDOWN" + std::to_string(v));
 }
 
 void SelectTypeVideo::Dropdown_indexChanged(int index) {

@@ -9,6 +9,8 @@
 
 namespace kv {
 
+class LanguagesManager;
+
 class Controller;
 
 class SelectTypeVideo final : public Behaviour {
@@ -16,6 +18,8 @@ class SelectTypeVideo final : public Behaviour {
   SelectTypeVideo(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
 
   void start() override;  // names the stream types in the current language
+  // The name of stream type v (1 to 9) in the current language.
+  static std::string StreamTypeText(const LanguagesManager& lang, int v);
 
   void Dropdown_indexChanged(int index);
   void DropDown_StreamIndexChanged(int v);

@@ -79,8 +79,47 @@ DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float s
 
 void UiInput::reset() {
   hovered_ = pressed_ = focused_ = nullptr;
+  for (ViewObject*& held : heldByKey_) held = nullptr;
   list_ = DropdownList{};
   listPressed_ = -1;
+}
+
+namespace {
+
+ViewObject* findHoldKeyTarget(ViewObject& obj, HoldKey key) {
+  if (!obj.activeSelf()) return nullptr;
+  if (obj.pointer && obj.pointer->key == key) return &obj;
+  for (const auto& c : obj.children()) {
+    if (ViewObject* found = findHoldKeyTarget(*c, key)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void UiInput::holdKey(ViewObject& root, HoldKey key, bool down) {
+  if (key == HoldKey::None) return;
+  ViewObject*& held = heldByKey_[static_cast<int>(key)];
+  if (down) {
+    if (held != nullptr && inTree(root, held)) return;  // already held
+    ViewObject* target = findHoldKeyTarget(root, key);
+    if (target == nullptr) return;
+    // As with a tap, a cover over the control (the fade of a screen change) takes the key.
+    const Rect r = screenRect(*target, w_, h_);
+    if (hitTest(root, w_, h_, r.x + r.w / 2, r.y + r.h / 2) != target) return;
+    held = target;
+    if (target->pointer->onDown) {
+      auto fn = target->pointer->onDown;
+      fn(*target);
+    }
+    return;
+  }
+  ViewObject* target = held;
+  held = nullptr;
+  // A control hidden while held still hears the release, so it lets go.
+  if (target == nullptr || !inTree(root, target) || !target->pointer || !target->pointer->onUp) return;
+  auto fn = target->pointer->onUp;
+  fn(*target);
 }
 
 void UiInput::validate(ViewObject& root) {

@@ -62,6 +62,9 @@ class UiInput {
   void text(ViewObject& root, const std::string& utf8);
   void backspace(ViewObject& root);
   void enter(ViewObject& root);
+  // A hold key went down or up: the shown control that names the key and takes
+  // input at its centre gets onDown; the same control gets onUp on the key's release.
+  void holdKey(ViewObject& root, HoldKey key, bool down);
   // The window lost the keyboard: the edit ends.
   void focusLost(ViewObject& root);
   // Forgets everything (a new scene or a restart).
@@ -90,6 +93,7 @@ class UiInput {
   DropdownList list_;
   Vec2 pointer_{-1, -1};
   int listPressed_ = -1;  // option row pressed while the list is open; -2 outside
+  ViewObject* heldByKey_[3] = {};  // by HoldKey: the control a key holds down
 };
 
 }  // namespace kv::window

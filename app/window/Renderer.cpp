@@ -393,7 +393,9 @@ void Renderer::drawNode(const ViewObject& obj, const Map& map, Style style) {
   Style childStyle = style;
   if (look == Look::Disabled) childStyle.alpha *= 0.7F;
   if (obj.clips) pushClip(dev);
-  for (const auto& c : obj.children()) drawNode(*c, own, childStyle);
+  // A control inside a disabled button that takes input itself (a cover over it,
+  // a button of its own) is not part of what is disabled: it keeps its own look.
+  for (const auto& c : obj.children()) drawNode(*c, own, takesPointerInput(*c) ? style : childStyle);
   if (obj.clips) popClip();
   if (obj.scrolls) drawScrollbar(obj, dev, style.alpha);
 }

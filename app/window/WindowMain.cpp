@@ -28,6 +28,13 @@ namespace {
 
 constexpr double kMaxFrame = 0.1;  // a stall (a dragged window, a debugger) is not a leap in game time
 
+// The arrow keys hold the controls that name them (the stream's press areas).
+HoldKey holdKeyOf(SDL_Keycode key) {
+  if (key == SDLK_LEFT) return HoldKey::Left;
+  if (key == SDLK_RIGHT) return HoldKey::Right;
+  return HoldKey::None;
+}
+
 // SDL and its companions, shut down in the right order whatever happens.
 struct SdlLibraries {
   bool ok = false;
@@ -256,10 +263,14 @@ void WindowHost::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (r == nullptr) break;
+      if (e.key.repeat == 0) input_.holdKey(*r, holdKeyOf(e.key.keysym.sym), true);
       if (e.key.keysym.sym == SDLK_BACKSPACE) input_.backspace(*r);
       if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER || e.key.keysym.sym == SDLK_ESCAPE) {
         input_.enter(*r);
       }
+      break;
+    case SDL_KEYUP:
+      if (r != nullptr) input_.holdKey(*r, holdKeyOf(e.key.keysym.sym), false);
       break;
     default: break;
   }

@@ -191,6 +191,26 @@ TEST(Utf8Test, AppendLimitedKeepsWholeCodePoints) {
   EXPECT_EQ(codePointCount("Жёa😀"), 4U);
 }
 
+TEST_F(InputTest, AHoldKeyPressesAndReleasesTheControlThatNamesIt) {
+  button->pointer->key = HoldKey::Right;
+  in.holdKey(root, HoldKey::Left, true);  // no control names this key
+  in.holdKey(root, HoldKey::Right, true);
+  in.holdKey(root, HoldKey::Right, true);  // still held: no second press
+  EXPECT_EQ(downs, 1);
+  button->setActive(false);  // hidden while held, it still lets go
+  in.holdKey(root, HoldKey::Right, false);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(clicks, 0) << "holding is not a click";
+  button->setActive(true);
+  ViewObject& cover = root.addChild("Cover");  // a fade over everything takes the key
+  place(cover, 0, 0, 540, 960);
+  cover.blocksInput = true;
+  in.holdKey(root, HoldKey::Right, true);
+  in.holdKey(root, HoldKey::Right, false);
+  EXPECT_EQ(downs, 1);
+  EXPECT_EQ(ups, 1);
+}
+
 TEST_F(InputTest, DropdownOpensAListAndChoosesAnOption) {
   ViewObject& dd = root.addChild("Quality");
   place(dd, 100, 500, 300, 50);

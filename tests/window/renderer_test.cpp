@@ -148,6 +148,11 @@ TEST_F(RendererTest, ButtonsShowPressedAndUnusableStates) {
   const Pixel greyed = at(200, 350);
   EXPECT_TRUE(near(normal, 0x3D7BFF));
   EXPECT_LT(std::abs(greyed.r - greyed.b), std::abs(normal.r - normal.b) / 2) << "greyed out, not blue";
+  // What covers the unusable button and takes input on its own is drawn as it is.
+  ViewObject& cover = panel(b, "Cover", 0, 0, 100, 100, 0x232A3D);
+  cover.blocksInput = true;
+  draw(&input);
+  EXPECT_TRUE(near(at(150, 350), 0x232A3D, 6)) << "the cover is not faded with the button";
 
   input.pointerDown(root, 200, 150);
   draw(&input);
