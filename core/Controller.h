@@ -35,6 +35,7 @@ class LanguagesController;
 class NicknamesData;
 class StreamController;
 class Denomination;
+class SaveFiles;
 class SelectTypeVideo;
 class VisualShop;
 
@@ -381,6 +382,12 @@ class Controller final : public Behaviour {
   std::vector<ViewObject*> settingsPanel;
   // Sound objects: 0 carries the music source, 5, 6 and 7 the three sound-effect sources.
   std::vector<ViewObject*> Audio;
+
+  // --- the save as one file (onboarding/SaveButtons.cpp) ---
+  void ExportSave();  // writes the whole channel to a file and says where
+  void ImportSave();  // checks a save file; a sound one replaces the save and the game restarts on it
+  SaveFiles* saveFiles = nullptr;     // the host's side; none in a scene without one
+  ViewObject* SaveStatus = nullptr;   // the settings panel's line that answers the two buttons
 
  private:
   void runBranch(const std::string& name);

@@ -34,6 +34,12 @@ inline constexpr std::string_view kDaysAgo = "DAYSAGO";
 inline constexpr std::string_view kFrom = "OT";
 inline constexpr std::string_view kFollowers = "FOLLOWERS";
 inline constexpr std::string_view kBuyUpgrade = "BUYUPGRADE";
+// the save as one file
+inline constexpr std::string_view kSaveExported = "SAVE_EXPORTED";
+inline constexpr std::string_view kSaveImporting = "SAVE_IMPORTING";
+inline constexpr std::string_view kSaveCancelled = "SAVE_CANCELLED";
+inline constexpr std::string_view kSaveNotFound = "SAVE_NOTFOUND";
+inline constexpr std::string_view kSaveFailed = "SAVE_FAILED";
 
 // Every single key above: the content check requires each in every file.
 inline constexpr std::array kSingleKeys = {
@@ -59,6 +65,11 @@ inline constexpr std::array kSingleKeys = {
     kFrom,
     kFollowers,
     kBuyUpgrade,
+    kSaveExported,
+    kSaveImporting,
+    kSaveCancelled,
+    kSaveNotFound,
+    kSaveFailed,
 };
 
 // --- families: a prefix followed by the entry's index in decimal, from 0 ---

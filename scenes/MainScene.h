@@ -17,6 +17,7 @@ class Controller;
 class GamesService;
 class LanguagesController;
 class LanguagesManager;
+class SaveFiles;
 
 struct MainSceneServices {
   LanguagesManager& languagesManager;
@@ -24,6 +25,7 @@ struct MainSceneServices {
   Advertising& advertising;
   const GameContent& content;
   const std::vector<std::string>& nicknames;
+  SaveFiles* saveFiles = nullptr;  // the host's export and import of the save, where it has one
 };
 
 // What the part builders of the main scene share while the tree is made.

@@ -91,6 +91,7 @@ void buildSettingsPanel(MainSceneBuild& b) {
   ViewObject& backdrop = screenPanel(b.canvas, "SettingsPanel", Color::rgb(0x0B0E16, 0.72F));
   backdrop.setActive(false);
   c.SettingsPanel = &backdrop;
+  c.saveFiles = b.services.saveFiles;
   ViewObject& card = panel(backdrop, "Card", 0, 0, kCardW, 0, palette::kPanel, 28);
   card.blocksInput = true;
   c.settingsPanel.clear();
@@ -128,7 +129,26 @@ void buildSettingsPanel(MainSceneBuild& b) {
   y += 72;
   p.put(7, p.link("VK", "Our community", "UI_SETTINGS_COMMUNITY", kInset, y));
   p.put(8, p.link("Site", "Our website", "UI_SETTINGS_SITE", kInset + kHalf + 12, y));
-  y += 60 + 28;
+  y += 60 + 24;
+
+  // The channel as one file, to carry to another machine.
+  ViewObject& saveHeading =
+      label(card, "SaveTitle", "Your channel", kInset, y, kInner, 32, 22, palette::kInkSoft, HAlign::Left);
+  b.translate(saveHeading, "UI_SETTINGS_SAVE");
+  p.parts.push_back(&fades(saveHeading));
+  y += 40;
+  ViewObject& exportBtn = p.button("ExportSaveBtn", "Export save", "UI_SETTINGS_EXPORT", kInset, y, kHalf, 60,
+                                   palette::kSlot, palette::kInk);
+  exportBtn.child(0).text->size = 22;
+  exportBtn.button->onClick = [&c](ViewObject&) { c.ExportSave(); };
+  ViewObject& importBtn = p.button("ImportSaveBtn", "Import save", "UI_SETTINGS_IMPORT", kInset + kHalf + 12, y,
+                                   kHalf, 60, palette::kSlot, palette::kInk);
+  importBtn.child(0).text->size = 22;
+  importBtn.button->onClick = [&c](ViewObject&) { c.ImportSave(); };
+  y += 68;
+  c.SaveStatus = &label(card, "SaveStatus", "", kInset, y, kInner, 52, 16, palette::kInkSoft, HAlign::Left);
+  p.parts.push_back(&fades(*c.SaveStatus));
+  y += 52 + 20;
   // Element 9 stays empty: the recording panel hides it when a finished video is
   // reopened, and nothing of this panel should vanish then.
   if (p.parts.size() < 10) p.parts.resize(10, nullptr);

@@ -49,7 +49,7 @@ void Game::launch() {
   games_ = std::make_unique<LocalGamesService>(log_);
   ads_ = std::make_unique<NoAdvertising>(log_);
   sceneServices_ = std::make_unique<MainSceneServices>(
-      MainSceneServices{*languages_, *games_, *ads_, content_, nicknames_});
+      MainSceneServices{*languages_, *games_, *ads_, content_, nicknames_, &files_});
   runtime_ = std::make_unique<Runtime>(
       RuntimeServices{store_->prefs(), *random_, log_, resources_, audio_, device_},
       loadClips(resources_), options_.fixedDelta);
@@ -59,6 +59,7 @@ void Game::launch() {
                    if (fps) scene.add<FPSDisplay>(scene.root().addChild("FPSDisplay"), rt);
                  });
   runtime_->loadScene(scenes::kLoader);
+  ++launches_;
 }
 
 void Game::shutDown() {
@@ -75,6 +76,7 @@ void Game::frame(float dt) {
   runtime_->frame(dt);
   games_->poll();
   store_->poll();
+  if (pendingImport_) finishImport();
 }
 
 void Game::background() {

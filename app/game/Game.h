@@ -19,6 +19,8 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
+#include "app/game/SaveFile.h"
+#include "services/SaveFiles.h"
 
 namespace kv {
 
@@ -35,6 +37,7 @@ struct GameOptions {
   bool autoplay = false;  // the automatic video loop plays the main scene
   bool fpsOverlay = false;  // every scene shows the frame rate (where a window draws it)
   PersistentStore::Clock wallClock;  // when the store flushes; empty: the real clock
+  bool fileDialogs = false;  // the desktop's file dialogs pick the save file (the window)
 };
 
 class Game {
@@ -58,10 +61,28 @@ class Game {
   PersistentStore& store() { return *store_; }
   Log& log() { return log_; }
   const GameContent& content() const { return content_; }
+  // Counts launches: a host that keeps pointers into the scene drops them when it changes.
+  unsigned launches() const { return launches_; }
+
+  // The settings panel's save buttons (app/game/GameSaveFiles.cpp). An import is
+  // checked at once; the save is replaced, and the game relaunched on it, after the frame.
+  SaveFiles::Answer exportSaveFile();
+  SaveFiles::Answer importSaveFile();
 
  private:
   void launch();
   void shutDown();
+  void finishImport();
+
+  class Files final : public SaveFiles {
+   public:
+    explicit Files(Game& g) : g_(g) {}
+    Answer exportSave() override { return g_.exportSaveFile(); }
+    Answer importSave() override { return g_.importSaveFile(); }
+
+   private:
+    Game& g_;
+  };
 
   GameOptions options_;
   Log& log_;
@@ -77,6 +98,10 @@ class Game {
   std::unique_ptr<Advertising> ads_;
   std::unique_ptr<MainSceneServices> sceneServices_;
   std::unique_ptr<Runtime> runtime_;
+  Files files_{*this};
+  std::optional<SaveContents> pendingImport_;  // checked, waiting for the end of the frame
+  std::filesystem::path pendingImportFile_;
+  unsigned launches_ = 0;
 };
 
 // Loads and checks every content table and language file; returns the problems found.

@@ -178,6 +178,7 @@ class WindowHost final : public ScriptHost {
   double owed_ = 0;       // script game time asked for, not yet run as whole frames
   double lag_ = 0;        // real time a script's frames are behind
   const Scene* scene_ = nullptr;
+  unsigned launches_ = 0;
 };
 
 void WindowHost::resize() {
@@ -336,8 +337,10 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
   }
   last_ = now;
 
-  if (game_.runtime().scene() != scene_) {
+  // A relaunch (an imported save) may build its scene where the old one stood.
+  if (game_.runtime().scene() != scene_ || game_.launches() != launches_) {
     scene_ = game_.runtime().scene();
+    launches_ = game_.launches();
     input_.reset();
   }
   if (scriptFrames > 0) {
@@ -479,7 +482,9 @@ int runWindow(const GameOptions& options, const std::string& script) {
   window::WindowAudio audio(log);
   window::DesktopDevice device(log);
   window::Renderer draw(renderer.get(), log, loadSprites(options.resources, log), window::gameTheme());
-  Game game(options, log, audio, device);
+  GameOptions windowOptions = options;
+  windowOptions.fileDialogs = true;  // the save buttons ask with the desktop's dialogs
+  Game game(windowOptions, log, audio, device);
   WindowHost host(window.get(), renderer.get(), game, draw, audio);
   int status = 0;
   if (!script.empty()) {

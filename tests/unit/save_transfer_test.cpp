@@ -14,9 +14,11 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <sstream>
 #include <string>
 #include <thread>
 
+#include "app/game/Headless.h"
 #include "app/game/SaveTransfer.h"
 #include "core/KeyCatalogue.h"
 #include "platform/Log.h"
@@ -301,6 +303,76 @@ TEST_F(SaveTransfer, AKillDuringTheImportLeavesTheOldSaveOrTheNewOne) {
   }
   EXPECT_GT(sawOld, 0) << "no kill landed before the commit";
   EXPECT_GT(sawNew, 0) << "no import finished";
+}
+
+// The settings panel's two buttons, pressed as a player would in a headless game.
+class SaveButtons : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    options.dataDir = dir.path;
+    options.resources = KELVANE_RESOURCE_DIR;
+    options.seed = 4;
+    game = std::make_unique<Game>(options, log, audio, device);
+    host = std::make_unique<HeadlessHost>(*game);
+    driver = std::make_unique<ScriptDriver>(*host, out);
+    driver->setIncludeDir(KELVANE_SOURCE_DIR "/tests/e2e");
+    for (const char* line : {"include include/new-player.txt", "press Apps/Settings",
+                             "wait 0.6"}) {
+      ASSERT_TRUE(driver->runLine(line)) << line << "\n" << out.str();
+    }
+  }
+  std::string text() {
+    out.str("");
+    driver->runLine("text SaveStatus");
+    return out.str();
+  }
+
+  TempDir dir;
+  GameOptions options;
+  Log log;
+  SilentAudio audio;
+  LoggingDevice device{log};
+  std::unique_ptr<Game> game;
+  std::unique_ptr<HeadlessHost> host;
+  std::ostringstream out;
+  std::unique_ptr<ScriptDriver> driver;
+};
+
+TEST_F(SaveButtons, ExportThenImportBringsTheChannelBack) {
+  game->store().prefs().setFloat("Money", 321.5F);
+  ASSERT_TRUE(driver->runLine("press ExportSaveBtn"));
+  const std::string said = text();
+  EXPECT_NE(said.find("Saved to " + dir.path.string() + "/kelvane-save-"), std::string::npos) << said;
+
+  game->store().prefs().setFloat("Money", 5.0F);
+  const unsigned launches = game->launches();
+  ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));
+  EXPECT_NE(text().find("Loading " + dir.path.string() + "/kelvane-save-"), std::string::npos);
+  ASSERT_TRUE(driver->runLine("wait 0.1"));
+  EXPECT_EQ(game->launches(), launches + 1) << "the game restarts on the imported save";
+  EXPECT_EQ(game->store().prefs().getFloat("Money"), 321.5F);
+  bool copy = false;
+  for (const auto& e : fs::directory_iterator(dir.path)) {
+    copy = copy || e.path().filename().string().starts_with("prefs.sqlite3.before-import-");
+  }
+  EXPECT_TRUE(copy);
+}
+
+TEST_F(SaveButtons, ABadOrMissingFileChangesNothingAndSaysWhy) {
+  ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));
+  EXPECT_EQ(text(), "SaveStatus = \"No save file in " + dir.path.string() +
+                        ". Put one there, named kelvane-save-….json.\"\n");
+  writeBytes(dir.path / "kelvane-save-20991231-000000.json", "{\"format\": \"kelvane-save\", \"formatVersion\": 9}");
+  const float money = game->store().prefs().getFloat("Money");
+  const unsigned launches = game->launches();
+  ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));
+  EXPECT_NE(text().find("Nothing was changed: " + dir.path.string() +
+                        "/kelvane-save-20991231-000000.json: /formatVersion: is 9"),
+            std::string::npos)
+      << text();
+  ASSERT_TRUE(driver->runLine("wait 0.1"));
+  EXPECT_EQ(game->launches(), launches);
+  EXPECT_EQ(game->store().prefs().getFloat("Money"), money);
 }
 
 }  // namespace
