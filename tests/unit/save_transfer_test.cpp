@@ -316,7 +316,8 @@ class SaveButtons : public ::testing::Test {
     host = std::make_unique<HeadlessHost>(*game);
     driver = std::make_unique<ScriptDriver>(*host, out);
     driver->setIncludeDir(KELVANE_SOURCE_DIR "/tests/e2e");
-    for (const char* line : {"include include/new-player.txt", "press Apps/Settings",
+    // Past the tutorial, which has its own tests.
+    for (const char* line : {"set int educationStep 43", "include include/new-player.txt", "press Apps/Settings",
                              "wait 0.6"}) {
       ASSERT_TRUE(driver->runLine(line)) << line << "\n" << out.str();
     }
