@@ -22,7 +22,9 @@ void setShown(ViewObject* o, bool shown) {
   if (o != nullptr) o->setActive(shown);
 }
 
-bool buttonEnabled(const ViewObject* o) { return o != nullptr && o->button && o->button->enabled; }
+bool buttonEnabled(const ViewObject* o) {
+  return o != nullptr && o->button && o->button->enabled;
+}
 
 void setButtonEnabled(ViewObject* o, bool enabled) {
   if (o != nullptr && o->button) o->button->enabled = enabled;
@@ -43,7 +45,9 @@ void restoreLook(const std::vector<ViewObject*>& parts) {
 }  // namespace
 
 void Controller::ShowStep(int numberText) {
-  if (TutorialPanel == nullptr || numberText < 0 || numberText >= static_cast<int>(TutorialTexts_.size())) return;
+  if (TutorialPanel == nullptr || numberText < 0 ||
+      numberText >= static_cast<int>(TutorialTexts_.size()))
+    return;
   const TutorialTexts& row = TutorialTexts_[static_cast<std::size_t>(numberText)];
   ViewObject* line = element(TutorialOBJS, 3);
   const bool opening = !TutorialPanel->activeSelf() || !buttonEnabled(TutorialPanel);

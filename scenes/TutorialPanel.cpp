@@ -35,10 +35,11 @@ void buildTutorialPanel(MainSceneBuild& b) {
   frame.setActive(false);
 
   ViewObject& bubble = fading(picture(root, "Bubble", "tutorial_bubble", 142, 36, 386, 300));
-  ViewObject& line = fading(label(bubble, "Line", "", 46, 16, 322, 226, 23, palette::kInk, HAlign::Left));
+  ViewObject& line =
+      fading(label(bubble, "Line", "", 46, 16, 322, 226, 23, palette::kInk, HAlign::Left));
   line.text->color.a = 0;
-  ViewObject& hint = fading(label(bubble, "TapHint", "Tap to continue", 46, 256, 322, 36, 18, palette::kInkSoft,
-                                  HAlign::Right));
+  ViewObject& hint = fading(label(bubble, "TapHint", "Tap to continue", 46, 256, 322, 36, 18,
+                                  palette::kInkSoft, HAlign::Right));
   b.translate(hint, "UI_TUTORIAL_TAP");
 
   c.TutorialPanel = &root;

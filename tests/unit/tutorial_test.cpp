@@ -32,7 +32,9 @@ class Tutorial : public MainSceneFixture {
   ViewObject& part(std::size_t i) { return *c().TutorialOBJS.at(i); }
   bool inDialogue() { return panel().activeSelf() && panel().button->enabled; }
   const std::string& line() { return part(3).text->text; }
-  const std::string& dialog(int step) { return c().TutorialTexts_.at(static_cast<std::size_t>(step)).Dialog; }
+  const std::string& dialog(int step) {
+    return c().TutorialTexts_.at(static_cast<std::size_t>(step)).Dialog;
+  }
 
   // A video of type 3 ready to be created: all points spent, a title typed.
   void completeVideo() {
@@ -61,11 +63,22 @@ TEST_F(Tutorial, AtStartTheStoredStepComesBackUnlessAnEventShowsIt) {
     bool created;
     bool shown;
   } cases[] = {
-      {0, true, true},   {12, true, true},  {24, true, true},  {26, true, true},
-      {25, true, false}, {27, true, false}, {29, true, false}, {32, true, false},
-      {33, true, false}, {43, true, false}, {0, false, false},
+      {0, true, true},
+      {12, true, true},
+      {24, true, true},
+      {26, true, true},
+      {25, true, false},
+      {27, true, false},
+      {29, true, false},
+      {32, true, false},
+      {33, true, false},
+      {43, true, false},
+      {0, false, false},
       // Closed in the middle of a dialogue: no event would show these lines again.
-      {28, true, true},  {30, true, true},  {36, true, true},  {42, true, true},
+      {28, true, true},
+      {30, true, true},
+      {36, true, true},
+      {42, true, true},
   };
   for (const auto& k : cases) {
     launchAt(k.step, k.created);
@@ -201,7 +214,8 @@ TEST_F(Tutorial, TheLastRowReportsTheAchievementOnce) {
     EXPECT_EQ(store.getInt("education"), earned == 1 ? 1 : 2) << "ach13 " << earned;
     EXPECT_EQ(store.getInt("ach13"), 1);
     bool reported = false;
-    for (const LogLine& l : log.takeNew()) reported |= l.text == "games service: achievement " + c().Achievements[13];
+    for (const LogLine& l : log.takeNew())
+      reported |= l.text == "games service: achievement " + c().Achievements[13];
     EXPECT_EQ(reported, earned == 0) << "ach13 " << earned;
   }
 }

@@ -9,16 +9,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/window/Text.h"
 #include "localization/TextKeys.h"
 #include "platform/Layout.h"
-#include "app/window/Text.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
 namespace {
 
 // The lines of one language file whose key starts with `prefix` and a digit.
-std::vector<std::pair<std::string, std::string>> familyLines(const std::string& code, const std::string& prefix) {
+std::vector<std::pair<std::string, std::string>> familyLines(const std::string& code,
+                                                             const std::string& prefix) {
   std::ifstream in(std::string(KELVANE_RESOURCE_DIR) + "/Languages/" + code + ".txt");
   std::vector<std::pair<std::string, std::string>> out;
   for (std::string line; std::getline(in, line);) {
@@ -63,7 +64,8 @@ TEST_F(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
   for (const char* code : {"ru", "en"}) {
     for (const auto& [key, text] : familyLines(code, std::string(textkeys::kTutorial))) {
       ++checked;
-      const auto lines = window::layoutText(text, false, box.w, measure, static_cast<float>(px) * 1.1F);
+      const auto lines =
+          window::layoutText(text, false, box.w, measure, static_cast<float>(px) * 1.1F);
       const float height = lineHeight * static_cast<float>(lines.size());
       if (height > box.h) {
         problems << "\n  " << code << " " << key << ": " << lines.size() << " lines need " << height
@@ -71,13 +73,14 @@ TEST_F(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
       }
       std::istringstream words(text);
       for (std::string word; words >> word;) {
-        if (measure(word) > box.w) problems << "\n  " << code << " " << key << ": '" << word << "' is wider than the box";
+        if (measure(word) > box.w)
+          problems << "\n  " << code << " " << key << ": '" << word << "' is wider than the box";
       }
     }
   }
   EXPECT_GE(checked, 86) << "43 lines in each of the two languages";
-  EXPECT_TRUE(problems.str().empty()) << "lines that do not fit " << box.w << "x" << box.h << " at " << px
-                                      << " px (shorten them):" << problems.str();
+  EXPECT_TRUE(problems.str().empty()) << "lines that do not fit " << box.w << "x" << box.h << " at "
+                                      << px << " px (shorten them):" << problems.str();
 }
 
 }  // namespace
