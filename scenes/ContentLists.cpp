@@ -1,5 +1,6 @@
 #include "scenes/ContentLists.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -80,10 +81,8 @@ std::vector<Controller::TutorialTexts> loadTutorialRows(const Resources& resourc
 namespace {
 
 bool isHookStep(std::size_t step) {
-  for (int hook : tutorial::kHookSteps) {
-    if (static_cast<std::size_t>(hook) == step) return true;
-  }
-  return false;
+  return std::ranges::any_of(tutorial::kHookSteps,
+                             [step](int hook) { return static_cast<std::size_t>(hook) == step; });
 }
 
 }  // namespace
@@ -118,7 +117,7 @@ void checkTutorialPictures(const std::vector<Controller::TutorialTexts>& rows, c
   }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string& picture = rows[i].spriteOfStepTutorial;
-    if (!picture.empty() && names.count(picture) == 0) {
+    if (!picture.empty() && !names.contains(picture)) {
       throw ContentError(file, "/rows/" + std::to_string(i) + "/sprite",
                          "'" + picture + "' is not a picture of Content/sprites.json");
     }
