@@ -71,7 +71,9 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
     ViewObject& look = button(looks, std::to_string(i), "", x, y, 104, 104, palette::kPanel);
     look.image->cornerRadius = 52;
     // Child 0 is the ring that marks the picked look, child 1 the look itself.
-    ViewObject& ring = panel(look, "Ring", 2, 2, 100, 100, colour(c, 5, palette::kSettingOff), 50);
+    // A soft grey ring until a look is picked (the colour table's "off" grey is
+    // the muted switches' darker one).
+    ViewObject& ring = panel(look, "Ring", 2, 2, 100, 100, palette::kSettingOff, 50);
     (void)ring;
     picture(look, "Picture", cc.characterSprite(0, static_cast<int>(i)), 8, 8, 88, 88);
     look.button->onClick = [&cc](ViewObject& self) { cc.SelectIconCharacter(self); };
