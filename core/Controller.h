@@ -19,6 +19,8 @@
 #include "platform/Scene.h"
 #include "platform/TimedTask.h"
 #include "platform/ViewObject.h"
+#include "video/BreakdownPanelRefs.h"
+#include "video/ResultBreakdown.h"
 
 namespace kv {
 
@@ -388,6 +390,13 @@ class Controller final : public Behaviour {
   void ImportSave();  // checks a save file; a sound one replaces the save and the game restarts on it
   SaveFiles* saveFiles = nullptr;     // the host's side; none in a scene without one
   ViewObject* SaveStatus = nullptr;   // the settings panel's line that answers the two buttons
+  // --- why a video did well or not (video/ResultBreakdownPanel.cpp) ---
+  void Breakdown();                             // turns the results card over to the breakdown, and back
+  void BreakdownOf(const std::string& measure);  // "Views" ... "Revenue", or "Qualities"
+  void PresentBreakdown();                      // fills the breakdown of the results on screen
+  bool recordBreakdown = true;                  // off only to prove the results do not depend on it
+  std::optional<ResultBreakdown> breakdown;     // of the results on screen; none for an older video
+  BreakdownPanelRefs breakdownPanel;
 
  private:
   void runBranch(const std::string& name);

@@ -210,6 +210,7 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       {"FollowersPlus", anyInt()},
       {"CommentResults", flag()},
       {"CommentsForVideo", flag()},
+      {"ResultsBreakdown", anyString()},
       // economy
       {"AllBuyedGames", intIn(0, c.librarySlots)},
       {"PartnersInt", indexInto(sizeOf(c.partners), "partner program", true)},

@@ -40,6 +40,23 @@ inline constexpr std::string_view kSaveImporting = "SAVE_IMPORTING";
 inline constexpr std::string_view kSaveCancelled = "SAVE_CANCELLED";
 inline constexpr std::string_view kSaveNotFound = "SAVE_NOTFOUND";
 inline constexpr std::string_view kSaveFailed = "SAVE_FAILED";
+// the results' breakdown
+inline constexpr std::string_view kBreakdownWhy = "BREAKDOWN_WHY";
+inline constexpr std::string_view kBreakdownBack = "BREAKDOWN_BACK";
+inline constexpr std::string_view kBreakdownBase = "BREAKDOWN_BASE";
+inline constexpr std::string_view kBreakdownPromotion = "BREAKDOWN_PROMOTION";
+inline constexpr std::string_view kBreakdownFeaturedGame = "BREAKDOWN_FEATUREDGAME";
+inline constexpr std::string_view kBreakdownPartner = "BREAKDOWN_PARTNER";
+inline constexpr std::string_view kBreakdownAdvertiser = "BREAKDOWN_ADVERTISER";
+inline constexpr std::string_view kBreakdownFeaturedAdvertiser = "BREAKDOWN_FEATUREDADVERTISER";
+inline constexpr std::string_view kBreakdownRounding = "BREAKDOWN_ROUNDING";
+inline constexpr std::string_view kBreakdownTotal = "BREAKDOWN_TOTAL";
+inline constexpr std::string_view kBreakdownMissed = "BREAKDOWN_MISSED";
+inline constexpr std::string_view kBreakdownAllMet = "BREAKDOWN_ALLMET";
+inline constexpr std::string_view kBreakdownBest = "BREAKDOWN_BEST";
+inline constexpr std::string_view kBreakdownAnd = "BREAKDOWN_AND";
+inline constexpr std::string_view kBreakdownMissing = "BREAKDOWN_MISSING";
+inline constexpr std::string_view kBreakdownNoRevenue = "BREAKDOWN_NOREVENUE";
 
 // Every single key above: the content check requires each in every file.
 inline constexpr std::array kSingleKeys = {
@@ -70,6 +87,22 @@ inline constexpr std::array kSingleKeys = {
     kSaveCancelled,
     kSaveNotFound,
     kSaveFailed,
+    kBreakdownWhy,
+    kBreakdownBack,
+    kBreakdownBase,
+    kBreakdownPromotion,
+    kBreakdownFeaturedGame,
+    kBreakdownPartner,
+    kBreakdownAdvertiser,
+    kBreakdownFeaturedAdvertiser,
+    kBreakdownRounding,
+    kBreakdownTotal,
+    kBreakdownMissed,
+    kBreakdownAllMet,
+    kBreakdownBest,
+    kBreakdownAnd,
+    kBreakdownMissing,
+    kBreakdownNoRevenue,
 };
 
 // --- families: a prefix followed by the entry's index in decimal, from 0 ---

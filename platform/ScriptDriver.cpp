@@ -94,6 +94,20 @@ bool fullyInside(const Rect& inner, const Rect& outer) {
   return inner.y >= outer.y - kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
 }
 
+// Each shown label below `o`, a line each: its path below `o` and its text.
+std::string shownTexts(const ViewObject& o, const std::string& path) {
+  std::string out;
+  for (const auto& child : o.children()) {
+    if (!child->activeSelf()) continue;
+    const std::string at = path.empty() ? child->name : path + "/" + child->name;
+    if (const std::string* t = child->readableText(); t != nullptr && !t->empty()) {
+      out += "\n  " + at + " = " + quoteText(*t);
+    }
+    out += shownTexts(*child, at);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string quoteText(const std::string& text) { return "\"" + escapeForOutput(text) + "\""; }
@@ -190,8 +204,11 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
     }
     if (cmd == "shown") return {true, rest + " = " + (found[0]->shown() ? "yes" : "no"), ""};
     const std::string* t = found[0]->readableText();
-    if (t == nullptr) return {false, "", rest + " has no text label"};
-    return {true, rest + " = " + quoteText(*t), ""};
+    if (t != nullptr) return {true, rest + " = " + quoteText(*t), ""};
+    // A panel without a label of its own reads as the shown labels inside it.
+    std::string lines = shownTexts(*found[0], "");
+    if (lines.empty()) return {false, "", rest + " has no text label and shows none inside"};
+    return {true, rest + ":" + lines, ""};
   }
   if (cmd == "screen") return screen();
   if (cmd == "get") return get(rest);

@@ -63,6 +63,8 @@ void buildHud(MainSceneBuild& b);
 void buildStreamPanel(MainSceneBuild& b);
 // Video production: the hub, the setup, recording, results, top videos and skills screens.
 void buildVideoProduction(MainSceneBuild& b);
+// The "Why?" side of the results card (after the results panel it lies over).
+void buildResultsBreakdown(MainSceneBuild& b);
 // The content of the creation forms and of the economy screens (after the HUD, whose money counter they use).
 void buildCreationScreens(MainSceneBuild& b);
 void buildEconomyScreens(MainSceneBuild& b);

@@ -410,6 +410,7 @@ void buildVideoProduction(MainSceneBuild& b) {
   buildSetupPanel(b, *stv);
   buildStreamTypeChooser(b, *stv);
   buildResultsPanel(b);
+  buildResultsBreakdown(b);
   buildTopVideosPanel(b);
   buildSkillsPanel(b);
   buildSelectGamePopup(b);

@@ -12,6 +12,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Saturate.h"
 #include "services/GamesService.h"
+#include "video/ResultBreakdown.h"
 #include "video/VideoCommon.h"
 
 namespace kv {
@@ -46,6 +47,10 @@ std::int64_t drawCount(Controller& c, std::int64_t a, std::int64_t b) {
 void Controller::ShowVideoResults() {
   PrefStore& p = prefs();
   const float F = p.getFloat("Followers");
+  // The terms are written down only while the numbers are made; a reopened video reads them back.
+  const bool firstDisplay = p.getInt("ValuesOfVideo") == 0;
+  ResultBreakdown made;
+  BreakdownRecorder rec(firstDisplay && recordBreakdown ? &made : nullptr);
 
   // 1. What the video type asks for.
   std::array<int, kCategories> requested{};
@@ -77,6 +82,7 @@ void Controller::ShowVideoResults() {
   auto& variables = commentsTypes.commentsVariables;
   for (std::size_t i = 0; i < kCategories; ++i) {
     low[i] = counters[i] < requested[i];
+    rec.verdict(static_cast<int>(i), requested[i], counters[i], !low[i]);
     if (i < variables.size()) {
       variables[i].Low = low[i];
       variables[i].buff = !low[i];
@@ -149,28 +155,48 @@ void Controller::ShowVideoResults() {
   std::int64_t Nplus = 0;
   if (F < 50) {
     V = F > 10 ? F * rt_.random().range(1.0F, 3.0F) : static_cast<float>(drawInt(*this, 5, 19));
+    rec.start(Measure::Views, TermKind::Base, V);
     Nplus = drawInt(*this, 0, 14);
     C = 0;
     L = V / static_cast<float>(drawInt(*this, 5, 14));
     D = V / static_cast<float>(drawInt(*this, 15, 19));
-  } else if (F < 10000) {
-    const float E = sponsoredViews();
-    V = E + F * rt_.random().range(0.7F, 2.5F);
-    Nplus = drawCount(*this, truncToInt64(V) / 30, truncToInt64(V) / 7 - 1);
-    C = F / static_cast<float>(drawInt(*this, 10, 19));
-    L = V / static_cast<float>(drawInt(*this, 5, 14));
-    D = V / static_cast<float>(drawInt(*this, 14, 24));
   } else {
+    // The promotion's views are added to the followers' own; both draws keep their order.
+    const bool middle = F < 10000;
     const float E = sponsoredViews();
-    V = E + F * rt_.random().range(0.3F, 1.5F);
-    Nplus = drawCount(*this, truncToInt64(V) / 70, truncToInt64(V) / 35 - 1);
-    C = F / static_cast<float>(drawInt(*this, 12, 19));
-    L = V / static_cast<float>(drawInt(*this, 5, 14));
-    D = V / static_cast<float>(drawInt(*this, 20, 24));
+    const float fromFollowers = F * (middle ? rt_.random().range(0.7F, 2.5F) : rt_.random().range(0.3F, 1.5F));
+    V = E + fromFollowers;
+    rec.start(Measure::Views, TermKind::Base, fromFollowers);
+    if (S >= 1) rec.moved(Measure::Views, TermKind::Promotion, fromFollowers, V);
+    if (middle) {
+      Nplus = drawCount(*this, truncToInt64(V) / 30, truncToInt64(V) / 7 - 1);
+      C = F / static_cast<float>(drawInt(*this, 10, 19));
+      L = V / static_cast<float>(drawInt(*this, 5, 14));
+      D = V / static_cast<float>(drawInt(*this, 14, 24));
+    } else {
+      Nplus = drawCount(*this, truncToInt64(V) / 70, truncToInt64(V) / 35 - 1);
+      C = F / static_cast<float>(drawInt(*this, 12, 19));
+      L = V / static_cast<float>(drawInt(*this, 5, 14));
+      D = V / static_cast<float>(drawInt(*this, 20, 24));
+    }
   }
+  rec.start(Measure::Comments, TermKind::Base, C);
+  rec.start(Measure::Likes, TermKind::Base, L);
+  rec.start(Measure::Dislikes, TermKind::Base, D);
+  rec.start(Measure::Followers, TermKind::Base, static_cast<double>(Nplus));
+  // Notes how one push moved all five numbers.
+  auto pushed = [&](TermKind kind, int category, auto&& push) {
+    const std::int64_t n0 = Nplus;
+    const float v0 = V, c0 = C, l0 = L, d0 = D;
+    push();
+    rec.moved(Measure::Followers, kind, static_cast<double>(n0), static_cast<double>(Nplus), category);
+    rec.moved(Measure::Views, kind, v0, V, category);
+    rec.moved(Measure::Comments, kind, c0, C, category);
+    rec.moved(Measure::Likes, kind, l0, L, category);
+    rec.moved(Measure::Dislikes, kind, d0, D, category);
+  };
 
   float R = 0;
-  const bool firstDisplay = p.getInt("ValuesOfVideo") == 0;
   if (!firstDisplay) {
     // 7. The numbers of this video are already final.
     Nplus = p.getInt("FollowersPlus");
@@ -182,50 +208,67 @@ void Controller::ShowVideoResults() {
   } else {
     // 8. Each quality pushes the numbers by its verdict.
     for (std::size_t i = 0; i < kCategories; ++i) {
-      if (low[i]) {
-        Nplus -= Nplus / drawInt(*this, 7, 13);
-        V -= step(V, drawInt(*this, 6, 13));
-        C -= step(C, drawInt(*this, 7, 16));
-        L -= step(L, drawInt(*this, 10, 24));
-        D += step(D, drawInt(*this, 10, 24));
-      } else {
-        Nplus += Nplus / drawInt(*this, 9, 16);
-        V += step(V, drawInt(*this, 9, 18));
-        C += step(C, drawInt(*this, 7, 24));
-        L += step(L, drawInt(*this, 13, 29));
-        D -= step(D, drawInt(*this, 10, 19));
-        if (i >= 6) NewLVLSkill(static_cast<int>(i) - 6);
-      }
+      pushed(TermKind::Quality, static_cast<int>(i), [&] {
+        if (low[i]) {
+          Nplus -= Nplus / drawInt(*this, 7, 13);
+          V -= step(V, drawInt(*this, 6, 13));
+          C -= step(C, drawInt(*this, 7, 16));
+          L -= step(L, drawInt(*this, 10, 24));
+          D += step(D, drawInt(*this, 10, 24));
+        } else {
+          Nplus += Nplus / drawInt(*this, 9, 16);
+          V += step(V, drawInt(*this, 9, 18));
+          C += step(C, drawInt(*this, 7, 24));
+          L += step(L, drawInt(*this, 13, 29));
+          D -= step(D, drawInt(*this, 10, 19));
+        }
+      });
+      if (!low[i] && i >= 6) NewLVLSkill(static_cast<int>(i) - 6);
     }
     // 9. A game featured by the newspaper draws more viewers.
     if (selectedGame >= 0 && selectedGame < static_cast<int>(gamesShops.size()) &&
         gamesShops[static_cast<std::size_t>(selectedGame)].boosted) {
-      Nplus += Nplus / drawInt(*this, 4, 7);
-      V += step(V, drawInt(*this, 3, 7));
-      C += step(C, drawInt(*this, 5, 12));
-      L += step(L, drawInt(*this, 6, 14));
-      D -= step(D, drawInt(*this, 5, 9));
+      pushed(TermKind::FeaturedGame, -1, [&] {
+        Nplus += Nplus / drawInt(*this, 4, 7);
+        V += step(V, drawInt(*this, 3, 7));
+        C += step(C, drawInt(*this, 5, 12));
+        L += step(L, drawInt(*this, 6, 14));
+        D -= step(D, drawInt(*this, 5, 9));
+      });
     }
     // 10. Revenue: the partner program pays per whole block of views, the advertiser a fee.
     const int partner = p.getInt("PartnersInt");
     if (partner != 100 && partner >= 0 && partner < static_cast<int>(partners.size())) {
       const PartnersInfo& program = partners[static_cast<std::size_t>(partner)];
       R = static_cast<float>(roundHalfEven(V / static_cast<float>(program.viewsPerRevenue))) * program.revenuePerView;
+      rec.moved(Measure::Revenue, TermKind::Partner, 0, R);
     }
     if (selectedAD != 100 && selectedAD >= 0 && selectedAD < static_cast<int>(adTypes.size())) {
       const ADType& a = adTypes[static_cast<std::size_t>(selectedAD)];
-      float x = rt_.random().range(a.RevenueMin, a.RevenueMax);
+      const float fee = rt_.random().range(a.RevenueMin, a.RevenueMax);
+      float x = fee;
       if (a.adBoosted) x += step(x, drawInt(*this, 2, 5));
+      // The fee alone would have brought R to `withFee`; the featured bonus did the rest.
+      const float before = R;
+      const float withFee = before + fee;
       R += x;
+      rec.moved(Measure::Revenue, TermKind::Advertiser, before, withFee);
+      if (a.adBoosted) rec.moved(Measure::Revenue, TermKind::FeaturedAdvertiser, withFee, R);
     }
   }
 
   // 11.
-  V = static_cast<float>(roundHalfEven(V));
-  C = static_cast<float>(roundHalfEven(C));
-  L = static_cast<float>(roundHalfEven(L));
-  D = static_cast<float>(roundHalfEven(D));
-  R = static_cast<float>(roundHalfEven(R));
+  auto roundOff = [&](Measure m, float& x) {
+    const float before = x;
+    x = static_cast<float>(roundHalfEven(x));
+    rec.rounded(m, before, x);
+  };
+  roundOff(Measure::Views, V);
+  roundOff(Measure::Comments, C);
+  roundOff(Measure::Likes, L);
+  roundOff(Measure::Dislikes, D);
+  roundOff(Measure::Revenue, R);
+  rec.rounded(Measure::Followers, static_cast<double>(Nplus), static_cast<double>(clampToInt(Nplus)));
   views = V;
   commentsVideo = C;
   likes = L;
@@ -247,6 +290,13 @@ void Controller::ShowVideoResults() {
   p.setFloat("Likes", L);
   p.setFloat("Dislikes", D);
   p.setFloat("Revenue", R);
+  if (firstDisplay) {
+    breakdown = recordBreakdown ? std::optional<ResultBreakdown>(made) : std::nullopt;
+    if (recordBreakdown) p.setString("ResultsBreakdown", made.serialize());
+  } else {
+    // A video whose results an older build stored has no breakdown: the panel says so.
+    breakdown = ResultBreakdown::parse(p.getString("ResultsBreakdown"));
+  }
 
   // 15. Display.
   for (std::size_t i = 0; i < 10; ++i) {
@@ -272,6 +322,7 @@ void Controller::ShowVideoResults() {
   if (p.getInt("educationStep") == 33) ShowStep(33);
   for (ViewObject* like : LikesBTN) setShown(like, true);
   ShowCommentCards();
+  PresentBreakdown();
 }
 
 // Only the comments there are get a card; with none, a line says so.
@@ -294,6 +345,7 @@ void Controller::BookVideoResults() {
   p.setFloat("Money", p.getFloat("Money") + revenue);
   p.setInt("AllVideos", p.getInt("AllVideos") + 1);
   for (const char* key : {"ValuesOfVideo", "CommentResults", "CommentsForVideo", "VideoRecording"}) p.setInt(key, 0);
+  p.setString("ResultsBreakdown", "");  // the breakdown belongs to the video just booked
   p.setFloat("VideosViews", p.getFloat("VideosViews") + views);
   cameraPoints = montagePoints = voicePoints = qualityPoints = BackgroundPoints = MusicPoints = 0;
   HumorPoints = CreativityPoints = LampPoints = 0;

@@ -1,0 +1,210 @@
+// The "Why?" side of the results card: for each of the six numbers the terms that
+// made it, in the order they were applied, with bars for their size (green gains,
+// red losses); the nine qualities asked against given; and a one-line verdict.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "core/Controller.h"
+#include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
+#include "platform/NumberFormat.h"
+#include "video/VideoCommon.h"
+
+namespace kv {
+
+using namespace video;
+
+namespace {
+
+constexpr const char* kMeasureNames[kMeasures] = {"Views", "Comments", "Likes", "Dislikes", "Followers", "Revenue"};
+constexpr const char* kQualitiesTab = "Qualities";
+constexpr const char* kCategoryKeys[kQualityCategories] = {
+    "UI_VIDEO_CAMERA",     "UI_VIDEO_MONTAGE", "UI_VIDEO_VOICE", "UI_VIDEO_QUALITY",    "UI_VIDEO_BACKGROUND",
+    "UI_VIDEO_MUSIC",      "UI_VIDEO_HUMOR",   "UI_VIDEO_CREATIVITY", "UI_VIDEO_LAMP"};
+
+std::string tr(Controller& c, std::string_view key) {
+  return c.languagesManager().text(std::string(key));
+}
+
+std::string withArgs(std::string pattern, const std::string& a, const std::string& b = {}) {
+  for (const auto& [mark, value] : {std::pair<std::string, const std::string&>{"{0}", a}, {"{1}", b}}) {
+    for (auto at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + value.size())) {
+      pattern.replace(at, mark.size(), value);
+    }
+  }
+  return pattern;
+}
+
+// Whole amounts in the game's general format, others with two decimals; an amount a
+// float step left a hair off a whole number reads as that whole number.
+std::string amountText(double v) {
+  const double whole = std::round(v);
+  if (std::abs(v - whole) < 0.005 && std::abs(whole) < 9.0e15) {
+    return formatGeneral(static_cast<std::int64_t>(whole));
+  }
+  return formatFixed(v, 2);
+}
+std::string signedText(double v) { return (v > 0 ? "+" : "") + amountText(v); }
+
+std::string categoryName(Controller& c, int category) {
+  if (category < 0 || category >= kQualityCategories) return {};
+  return tr(c, kCategoryKeys[category]);
+}
+
+std::string termName(Controller& c, const BreakdownTerm& t, const ResultBreakdown& b) {
+  using namespace textkeys;
+  switch (t.kind) {
+    case TermKind::Base: return tr(c, kBreakdownBase);
+    case TermKind::Promotion: return tr(c, kBreakdownPromotion);
+    case TermKind::Quality: {
+      const bool met = b.qualities[static_cast<std::size_t>(t.category)].met;
+      return categoryName(c, t.category) + (met ? " \u2713" : " \u2717");
+    }
+    case TermKind::FeaturedGame: return tr(c, kBreakdownFeaturedGame);
+    case TermKind::Partner: return tr(c, kBreakdownPartner);
+    case TermKind::Advertiser: return tr(c, kBreakdownAdvertiser);
+    case TermKind::FeaturedAdvertiser: return tr(c, kBreakdownFeaturedAdvertiser);
+    case TermKind::Rounding: return tr(c, kBreakdownRounding);
+  }
+  return {};
+}
+
+// "A", "A and B", "A, B and C".
+std::string listText(Controller& c, const std::vector<std::string>& names) {
+  std::string out;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) out += i + 1 == names.size() ? " " + tr(c, textkeys::kBreakdownAnd) + " " : ", ";
+    out += names[i];
+  }
+  return out;
+}
+
+// Which qualities fell short, and which term other than the base brought the most views.
+std::string verdictText(Controller& c, const ResultBreakdown& b) {
+  std::vector<std::string> missed;
+  for (int i = 0; i < kQualityCategories; ++i) {
+    if (!b.qualities[static_cast<std::size_t>(i)].met) missed.push_back(categoryName(c, i));
+  }
+  std::string out = missed.empty() ? tr(c, textkeys::kBreakdownAllMet)
+                                   : withArgs(tr(c, textkeys::kBreakdownMissed), listText(c, missed));
+  const BreakdownTerm* best = nullptr;
+  for (const auto& t : b.of(Measure::Views)) {
+    if (t.kind == TermKind::Base || t.kind == TermKind::Rounding || t.amount <= 0) continue;
+    if (best == nullptr || t.amount > best->amount) best = &t;
+  }
+  if (best != nullptr) {
+    std::string name = best->kind == TermKind::Quality ? categoryName(c, best->category) : termName(c, *best, b);
+    out += ". " + withArgs(tr(c, textkeys::kBreakdownBest), name, amountText(best->amount));
+  }
+  return out + ".";
+}
+
+void fillTerms(Controller& c, const ResultBreakdown& b, Measure m) {
+  BreakdownPanelRefs& ui = c.breakdownPanel;
+  std::vector<const BreakdownTerm*> shown;
+  for (const auto& t : b.of(m)) {
+    if (t.kind == TermKind::Base || t.amount != 0) shown.push_back(&t);
+  }
+  double largest = 0;
+  for (const auto* t : shown) largest = std::max(largest, std::abs(t->amount));
+  for (std::size_t i = 0; i < ui.termRows.size(); ++i) {
+    const auto& row = ui.termRows[i];
+    setShown(row.row, i < shown.size());
+    if (i >= shown.size()) continue;
+    const BreakdownTerm& t = *shown[i];
+    setText(row.name, termName(c, t, b));
+    setText(row.amount, t.kind == TermKind::Base ? amountText(t.amount) : signedText(t.amount));
+    if (row.bar != nullptr && row.bar->image) {
+      const float w = largest > 0 ? static_cast<float>(std::abs(t.amount) / largest) * ui.barWidth : 0;
+      row.bar->rect.offsetMax.x = row.bar->rect.offsetMin.x + (t.amount != 0 ? std::max(w, 3.0F) : 0);
+      row.bar->image->color = t.kind == TermKind::Base ? ui.baseColor : t.amount > 0 ? ui.gainColor : ui.lossColor;
+    }
+  }
+  setText(ui.total, tr(c, textkeys::kBreakdownTotal) + " = " + amountText(b.total(m)));
+  if (ui.total != nullptr) {
+    const float rows = static_cast<float>(std::min(shown.size(), ui.termRows.size()));
+    const float h = ui.total->rect.offsetMax.y - ui.total->rect.offsetMin.y;
+    ui.total->rect.offsetMax.y = -(rows * ui.rowHeight + 4);
+    ui.total->rect.offsetMin.y = ui.total->rect.offsetMax.y - h;
+  }
+  const bool nothing = m == Measure::Revenue && shown.empty();
+  setShown(ui.note, nothing);
+  setShown(ui.total, !nothing);
+  if (nothing) setText(ui.note, tr(c, textkeys::kBreakdownNoRevenue));
+}
+
+void fillQualities(Controller& c, const ResultBreakdown& b) {
+  BreakdownPanelRefs& ui = c.breakdownPanel;
+  for (std::size_t i = 0; i < ui.qualityRows.size() && i < b.qualities.size(); ++i) {
+    const auto& row = ui.qualityRows[i];
+    const QualityVerdict& q = b.qualities[i];
+    const int category = static_cast<int>(i);
+    setText(row.name, categoryName(c, category) + (q.met ? " \u2713" : " \u2717"));
+    if (row.name != nullptr && row.name->text) row.name->text->color = q.met ? ui.gainColor : ui.lossColor;
+    setText(row.asked, std::to_string(q.asked));
+    setText(row.given, std::to_string(q.given));
+    setText(row.views, signedText(b.moved(Measure::Views, category)));
+    setText(row.followers, signedText(b.moved(Measure::Followers, category)));
+  }
+}
+
+}  // namespace
+
+void Controller::PresentBreakdown() {
+  BreakdownPanelRefs& ui = breakdownPanel;
+  setShown(ui.panel, false);
+  setText(ui.toggle != nullptr && !ui.toggle->children().empty() ? &ui.toggle->child(0) : nullptr,
+          tr(*this, textkeys::kBreakdownWhy));
+  ui.measure = kMeasureNames[0];
+  if (!breakdown) {
+    setText(ui.verdict, tr(*this, textkeys::kBreakdownMissing));
+    for (ViewObject* tab : ui.tabs) setShown(tab, false);
+    setShown(ui.terms, false);
+    setShown(ui.qualities, false);
+    setShown(ui.total, false);
+    setShown(ui.note, false);
+    return;
+  }
+  setText(ui.verdict, verdictText(*this, *breakdown));
+  for (ViewObject* tab : ui.tabs) setShown(tab, true);
+  BreakdownOf(ui.measure);
+}
+
+void Controller::Breakdown() {
+  BreakdownPanelRefs& ui = breakdownPanel;
+  if (ui.panel == nullptr) return;
+  const bool open = !ui.panel->activeSelf();
+  setShown(ui.panel, open);
+  if (ui.toggle != nullptr && !ui.toggle->children().empty()) {
+    setText(&ui.toggle->child(0), tr(*this, open ? textkeys::kBreakdownBack : textkeys::kBreakdownWhy));
+  }
+}
+
+void Controller::BreakdownOf(const std::string& measure) {
+  if (!breakdown) return;
+  BreakdownPanelRefs& ui = breakdownPanel;
+  ui.measure = measure;
+  const bool qualities = measure == kQualitiesTab;
+  setShown(ui.terms, !qualities);
+  setShown(ui.total, !qualities);
+  setShown(ui.qualities, qualities);
+  setShown(ui.note, false);
+  for (std::size_t i = 0; i < ui.tabs.size(); ++i) {
+    ViewObject* tab = ui.tabs[i];
+    const bool picked = i < kMeasures ? measure == kMeasureNames[i] : qualities;
+    if (tab != nullptr && tab->image) tab->image->color = picked ? ui.tabPicked : ui.tabIdle;
+    if (tab != nullptr && !tab->children().empty() && tab->child(0).text) {
+      tab->child(0).text->color = picked ? ui.tabPickedInk : ui.tabIdleInk;
+    }
+  }
+  if (qualities) {
+    fillQualities(*this, *breakdown);
+    return;
+  }
+  for (int m = 0; m < kMeasures; ++m) {
+    if (measure == kMeasureNames[m]) fillTerms(*this, *breakdown, static_cast<Measure>(m));
+  }
+}
+
+}  // namespace kv
