@@ -120,9 +120,9 @@ struct Outcome {
 TEST_F(Breakdown, ChangesNoResultCommentOrNickname) {
   Controller& c = controller();
   const VideoCase k{"comments and every push", 20000, 300, true, 2, 5, true};
-  const PrefStore before = store;
+  const std::map<std::string, PrefStore::Value> before = store.entries();
   auto play = [&](bool record, std::uint64_t seed) {
-    store = before;
+    store.load(before);
     prepare(k, seed);
     c.recordBreakdown = record;
     c.ShowVideoResults();
@@ -138,7 +138,7 @@ TEST_F(Breakdown, ChangesNoResultCommentOrNickname) {
     const Outcome with = play(true, seed);
     const Outcome without = play(false, seed);
     EXPECT_EQ(with, without) << "seed " << seed;
-    EXPECT_EQ(store.getString("ResultsBreakdown"), before.getString("ResultsBreakdown"))
+    EXPECT_EQ(store.hasKey("ResultsBreakdown"), before.contains("ResultsBreakdown"))
         << "nothing is stored without the recording";
   }
   c.recordBreakdown = true;
