@@ -277,7 +277,7 @@ TEST(StoreKill, FlushedValuesSurviveSigkillAtAnyMoment) {
     close(fds[1]);
     // Every other kill lands while the child opens the file and writes the backup, the
     // others while it is saving.
-    const int delayUs = std::uniform_int_distribution<int>(0, round % 2 == 0 ? openUs : 30000)(rng);
+    const int delayUs = std::uniform_int_distribution<int>(0, round % 2 == 0 ? openUs : std::max(30000, openUs))(rng);
     std::this_thread::sleep_for(
         std::chrono::microseconds(round % 2 == 0 ? delayUs : openUs + delayUs));
     kill(pid, SIGKILL);
@@ -303,9 +303,10 @@ TEST(StoreKill, FlushedValuesSurviveSigkillAtAnyMoment) {
       if (v > 0) reported = v;
       flushed = flushed || v > 0;
     }
-    // Until a child has reported its open, a kill that came first says the guess
-    // is short (a sanitizer build, a busy machine): wait longer next time.
-    if (!opened && !openMeasured && round % 2 == 1) openUs = std::min(openUs * 2, 2000000);
+    // A kill meant for the saving that came before the child had even opened the
+    // store says the open takes longer than measured (a sanitizer build, a busy
+    // machine): wait longer next time.
+    if (!opened && round % 2 == 1) openUs = std::min(openUs * 2, 2000000);
     roundsWithFlushes += flushed ? 1 : 0;
 
     if (fs::exists(backupFile(tmp.path))) {
