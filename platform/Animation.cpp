@@ -169,4 +169,27 @@ void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt) {
   advanceTree(root, clips, dt);
 }
 
+namespace {
+
+void collectAnimated(ViewObject& obj, std::vector<ViewObject*>& out) {
+  if (!obj.activeSelf()) return;
+  if (obj.animation) out.push_back(&obj);
+  for (const auto& c : obj.children()) collectAnimated(*c, out);
+}
+
+}  // namespace
+
+void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt, AnimatedObjects& kept) {
+  if (kept.builtAt != ViewObject::visibilityVersion() || kept.root != &root) {
+    kept.list.clear();
+    collectAnimated(root, kept.list);
+    kept.builtAt = ViewObject::visibilityVersion();
+    kept.root = &root;
+  }
+  // Clips move alpha, size and scale only: the list stays right for the whole pass.
+  for (ViewObject* obj : kept.list) {
+    if (obj->animation->enabled && obj->animation->playing) advanceOne(*obj, clips, dt);
+  }
+}
+
 }  // namespace kv

@@ -51,6 +51,16 @@ class ClipLibrary {
 
 // Advances every playing clip on shown objects with an enabled player by `dt` seconds.
 void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt);
+
+// The shown objects with an animation player under a root, kept between frames
+// until any object is shown, hidden, moved, added or destroyed, so a frame does
+// not walk the whole tree to find the few that may be playing.
+struct AnimatedObjects {
+  std::vector<ViewObject*> list;  // in tree order
+  std::uint64_t builtAt = 0;
+  const ViewObject* root = nullptr;
+};
+void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt, AnimatedObjects& kept);
 // Puts the object in the pose of `clip` at time `t` (used when a clip starts and by tests).
 void applyClip(ViewObject& obj, const Clip& clip, float t);
 

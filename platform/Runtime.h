@@ -95,6 +95,7 @@ class Runtime {
   std::map<std::string, SceneBuilder> builders_;
   std::string pendingScene_;
   std::unique_ptr<Scene> scene_;
+  AnimatedObjects animated_;
 };
 
 }  // namespace kv

@@ -15,7 +15,7 @@ void AnimationPlayer::play(const std::string& name) {
 
 ViewObject::ViewObject(std::string name) : name(std::move(name)) {}
 
-ViewObject::~ViewObject() = default;
+ViewObject::~ViewObject() { ++visibilityVersion_; }  // whatever kept this object must look again
 
 bool ViewObject::shown() const {
   if (shownAt_ == visibilityVersion_) return shownCache_;
@@ -55,7 +55,10 @@ std::unique_ptr<ViewObject> ViewObject::detach(ViewObject& node) {
   return owned;
 }
 
-void ViewObject::destroyChildren() { children_.clear(); }
+void ViewObject::destroyChildren() {
+  children_.clear();
+  ++visibilityVersion_;
+}
 
 ViewObject* ViewObject::find(std::string_view childName) const {
   for (const auto& c : children_) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Animation.h"
 #include "platform/Scene.h"
 
 namespace kv {
@@ -56,6 +57,41 @@ TEST(SceneSteps, FollowVisibilityAsItChangesEvenWithinAFrame) {
   scene.root().adopt(scene.root().detach(a)).setActive(false);
   scene.update(0.1F);
   EXPECT_EQ(log, (std::vector<std::string>{"B"}));
+}
+
+}  // namespace
+}  // namespace kv
+
+namespace kv {
+namespace {
+
+// Clips advance on shown objects only, also when the list of animated objects is
+// kept between frames and the tree changes under it.
+TEST(KeptAnimations, FollowTheTreeAsItChanges) {
+  ClipLibrary clips;
+  clips.add(Clip{"grow", 10, false, {ClipTrack{ClipProperty::Scale, {{0, 1}, {10, 11}}}}});
+  ViewObject root("Canvas");
+  ViewObject& panel = root.addChild("Panel");
+  ViewObject& a = panel.addChild("A");
+  a.animation = AnimationPlayer{};
+  a.animation->play("grow");
+  AnimatedObjects kept;
+  advanceAnimations(root, clips, 1, kept);
+  EXPECT_FLOAT_EQ(a.animation->time, 1);
+  panel.setActive(false);
+  advanceAnimations(root, clips, 1, kept);
+  EXPECT_FLOAT_EQ(a.animation->time, 1) << "a hidden object's clip waits";
+  panel.setActive(true);
+  ViewObject& b = ViewObject::instantiate(a, panel);  // a copy made while playing
+  advanceAnimations(root, clips, 1, kept);
+  EXPECT_FLOAT_EQ(a.animation->time, 2);
+  EXPECT_FLOAT_EQ(b.animation->time, 2);
+  panel.destroyChildren();  // nothing kept may be touched again
+  ViewObject& c = panel.addChild("C");
+  c.animation = AnimationPlayer{};
+  c.animation->play("grow");
+  advanceAnimations(root, clips, 1, kept);
+  EXPECT_FLOAT_EQ(c.animation->time, 1);
 }
 
 }  // namespace
