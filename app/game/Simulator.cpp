@@ -16,6 +16,7 @@
 #include "app/game/Headless.h"
 #include "platform/NumberFormat.h"
 #include "platform/ScriptDriver.h"
+#include "video/ResultBreakdown.h"
 
 namespace kv {
 
@@ -46,8 +47,39 @@ std::string minutes(double seconds) {
 }
 
 // Everything the run measures.
+// What drove a run's growth: the breakdown terms of every video, summed by kind;
+// the qualities split into those met and those missed.
+struct GrowthTerms {
+  static constexpr int kKindsOfTerm = static_cast<int>(TermKind::Rounding) + 1;
+  std::array<double, kKindsOfTerm> followers{}, views{}, revenue{};
+  double qualityMetFollowers = 0, qualityMissedFollowers = 0;
+  double qualityMetViews = 0, qualityMissedViews = 0;
+  int videos = 0;
+  std::string last;  // the stored breakdown counted last, so a video counts once
+
+  void count(const std::string& stored) {
+    if (stored.empty() || stored == last) return;
+    const auto b = ResultBreakdown::parse(stored);
+    if (!b) return;
+    last = stored;
+    ++videos;
+    auto add = [&](Measure m, std::array<double, kKindsOfTerm>& into, double* met, double* missed) {
+      for (const auto& t : b->of(m)) {
+        into[static_cast<std::size_t>(t.kind)] += t.amount;
+        if (t.kind == TermKind::Quality && met != nullptr) {
+          (b->qualities[static_cast<std::size_t>(t.category)].met ? *met : *missed) += t.amount;
+        }
+      }
+    };
+    add(Measure::Followers, followers, &qualityMetFollowers, &qualityMissedFollowers);
+    add(Measure::Views, views, &qualityMetViews, &qualityMissedViews);
+    add(Measure::Revenue, revenue, nullptr, nullptr);
+  }
+};
+
 struct Record {
   std::vector<Sample> samples;
+  GrowthTerms growth;
   std::array<std::optional<double>, kMilestones.size()> milestoneAt;
   std::array<std::optional<double>, kKinds> kindFirstBought;
   std::vector<double> purchaseTimes;
@@ -112,6 +144,7 @@ class Session {
       tryAct(cmd.str());
       seconds -= step;
       sampleIfDue();
+      record_.growth.count(store().getString("ResultsBreakdown"));
     }
   }
 
@@ -426,6 +459,7 @@ class Player {
     }
     if (!s_.act("press ResultsVideoBtn")) return;
     s_.wait(1);
+    s_.record().growth.count(s_.store().getString("ResultsBreakdown"));
     open("ExitResultsPanelBtn");
     // Whatever the results announced goes away with a tap or in time.
     s_.wait(0.5);
@@ -663,6 +697,26 @@ double longestStretchWithoutPurchase(const Record& r, double end) {
   return std::max(longest, end - from);
 }
 
+// Which terms of the results made the run's followers, views and money.
+std::string growthSummary(const GrowthTerms& g) {
+  if (g.videos == 0) return "growth by term: no video results were read\n";
+  auto amount = [](double v) { return (v >= 0 ? "+" : "") + formatGeneral(static_cast<std::int64_t>(std::llround(v))); };
+  auto at = [](const auto& a, TermKind k) { return a[static_cast<std::size_t>(k)]; };
+  std::ostringstream o;
+  o << "growth by term over " << g.videos << " videos:\n";
+  o << "  followers: base " << amount(at(g.followers, TermKind::Base)) << ", qualities met "
+    << amount(g.qualityMetFollowers) << ", qualities missed " << amount(g.qualityMissedFollowers)
+    << ", featured game " << amount(at(g.followers, TermKind::FeaturedGame)) << "\n";
+  o << "  views: base " << amount(at(g.views, TermKind::Base)) << ", promotion "
+    << amount(at(g.views, TermKind::Promotion)) << ", qualities met " << amount(g.qualityMetViews)
+    << ", qualities missed " << amount(g.qualityMissedViews) << ", featured game "
+    << amount(at(g.views, TermKind::FeaturedGame)) << "\n";
+  o << "  revenue: partner program " << amount(at(g.revenue, TermKind::Partner)) << ", advertisers "
+    << amount(at(g.revenue, TermKind::Advertiser)) << ", featured advertisers "
+    << amount(at(g.revenue, TermKind::FeaturedAdvertiser)) << "\n";
+  return o.str();
+}
+
 }  // namespace
 
 int simulate(const SimulateOptions& options, std::ostream& summary) {
@@ -776,6 +830,7 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
       from = t;
     }
   }
+  summary << growthSummary(record.growth);
   summary << "first 15 min: " << early << " purchases, " << earlyVideos << " videos, at most " << mostVideosBetween
           << " videos between two purchases\n";
   if (record.problems.empty()) {
