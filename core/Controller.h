@@ -400,6 +400,7 @@ class Controller final : public Behaviour {
 
  private:
   void runBranch(const std::string& name);
+  void setClosing(bool closing);  // the game-buy dialog fading out
   void writeFirstLaunchDefaults();
   void writeJobDefaults();
   void fillChannelInfo();

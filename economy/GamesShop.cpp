@@ -36,6 +36,7 @@ void Controller::OpenBuyGameDialog(ViewObject& gameButton) {
   if (!n || *n < 0 || *n >= static_cast<int>(gamesShops.size()) || PanelShopGame == nullptr) return;
   const GamesShop& game = gamesShops[static_cast<std::size_t>(*n)];
   PanelShopGame->setActive(true);
+  setClosing(false);
   // A dialog closed before was faded out: bring its dim and elements back.
   if (PanelShopGame->image) PanelShopGame->image->color.a = 0.6F;
   EnableAnimations(PanelBuyGame, "on");
@@ -47,7 +48,17 @@ void Controller::OpenBuyGameDialog(ViewObject& gameButton) {
   setText(element(PanelBuyGame, 22), formatGeneral(game.cost) + "<sprite=0>");
 }
 
+// A dialog fading out takes no taps: they go to the shop below it, and its
+// buttons answer nothing more.
+void Controller::setClosing(bool closing) {
+  if (PanelShopGame != nullptr) PanelShopGame->blocksInput = !closing;
+  for (std::size_t i : {21U, 23U}) {
+    if (ViewObject* b = element(PanelBuyGame, i); b != nullptr && b->button) b->button->enabled = !closing;
+  }
+}
+
 void Controller::CloseBuyGameDialog() {
+  setClosing(true);
   EnableAnimations(PanelBuyGame, "off");
   if (PanelShopGame != nullptr) rt_.start(OffObj(*PanelShopGame, 0.5F));
 }
@@ -69,6 +80,7 @@ void Controller::BuyGame(ViewObject& gameButton) {
   if (ViewObject* label = childAt(price, 0)) label->setActive(false);
   if (ViewObject* owned = childAt(price, 1)) owned->setActive(true);
 
+  setClosing(true);
   EnableAnimations(PanelBuyGame, "off");
   if (PanelShopGame != nullptr) {
     if (PanelShopGame->animation) PanelShopGame->animation->play("fade_half_img_color_down");

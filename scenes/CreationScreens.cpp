@@ -2,6 +2,7 @@
 // them. The menu and the two form panels come from the screen builder.
 #include "core/Controller.h"
 #include "onboarding/ChannelAndCharacter.h"
+#include "onboarding/CreationViews.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 
@@ -52,14 +53,20 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
   ViewObject& types = node(form, "CharacterTypes", 20, 220, 380, 64);
   static const char* typeKeys[] = {"UI_CHARACTER_MALE", "UI_CHARACTER_FEMALE"};
   static const char* typeCaptions[] = {"Guy", "Girl"};
+  CharacterFormView& view = b.scene.add<CharacterFormView>(form, c, cc);
   for (std::size_t t = 0; t < cc.characterIcons.size() && t < 2; ++t) {
     ViewObject& type = button(types, std::to_string(t), typeCaptions[t], static_cast<float>(t) * 190, 0, 176, 64,
                               t == 0 ? palette::kAccentAlt : palette::kAccent);
     b.translate(type.child(0), typeKeys[t]);
     type.button->onClick = [&cc](ViewObject& self) { cc.SelectGender(self); };
+    view.typeButtons.push_back(&type);
   }
   ViewObject& preview = panel(form, "PreviewFrame", 410, 176, 110, 110, palette::kPanel, 55);
   cc.CharacterIco.push_back(&picture(preview, "CharacterPreview", cc.characterSprite(0, 0), 5, 5, 100, 100));
+  view.preview = cc.CharacterIco.back();
+  view.face = palette::kPanel;
+  view.ring = colour(c, 5, palette::kSettingOff);
+  view.pickedRing = palette::kAccentAlt;
 
   b.translate(label(form, "LookHint", "Pick a look", 20, 298, 500, 40, 24, palette::kInkSoft, HAlign::Left),
               "UI_CHARACTER_LOOK");

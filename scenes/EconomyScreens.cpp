@@ -6,6 +6,7 @@
 #include "core/Controller.h"
 #include "core/Denomination.h"
 #include "economy/LockedLook.h"
+#include "economy/PriceMark.h"
 #include "economy/VisualShop.h"
 #include "platform/NumberFormat.h"
 #include "scenes/MainScene.h"
@@ -83,6 +84,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     product.name = name;
     product.tag = "ShopNameProduct";
     costLabel.tag = "ShopCost";
+    b.scene.add<PriceMark>(costLabel, c, &btn, palette::kNegative);
     pointsLabel.tag = "ShopPoints";
     pointsLabel.richText->icons = {"inline_points"};
     // Greys the card out when the kind is complete; a green sweep plays on a purchase.
@@ -148,8 +150,10 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   bindBuy(c, decline);
   e[21] = &accept;
   e[23] = &decline;
+  // The card itself does not fade: faded in, it would stay a little see-through
+  // and the shop would show through it. Its contents and the dim fade.
   for (ViewObject* o : e) {
-    if (o != nullptr && (o->image || o->text || o->richText)) o->animation = player();
+    if (o != nullptr && o != e[0] && (o->image || o->text || o->richText)) o->animation = player();
   }
   c.PanelShopGame = &dim;
   c.PanelBuyGame = e;
@@ -181,6 +185,7 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
     ViewObject& priceLabel = richLabel(price, name, formatGeneral(game.cost) + " <sprite=0>", 0, 0, 160, 36, 22,
                                        palette::kAccentAlt);
     priceLabel.tag = "GamesShopPrice";
+    b.scene.add<PriceMark>(priceLabel, c, &btn, palette::kNegative);
     ViewObject& owned = b.translate(label(price, "Owned", "Owned", 0, 0, 160, 36, 22, palette::kPositive),
                                     "UI_GAMESHOP_OWNED");
     owned.text->bold = true;
@@ -245,6 +250,7 @@ void buildCarShop(MainSceneBuild& b) {
     ViewObject& price = node(btn, "Price", 220, 92, 170, 44);
     ViewObject& priceLabel = richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
     b.scene.add<Denomination>(priceLabel, c);
+    b.scene.add<PriceMark>(priceLabel, c, &btn, Color::rgb(0xFFD6D6));
     ViewObject& name = label(btn, "Name", car.carName, 210, 12, 276, 38, 24, palette::kInk, HAlign::Left);
     name.text->bold = true;
     c.CarShopOBJS.push_back(&btn);
@@ -268,8 +274,9 @@ void buildClothesShop(MainSceneBuild& b) {
                                     "UI_CLOTHES_OWNED");
     owned.text->bold = true;
     owned.setActive(false);
-    richLabel(status, "Price", formatGeneral(c.clothesShop_[0].gender[i].cost) + " <sprite=0>", 0, 0, 160, 44, 22,
-              palette::kAccentAlt);
+    ViewObject& price = richLabel(status, "Price", formatGeneral(c.clothesShop_[0].gender[i].cost) + " <sprite=0>", 0,
+                                  0, 160, 44, 22, palette::kAccentAlt);
+    b.scene.add<PriceMark>(price, c, &btn, palette::kNegative);
     // Child 2: the outfit being worn.
     ViewObject& worn = panel(btn, "Worn", 84, 6, 70, 28, palette::kPositive, 14);
     b.translate(label(worn, "Text", "Worn", 0, 0, 70, 28, 15, palette::kInkOnDark), "UI_CLOTHES_WORN").text->bold =

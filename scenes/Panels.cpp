@@ -6,6 +6,7 @@
 #include "core/Denomination.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
+#include "onboarding/CreationViews.h"
 #include "scenes/Ui.h"
 
 namespace kv {
@@ -205,6 +206,25 @@ void buildCreationMenu(MainSceneBuild& b) {
   resume.button->onClick = [&c](ViewObject&) { c.ButtonsCall("ResumeGame"); };
   resume.setActive(false);
   c.ChannelAndCharacterMenuCreatingOBJ = {&charBtn, &charMark, &chanBtn, &chanMark, &resume};
+  b.translate(label(menu, "Hint", "Set up your channel and your character, then start.", 40, 190, 460, 60, 22,
+                    palette::kInkSoft),
+              "UI_CREATE_HINT");
+  // A finished entry stays on the menu, marked done, where its button was.
+  CreationMenuView& view = b.scene.add<CreationMenuView>(menu, c);
+  auto done = [&](const char* name, const char* key, const char* caption, float y) -> ViewObject& {
+    ViewObject& card = panel(menu, name, 70, y, 400, 110, palette::kPanel, 24);
+    picture(card, "Check", "icon_check", 24, 29, 52, 52);
+    b.translate(label(card, "Text", caption, 92, 0, 290, 110, 28, palette::kPositive, HAlign::Left), key)
+        .text->bold = true;
+    card.setActive(false);
+    return card;
+  };
+  view.channelDone = &done("ChannelDone", "UI_CREATE_CHANNEL_DONE", "Channel created", 260);
+  view.characterDone = &done("CharacterDone", "UI_CREATE_CHARACTER_DONE", "Character created", 420);
+  // The language can be changed before anything is created in it.
+  ViewObject& language = button(menu, "CreationLanguageBtn", "Language", 150, 860, 240, 64, palette::kPanelDark);
+  b.translate(language.child(0), "UI_CREATE_LANGUAGE");
+  language.button->onClick = [&c](ViewObject&) { c.CallSelectLanguage(); };
   c.ChannelAndCharacterMenuCreating = &menu;
   c.ChannelCreating = &screen(b, "ChannelCreating", "UI_CHANNEL_TITLE", "Your channel", "", "");
   c.CharacterCreating = &screen(b, "CharacterCreating", "UI_CHARACTER_TITLE", "Your character", "", "");

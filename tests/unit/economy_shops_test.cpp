@@ -1,6 +1,8 @@
 // The shops behind the one purchase handler: components, games and the library,
 // cars and outfits, partner programs and advertisers.
+#include "economy/PriceMark.h"
 #include "economy/VisualShop.h"
+#include "platform/Layout.h"
 #include "onboarding/ChannelAndCharacter.h"
 #include "platform/NumberFormat.h"
 #include "support/MainSceneFixture.h"
@@ -152,6 +154,36 @@ TEST_F(Shops, BuyDialogMarksEachRecommendedPartMetOrNot) {
   EXPECT_EQ(state(3), c().states[1]);
   EXPECT_EQ(state(9), c().states[0]);
   EXPECT_EQ(e[7]->text->text, c().ShopStruct[0].dateProduct[1].name);
+}
+
+// While the dialog fades out, a tap goes to the shop below it, not to the dialog.
+TEST_F(Shops, AClosingDialogTakesNoTaps) {
+  // A first start shows the language panel and the creation menu over everything.
+  c().SelectLanguagePanel->setActive(false);
+  c().ChannelAndCharacterMenuCreating->setActive(false);
+  c().PanelShopGames->setActive(true);
+  ViewObject& game = gameButton(1);
+  const Rect r = screenRect(game, 540, 960);
+  auto topAt = [&] { return hitTest(rt->scene()->root(), 540, 960, r.x + r.w / 2, r.y + r.h / 2); };
+  c().BuyBTN(gameButton(0));
+  run(0.5);
+  EXPECT_NE(topAt(), &game) << "the open dialog covers the shop";
+  c().BuyBTN(obj("DeclineBuyGame"));
+  run(0.1);
+  EXPECT_TRUE(c().PanelShopGame->activeSelf());
+  EXPECT_EQ(topAt(), &game) << (topAt() != nullptr ? topAt()->path() : "nothing");
+  EXPECT_FALSE(obj("AcceptBuyGame").button->enabled);
+  c().BuyBTN(gameButton(1));  // a new dialog opens at once and takes taps again
+  EXPECT_TRUE(obj("AcceptBuyGame").button->enabled);
+  EXPECT_TRUE(c().PanelShopGame->blocksInput);
+}
+
+// Prices as the shops show them, read back to mark what the money cannot pay.
+TEST(ShownPrice, ReadsPlainAndCompactPrices) {
+  const std::pair<const char*, std::optional<float>> cases[] = {
+      {"1500 <sprite=0>", 1500.0F}, {"4.50k<sprite=0>", 4500.0F}, {"1.25m", 1250000.0F}, {"28", 28.0F},
+      {"Owned", std::nullopt},      {"", std::nullopt}};
+  for (const auto& [text, want] : cases) EXPECT_EQ(shownPrice(text), want) << text;
 }
 
 TEST_F(Shops, DeclinedDialogClosesAndComesBackVisible) {

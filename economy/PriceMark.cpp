@@ -1,0 +1,45 @@
+#include "economy/PriceMark.h"
+
+#include "core/Controller.h"
+#include <cctype>
+
+#include "platform/NumberFormat.h"
+
+namespace kv {
+
+std::optional<float> shownPrice(const std::string& text) {
+  std::size_t end = 0;
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == '.' ||
+                               text[end] == ',' || text[end] == '-')) {
+    ++end;
+  }
+  if (end == 0) return std::nullopt;
+  auto value = parseFloat(text.substr(0, end));
+  if (!value) return std::nullopt;
+  if (end < text.size() && text[end] == 'k') *value *= 1000.0F;
+  if (end < text.size() && text[end] == 'm') *value *= 1000000.0F;
+  return value;
+}
+
+void PriceMark::update(float /*dt*/) {
+  ViewObject& o = object();
+  Label* label = o.richText ? &*o.richText : o.text ? &*o.text : nullptr;
+  if (label == nullptr) return;
+  if (!own_) own_ = label->color;
+  const auto price = shownPrice(label->text);
+  const bool canPay = !price || controller_.prefs().getFloat("Money") >= *price;
+  Color c = canPay ? *own_ : short_;
+  c.a = label->color.a;  // the fades own the alpha
+  label->color = c;
+  if (button_ != nullptr && button_->image && button_->button && button_->button->interactable) {
+    if (!buttonOwn_) buttonOwn_ = button_->image->color;
+    // Dimmed towards the screen's grey, opaque, so the card's shadow does not show through.
+    const Color own = *buttonOwn_;
+    const Color grey = Color::rgb(0xDCE0E8);
+    auto mix = [](float a, float b) { return a + (b - a) * 0.6F; };
+    button_->image->color =
+        canPay ? own : Color{mix(own.r, grey.r), mix(own.g, grey.g), mix(own.b, grey.b), own.a};
+  }
+}
+
+}  // namespace kv

@@ -1,0 +1,34 @@
+// PriceMark: a price the player cannot pay shows it. While its label is on
+// screen, the label turns to the warning colour and its buy button dims when
+// the money is short of the price the label shows. The button still takes the
+// press: the shop's own rules refuse it (or shake the money counter) as before.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/Scene.h"
+#include "platform/Types.h"
+
+namespace kv {
+
+class Controller;
+
+// The price a label shows: "1500 <sprite=0>", "4.50k<sprite=0>", "1.25m".
+std::optional<float> shownPrice(const std::string& text);
+
+class PriceMark final : public Behaviour {
+ public:
+  PriceMark(ViewObject& priceLabel, Controller& controller, ViewObject* buyButton, Color shortColour)
+      : Behaviour(priceLabel), controller_(controller), button_(buyButton), short_(shortColour) {}
+  void update(float dt) override;
+
+ private:
+  Controller& controller_;
+  ViewObject* button_;
+  Color short_;
+  std::optional<Color> own_;        // the label's colour when the money covers the price
+  std::optional<Color> buttonOwn_;  // the button's
+};
+
+}  // namespace kv

@@ -1,0 +1,42 @@
+#include "onboarding/CreationViews.h"
+
+#include "core/Controller.h"
+#include "onboarding/ChannelAndCharacter.h"
+
+namespace kv {
+
+namespace {
+
+void setShown(ViewObject* o, bool shown) {
+  if (o != nullptr && o->activeSelf() != shown) o->setActive(shown);
+}
+
+}  // namespace
+
+void CreationMenuView::update(float /*dt*/) {
+  PrefStore& p = controller_.prefs();
+  setShown(channelDone, p.getInt("CreatedChannel") == 1);
+  setShown(characterDone, p.getInt("CreatedCharacter") == 1);
+}
+
+void CharacterFormView::update(float /*dt*/) {
+  const int type = controller_.prefs().getInt("CharacterType");
+  // The picked type in its full colour, the other faded.
+  for (std::size_t t = 0; t < typeButtons.size(); ++t) {
+    ViewObject* b = typeButtons[t];
+    if (b != nullptr && b->image) b->image->color.a = static_cast<int>(t) == type ? 1.0F : 0.4F;
+  }
+  const int picked = creation_.selectedChar;
+  for (std::size_t i = 0; i < creation_.characterLookButtons.size(); ++i) {
+    ViewObject* look = creation_.characterLookButtons[i];
+    if (look == nullptr || look->childCount() == 0) continue;
+    const bool chosen = static_cast<int>(i) == picked;
+    if (look->image) look->image->color = chosen ? pickedRing : face;
+    if (look->child(0).image) look->child(0).image->color = chosen ? pickedRing : ring;
+  }
+  if (preview != nullptr && preview->image) {
+    preview->image->sprite = creation_.characterSprite(type, picked == ChannelAndCharacter::kNone ? 0 : picked);
+  }
+}
+
+}  // namespace kv
