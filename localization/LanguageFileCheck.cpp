@@ -1,7 +1,9 @@
 #include "localization/LanguageFileCheck.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 
 #include "localization/LanguagesManager.h"
@@ -16,6 +18,7 @@ constexpr const char* kSource = "ru";
 struct LanguageFile {
   std::string name;                          // "Languages/en.txt", as messages show it
   std::map<std::string, std::size_t> lines;  // key -> line of its first appearance
+  std::map<std::string, std::string> texts;  // key -> text of its first appearance
 };
 
 std::string keyed(const std::string& key) {
@@ -28,7 +31,7 @@ std::string at(const LanguageFile& f, std::size_t line) {
 
 LanguageFile readFile(const std::filesystem::path& path, const std::string& name,
                       std::vector<std::string>& problems) {
-  LanguageFile f{name, {}};
+  LanguageFile f{name, {}, {}};
   const auto content = readWholeFile(path);
   if (!content) {
     problems.push_back(name + ": cannot be read");
@@ -36,6 +39,7 @@ LanguageFile readFile(const std::filesystem::path& path, const std::string& name
   }
   LanguagesManager::forEachEntry(*content, [&](LanguagesManager::Entry&& e) {
     auto [it, added] = f.lines.emplace(e.key, e.line);
+    if (added) f.texts.emplace(e.key, std::move(e.text));
     if (!added) {
       problems.push_back(at(f, e.line) + ": key " + keyed(e.key) + " repeats line " +
                          std::to_string(it->second) + "; the game stops loading the file here");
@@ -92,6 +96,43 @@ void checkFamily(const LanguageFile& f, const LanguageFamily& family,
   }
 }
 
+// The marks a text carries that the game fills in or draws: placeholders such as
+// "{0}" or "{1:0.0}" and inline icons such as "<sprite=3>". A translation may
+// move them but must keep every one, as many times as the source has it.
+std::multiset<std::string> marksOf(const std::string& text) {
+  static const std::regex mark(R"(\{[0-9]+(:[^{}]*)?\}|<sprite=[0-9]+>)");
+  std::multiset<std::string> marks;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator();
+       ++it)
+    marks.insert(it->str());
+  return marks;
+}
+
+std::string listed(const std::multiset<std::string>& marks) {
+  std::string out;
+  for (const std::string& m : marks) out += (out.empty() ? "" : " ") + m;
+  return out;
+}
+
+void checkMarks(const LanguageFile& f, const LanguageFile& source, const std::string& key,
+                std::vector<std::string>& problems) {
+  const auto want = marksOf(source.texts.at(key));
+  const auto have = marksOf(f.texts.at(key));
+  if (want == have) return;
+  std::multiset<std::string> lost;
+  std::multiset<std::string> extra;
+  std::set_difference(want.begin(), want.end(), have.begin(), have.end(),
+                      std::inserter(lost, lost.end()));
+  std::set_difference(have.begin(), have.end(), want.begin(), want.end(),
+                      std::inserter(extra, extra.end()));
+  std::string what;
+  if (!lost.empty()) what = "lost " + listed(lost);
+  if (!extra.empty()) what += (what.empty() ? "has " : " and has ") + listed(extra);
+  problems.push_back(at(f, f.lines.at(key)) + ": key " + keyed(key) + " " + what + " where " +
+                     source.name + " line " + std::to_string(source.lines.at(key)) + " has \"" +
+                     listed(want) + "\"; keep every placeholder and icon of the source text");
+}
+
 }  // namespace
 
 std::vector<std::string> checkLanguageFiles(const std::filesystem::path& languagesDir,
@@ -129,7 +170,10 @@ std::vector<std::string> checkLanguageFiles(const std::filesystem::path& languag
       for (const auto& [key, line] : source->lines) {
         if (!f.lines.contains(key)) {
           problems.push_back(f.name + ": lacks key " + keyed(key) + " that " + source->name +
-                             " has at line " + std::to_string(line));
+                             " has at line " + std::to_string(line) + "; add it to " + f.name +
+                             " with a real translation");
+        } else {
+          checkMarks(f, *source, key, problems);
         }
       }
       for (const auto& [key, line] : f.lines) {

@@ -77,8 +77,10 @@ void openers(MainSceneBuild& b) {
     }
   }
   if (c.MainRoom != nullptr) {
-    // Top right, under the HUD.
-    ViewObject& room = button(*c.MainRoom, "Settings", "Settings", 384, 112, 140, 52, palette::kAccentAlt);
+    // Top right, under the HUD; wide enough for the longest word for settings
+    // among the languages.
+    ViewObject& room =
+        button(*c.MainRoom, "Settings", "Settings", 344, 112, 180, 52, palette::kAccentAlt);
     b.translate(room.child(0), "UI_ROOM_SETTINGS");
     bind(room);
   }

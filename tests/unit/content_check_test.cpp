@@ -98,8 +98,10 @@ TEST_F(ContentCheck, EveryLanguageRuleNamesFileLineAndKey) {
   const std::vector<std::string> expected = {
       "Languages/de.txt: missing; the language table lists the code \"de\"",
       "Languages/en.txt line 4: key [HUMOR] repeats line 3; the game stops loading the file here",
-      "Languages/en.txt: lacks key [ONLYRU] that Languages/ru.txt has at line 6",
-      "Languages/en.txt: lacks key [TIP1] that Languages/ru.txt has at line 3",
+      "Languages/en.txt: lacks key [ONLYRU] that Languages/ru.txt has at line 6; add it to "
+      "Languages/en.txt with a real translation",
+      "Languages/en.txt: lacks key [TIP1] that Languages/ru.txt has at line 3; add it to "
+      "Languages/en.txt with a real translation",
       "Languages/en.txt line 5: key [EXTRA] is not in Languages/ru.txt",
       "Languages/en.txt line 2: key [TIP2] follows a gap: [TIP1] is missing",
       "Languages/en.txt line 2: family TIP ends at [TIP2] but its list holds 4: [TIP3] is missing",
@@ -115,6 +117,35 @@ TEST_F(ContentCheck, EveryLanguageRuleNamesFileLineAndKey) {
   EXPECT_EQ(problems, expected) << joined(problems);
 }
 
+// A placeholder or an inline icon lost, doubled, renumbered or added in a
+// translation is named with its file, line and key; moving one is fine.
+TEST_F(ContentCheck, TranslationsKeepEveryPlaceholderAndIcon) {
+  write(root / "Languages/ru.txt",
+        "MOVED=из {0} в {1}\n"
+        "LOST=<sprite=2> {0} монет\n"
+        "FORMAT={0:0.0} ч\n"
+        "TWICE={0} и {0}\n"
+        "PLAIN=просто текст\n");
+  write(root / "Languages/de.txt",
+        "MOVED=nach {1} aus {0}\n"   // 1: order may change
+        "LOST={0} Münzen\n"          // 2: the icon is gone
+        "FORMAT={0} Std.\n"          // 3: the format was dropped
+        "TWICE={0} und {1}\n"        // 4: renumbered
+        "PLAIN=<sprite=1> Text\n");  // 5: an icon the source lacks
+  const auto problems = checkLanguageFiles(root / "Languages", {"ru", "de"}, {}, {});
+  const std::vector<std::string> expected = {
+      "Languages/de.txt line 3: key [FORMAT] lost {0:0.0} and has {0} where Languages/ru.txt line 3 "
+      "has \"{0:0.0}\"; keep every placeholder and icon of the source text",
+      "Languages/de.txt line 2: key [LOST] lost <sprite=2> where Languages/ru.txt line 2 has "
+      "\"<sprite=2> {0}\"; keep every placeholder and icon of the source text",
+      "Languages/de.txt line 5: key [PLAIN] has <sprite=1> where Languages/ru.txt line 5 has \"\"; "
+      "keep every placeholder and icon of the source text",
+      "Languages/de.txt line 4: key [TWICE] lost {0} and has {1} where Languages/ru.txt line 4 has "
+      "\"{0} {0}\"; keep every placeholder and icon of the source text",
+  };
+  EXPECT_EQ(problems, expected) << joined(problems);
+}
+
 TEST_F(ContentCheck, FamilyIndexesAreDecimalWithoutLeadingZeros) {
   write(root / "Languages/ru.txt", "TIP0=a\nTIP01=b\nTIPX=c\nTIP2=d\n");
   const auto problems = checkLanguageFiles(root / "Languages", {"ru"}, {{"TIP", 3}}, {});
@@ -126,12 +157,12 @@ TEST_F(ContentCheck, FamilyIndexesAreDecimalWithoutLeadingZeros) {
 
 TEST_F(ContentCheck, KeysTheSceneAndTheCodeLookUpMustBeInTheFiles) {
   copyShipped();
-  for (const char* code : {"en", "ru"}) {
-    dropKey(code, "UI_LANGUAGE_APPLY");
-    dropKey(code, "VIDEOFINISHED");
+  for (const auto& file : fs::directory_iterator(root / "Languages")) {
+    dropKey(file.path().stem().string(), "UI_LANGUAGE_APPLY");
+    dropKey(file.path().stem().string(), "VIDEOFINISHED");
   }
   const std::string problems = joined(checkContent(root));
-  EXPECT_NE(problems.find("Languages/en.txt, Languages/ru.txt: no line holds key "
+  EXPECT_NE(problems.find("Languages/ru.txt, Languages/uk.txt: no line holds key "
                           "[UI_LANGUAGE_APPLY], which the label "
                           "Canvas/SelectLanguagePanel/Card/ApplyLanguageBtn/Text looks up"),
             std::string::npos)

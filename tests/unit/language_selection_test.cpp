@@ -110,8 +110,12 @@ TEST_F(LanguageSelection, TheLanguageTableMatchesThePanelRows) {
   launch();
   Controller& c = controller();
   ASSERT_EQ(c.languagesManagement.size(), testContent().languages.size());
-  EXPECT_EQ(c.languagesManagement[0].languageCode, "en");
-  EXPECT_EQ(c.languagesManagement[1].languageCode, "ru");
+  // A save stores the index and the code: the first two rows keep their places,
+  // new languages only ever go after them.
+  const std::vector<std::string> codes = {"en", "ru", "de", "es", "fr", "pt-BR", "uk"};
+  ASSERT_GE(c.languagesManagement.size(), codes.size());
+  for (std::size_t i = 0; i < codes.size(); ++i)
+    EXPECT_EQ(c.languagesManagement[i].languageCode, codes[i]) << "row " << i;
   ASSERT_EQ(c.LanguageContent->childCount(), c.languagesManagement.size());
   for (std::size_t i = 0; i < c.languagesManagement.size(); ++i) {
     ViewObject& row = c.LanguageContent->child(i);
@@ -121,6 +125,7 @@ TEST_F(LanguageSelection, TheLanguageTableMatchesThePanelRows) {
     EXPECT_FALSE(row.child(0).activeSelf());
   }
   EXPECT_EQ(obj("LanguageContent/1/Name").text->text, testContent().languages[1].displayName);
+  EXPECT_EQ(obj("LanguageContent/6/Name").text->text, "Українська");
 }
 
 TEST_F(LanguageSelection, AFreshStartShowsThePanelWithEnglishTexts) {

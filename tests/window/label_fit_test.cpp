@@ -1,6 +1,6 @@
-// Every label of every screen fits its box in both languages: the tour of
-// label-tour.txt opens each screen, and after each step every label of the
-// tree is laid out with the window's own fonts and line breaking. A label
+// Every label of every screen fits its box in every language of the language
+// table: the tour of label-tour.txt opens each screen, and after each step every
+// label of the tree is laid out with the window's own fonts and line breaking. A label
 // fails when its text overflows the box even at the smallest size the window
 // shrinks it to, or when it has to shrink so far that it reads as small print.
 #include <SDL.h>
@@ -118,9 +118,11 @@ class LabelFitTest : public MainSceneFixture {
   std::vector<std::string> failures;
 };
 
-TEST_F(LabelFitTest, EveryLabelFitsItsBoxInBothLanguages) {
-  tour(0, "en");
-  tour(1, "ru");
+TEST_F(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
+  const auto& languages = testContent().languages;
+  ASSERT_GE(languages.size(), 2U);
+  for (std::size_t i = 0; i < languages.size(); ++i)
+    tour(static_cast<int>(i), languages[i].languageCode);
   std::string all;
   for (const std::string& f : failures) all += "\n  " + f;
   EXPECT_TRUE(failures.empty()) << failures.size() << " labels do not fit:" << all;

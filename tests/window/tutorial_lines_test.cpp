@@ -61,7 +61,9 @@ TEST_F(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
   const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
   std::ostringstream problems;
   int checked = 0;
-  for (const char* code : {"ru", "en"}) {
+  const auto& languages = testContent().languages;
+  for (const LanguageRow& row : languages) {
+    const std::string& code = row.languageCode;
     for (const auto& [key, text] : familyLines(code, std::string(textkeys::kTutorial))) {
       ++checked;
       const auto lines =
@@ -78,7 +80,7 @@ TEST_F(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
       }
     }
   }
-  EXPECT_GE(checked, 86) << "43 lines in each of the two languages";
+  EXPECT_GE(checked, static_cast<int>(43 * languages.size())) << "43 lines in each language";
   EXPECT_TRUE(problems.str().empty()) << "lines that do not fit " << box.w << "x" << box.h << " at "
                                       << px << " px (shorten them):" << problems.str();
 }
