@@ -97,10 +97,10 @@ void checkFamily(const LanguageFile& f, const LanguageFamily& family,
 }
 
 // The marks a text carries that the game fills in or draws: placeholders such as
-// "{0}" or "{1:0.0}" and inline icons such as "<sprite=3>". A translation may
+// "{0}", "{1:0.0}" or "%MONEY%" and inline icons such as "<sprite=3>". A translation may
 // move them but must keep every one, as many times as the source has it.
 std::multiset<std::string> marksOf(const std::string& text) {
-  static const std::regex mark(R"(\{[0-9]+(:[^{}]*)?\}|<sprite=[0-9]+>)");
+  static const std::regex mark(R"(\{[0-9]+(:[^{}]*)?\}|%[A-Z][A-Z0-9_]*%|<sprite=[0-9]+>)");
   std::multiset<std::string> marks;
   for (auto it = std::sregex_iterator(text.begin(), text.end(), mark); it != std::sregex_iterator();
        ++it)

@@ -125,19 +125,23 @@ TEST_F(ContentCheck, TranslationsKeepEveryPlaceholderAndIcon) {
         "LOST=<sprite=2> {0} монет\n"
         "FORMAT={0:0.0} ч\n"
         "TWICE={0} и {0}\n"
-        "PLAIN=просто текст\n");
+        "PLAIN=просто текст\n"
+        "NAMED=%MONEY% за %VIEWS% просмотров, 100%\n");
   write(root / "Languages/de.txt",
         "MOVED=nach {1} aus {0}\n"   // 1: order may change
         "LOST={0} Münzen\n"          // 2: the icon is gone
         "FORMAT={0} Std.\n"          // 3: the format was dropped
         "TWICE={0} und {1}\n"        // 4: renumbered
-        "PLAIN=<sprite=1> Text\n");  // 5: an icon the source lacks
+        "PLAIN=<sprite=1> Text\n"    // 5: an icon the source lacks
+        "NAMED=%MONEY% für %VIEW% Aufrufe, 100%\n");  // 6: a misspelt name
   const auto problems = checkLanguageFiles(root / "Languages", {"ru", "de"}, {}, {});
   const std::vector<std::string> expected = {
       "Languages/de.txt line 3: key [FORMAT] lost {0:0.0} and has {0} where Languages/ru.txt line 3 "
       "has \"{0:0.0}\"; keep every placeholder and icon of the source text",
       "Languages/de.txt line 2: key [LOST] lost <sprite=2> where Languages/ru.txt line 2 has "
       "\"<sprite=2> {0}\"; keep every placeholder and icon of the source text",
+      "Languages/de.txt line 6: key [NAMED] lost %VIEWS% and has %VIEW% where Languages/ru.txt line 6 "
+      "has \"%MONEY% %VIEWS%\"; keep every placeholder and icon of the source text",
       "Languages/de.txt line 5: key [PLAIN] has <sprite=1> where Languages/ru.txt line 5 has \"\"; "
       "keep every placeholder and icon of the source text",
       "Languages/de.txt line 4: key [TWICE] lost {0} and has {1} where Languages/ru.txt line 4 has "
