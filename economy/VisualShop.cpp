@@ -52,6 +52,8 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
       if (forSale) {
         if (known) setText(o, products[static_cast<std::size_t>(index)].name);
       } else if (ViewObject* button = o.parent()) {
+        // A complete kind keeps its last product under the overlay, as after its last purchase.
+        if (!products.empty()) setText(o, products.back().name);
         ViewObject* overlay = childAt(button, 8);
         play(overlay, "Fade_img_color");
         play(childAt(overlay, 0), "Fade_img_color");
@@ -61,6 +63,10 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
       const DateProduct& product = products[static_cast<std::size_t>(index)];
       setText(o, tag == "ShopCost" ? formatGeneral(product.cost) + " <sprite=0>"
                                    : "+" + std::to_string(product.Points) + " <sprite=0>");
+    } else if (!forSale && !products.empty()) {
+      // Complete: the price gives way to a maximum mark, the points to what the last product gave.
+      setText(o, tag == "ShopCost" ? c.languagesManager().text("UI_SHOP_MAXED")
+                                   : "+" + std::to_string(products.back().Points) + " <sprite=0>");
     }
   } else if (tag == "GamesShopPrice") {
     if (p.getInt("Shop1" + o.name) == 1) {

@@ -404,7 +404,11 @@ void buildEconomyScreens(MainSceneBuild& b) {
   buildChannelInfo(b, shop);
   // A slow colour drift on the shop banner.
   if (c.PanelSelectShop != nullptr) {
-    b.scene.add<RandomColorsAtShop>(panel(*c.PanelSelectShop, "Banner", 70, 200, 400, 40, palette::kAccentAlt, 20), c);
+    ViewObject& banner = panel(*c.PanelSelectShop, "Banner", 70, 190, 400, 56, palette::kAccentAlt, 20);
+    b.translate(label(banner, "Text", "Better gear, better videos", 16, 0, 368, 56, 22, palette::kInkOnDark),
+                "UI_SELECTSHOP_BANNER")
+        .text->bold = true;
+    b.scene.add<RandomColorsAtShop>(banner, c);
   }
 }
 
