@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
   bool headless = false;
   bool check = false;
   bool fpsOverlay = false;
+  bool servicesOffline = false;
   std::string dataDir;
   std::string script;
   std::optional<std::uint64_t> seed;
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
       "  SDL_AUDIODRIVER   dummy: no sound device is opened (use it with SDL_VIDEODRIVER=offscreen)\n"
       "\n"
       "Play scripts, their commands and the scene's naming rules: docs/scripting.md");
+  app.add_flag("--services-offline", servicesOffline, "play as if the games service could not be reached");
   CLI11_PARSE(app, argc, argv);
 
   kv::GameOptions options;
@@ -115,6 +117,7 @@ int main(int argc, char** argv) {
   options.seed = seed;
   options.autoplay = autoplay;
   options.fpsOverlay = fpsOverlay;
+  options.servicesOffline = servicesOffline;
 
   if (check) {
     const auto problems = kv::checkContent(options.resources);

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "platform/ViewObject.h"
 #include "video/BreakdownPanelRefs.h"
 #include "video/ResultBreakdown.h"
+#include "services/Advertising.h"
 
 namespace kv {
 
@@ -50,9 +52,14 @@ struct ControllerServices {
   const GameContent& content;
 };
 
-class Controller final : public Behaviour {
+class Controller final : public Behaviour, public RewardedVideoListener, public InterstitialListener {
  public:
   Controller(ViewObject& object, ControllerServices services);
+  ~Controller() override;
+  Controller(const Controller&) = delete;
+  Controller& operator=(const Controller&) = delete;
+  Controller(Controller&&) = delete;
+  Controller& operator=(Controller&&) = delete;
 
   // --- lifecycle (core/ControllerLifecycle.cpp) ---
   void awake() override;
@@ -227,7 +234,6 @@ class Controller final : public Behaviour {
   void NewsRefresh();
   void CheckNews();
   void ShowStep(int numberText);       // onboarding: shows a tutorial step (onboarding/Tutorial.cpp)
-  void InteractDonate(const std::string& command);  // services: "Donate" opens the reward panel
   void RecordingPanel(const std::string& type);  // video: production or finished look
   // Content refreshes of the screens the navigator opens.
   void RefreshClothesCards();
@@ -256,15 +262,11 @@ class Controller final : public Behaviour {
   void RefreshTopVideos();
   void RefreshChannelInfo();
   void ShowKVButtons();
-  void SkipTime();  // services: show the skip-time interstitial
-  // services: a rewarded video asked for by another part ("ResetTimeJob", "X2Money", "StreamDelay").
-  void AnothesScriptsShowAD(const std::string& type);
   // Library entries as the video setup uses them (pressed through BuyBTN).
   void PressLibraryEntry(ViewObject& entry);  // opens the game details popup
   void AcceptSelectGame();
   void DeclineSelectGame();
   void SelectGame(ViewObject& entry);
-  void CheckLevelAchievements();       // services: level achievements
 
   // --- economy: purchases, library, partners and advertisers (economy/) ---
   // The one press handler of every purchase and choice button of the shops.
@@ -350,7 +352,6 @@ class Controller final : public Behaviour {
   void ChannelExperience();    // channel experience from every display of a video's results
   // Enters the video whose results are shown into the three best, by views.
   void UpdateTopVideos(float v, float c, float l, float d, int followers, float r);
-  void CheckLeaderBoardScore();  // services: report level and followers when they grew
 
   std::vector<RequestedQualites> requestedQualites;  // by video type
   CreateVideo createVideo;
@@ -398,7 +399,61 @@ class Controller final : public Behaviour {
   std::optional<ResultBreakdown> breakdown;     // of the results on screen; none for an older video
   BreakdownPanelRefs breakdownPanel;
 
+  // --- advertising and rewards (services/ControllerAds.cpp) ---
+  void InitAds();
+  void DonateTypeSet(ViewObject& offer);               // a reward panel offer; its name is the reward
+  void AnothesScriptsShowAD(const std::string& type);  // "ResetTimeJob", "X2Money" or "StreamDelay"
+  void SkipTime();                                     // the recording panel's skip button
+  void InteractDonate(const std::string& command);     // "Donate" opens the reward panel, "ExitDonate" closes it
+  void onRewardedVideoLoaded(bool precache) override;
+  void onRewardedVideoFailedToLoad() override;
+  void onRewardedVideoShowFailed() override;
+  void onRewardedVideoShown() override;
+  void onRewardedVideoClicked() override;
+  void onRewardedVideoClosed(bool finished) override;
+  void onRewardedVideoFinished(double amount, const std::string& name) override;
+  void onRewardedVideoExpired() override;
+  void onInterstitialLoaded(bool precache) override;
+  void onInterstitialFailedToLoad() override;
+  void onInterstitialShowFailed() override;
+  void onInterstitialShown() override;
+  void onInterstitialClosed() override;
+  void onInterstitialClicked() override;
+  void onInterstitialExpired() override;
+
+  std::string DonateType;  // the reward the next finished rewarded video grants; empty for none
+  ViewObject* DonatePanel = nullptr;
+  // The reward panel's animated parts; the money reward's label and the followers reward's label sit at fixed places.
+  static constexpr std::size_t kMoneyRewardLabel = 38;
+  static constexpr std::size_t kFollowersRewardLabel = 76;
+  std::vector<ViewObject*> DonatePanelOBJSToAnim;
+  std::string APP_KEY;  // a setting of the build: never logged or shown
+
+  // --- achievements and leaderboards (services/ControllerGames.cpp) ---
+  void GetTheAch(const std::string& id);
+  void CheckLVLForAchievement();   // grants the level achievements that are due
+  void CheckLeaderBoardScore();    // reports level and followers when they grew
+  void SocialBtns(const std::string& command);  // "Achievements" or "Leaderboard"
+  std::string LeaderBoard;          // settings of the build: the two leaderboards
+  std::string followerLeaderboard;
+
+  // --- reminder texts by language index (services/NotificationManager) ---
+  struct PushNotificationsText {
+    std::string textToNotification;
+  };
+  std::vector<PushNotificationsText> pushNotificationsTexts;
+
  private:
+  // Wraps an answer of an outside service so that it does nothing once this
+  // controller is gone (a restart can drop a scene with answers still on the way).
+  template <class F>
+  auto whileAlive(F f) {
+    return [alive = std::weak_ptr<bool>(alive_), f = std::move(f)](auto&&... args) {
+      if (alive.lock()) f(std::forward<decltype(args)>(args)...);
+    };
+  }
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+
   void runBranch(const std::string& name);
   void setClosing(bool closing);  // the game-buy dialog fading out
   void writeFirstLaunchDefaults();

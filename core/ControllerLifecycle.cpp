@@ -26,7 +26,18 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       lang_(services.languagesManager),
       games_(services.gamesService),
       ads_(services.advertising),
-      content_(services.content) {}
+      content_(services.content) {
+  APP_KEY = content_.serviceSettings.APP_KEY;
+  LeaderBoard = content_.serviceSettings.LeaderBoard;
+  followerLeaderboard = content_.serviceSettings.followerLeaderboard;
+  for (const auto& text : content_.pushNotificationsTexts) pushNotificationsTexts.push_back({text});
+}
+
+Controller::~Controller() {
+  // The ad provider outlives the scene: it must not call into a controller that is gone.
+  ads_.setRewardedVideoCallbacks(nullptr);
+  ads_.setInterstitialCallbacks(nullptr);
+}
 
 void Controller::awake() {
   PrefStore& p = prefs();
@@ -43,7 +54,7 @@ void Controller::start() {
   PrefStore& p = prefs();
   LoadingLanguageTextsToGame();
   StartLanguageStep();
-  ads_.muteWithCallVolume(true);
+  ads_.muteVideoAdsWhenCallsMuted(true);
   if (p.getInt("FirstLoad") != 0) {
     RefreshShopDisplay();
     NewsRefresh();
@@ -71,7 +82,7 @@ void Controller::start() {
     ShowStep(step);
   }
   startGamesService();
-  ads_.initialize();
+  InitAds();
   index = p.getInt("index");
 }
 
@@ -143,14 +154,15 @@ void Controller::computeRewardSizes() {
 }
 
 void Controller::startGamesService() {
-  games_.signIn([this](bool success) { OnSignIn(success); });
+  games_.signIn(whileAlive([this](bool success) { OnSignIn(success); }));
 }
 
 void Controller::OnSignIn(bool success) {
   if (!success) return;
-  CheckLevelAchievements();
+  CheckLVLForAchievement();
+  // Every sign-in sends again what was earned, so a report that failed offline gets through.
   for (std::size_t i = 0; i < Achievements.size(); ++i) {
-    if (prefs().getInt("ach" + std::to_string(i)) == 1) games_.reportAchievement(Achievements[i]);
+    if (prefs().getInt("ach" + std::to_string(i)) == 1) GetTheAch(Achievements[i]);
   }
 }
 

@@ -4,11 +4,5 @@
 
 namespace kv {
 
-void Controller::InteractDonate(const std::string& /*command*/) {}
-void Controller::SkipTime() {}
-// No rewarded ad can be shown yet: the player is told so and nothing changes.
-void Controller::AnothesScriptsShowAD(const std::string& /*type*/) { Notification(10); }
-void Controller::CheckLevelAchievements() {}
-void Controller::CheckLeaderBoardScore() {}
 
 }  // namespace kv

@@ -1,6 +1,8 @@
 #include "core/GameContent.h"
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "platform/ContentError.h"
@@ -282,12 +284,57 @@ void loadChannelIcons(const Resources& r, GameContent& c) {
   }
 }
 
+// Identifiers go to an outside service and into its records: a short, plain
+// alphabet keeps them safe everywhere they are written.
+bool isPlainIdentifier(const std::string& s, std::size_t maxLength) {
+  return !s.empty() && s.size() <= maxLength && std::all_of(s.begin(), s.end(), [](unsigned char ch) {
+    return std::isalnum(ch) != 0 || ch == '_' || ch == '.' || ch == '-';
+  });
+}
+
 void loadAchievements(const Resources& r, GameContent& c) {
   const ContentFile f = openTable(r, "achievements.json");
   const json& rows = arrayAt(f, f.doc, "", "achievements", 14);
+  std::set<std::string> seen;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     if (!rows[i].is_string()) f.fail(at("achievements", i), "must be a string");
-    c.achievements.push_back(rows[i].get<std::string>());
+    const auto id = rows[i].get<std::string>();
+    if (!isPlainIdentifier(id, 64)) {
+      f.fail(at("achievements", i), "must be 1 to 64 letters, digits, '_', '.' or '-'");
+    }
+    if (!seen.insert(id).second) f.fail(at("achievements", i), "repeats an earlier identifier");
+    c.achievements.push_back(id);
+  }
+}
+
+// The values are secrets of the build: errors name the setting and the rule, never the value.
+void loadServiceSettings(const Resources& r, GameContent& c) {
+  const ContentFile f = openTable(r, "services.json");
+  ServiceSettings& s = c.serviceSettings;
+  s.APP_KEY = field<std::string>(f, f.doc, "", "APP_KEY");
+  if (s.APP_KEY.size() != 48 ||
+      !std::all_of(s.APP_KEY.begin(), s.APP_KEY.end(), [](unsigned char ch) { return std::isxdigit(ch) != 0; })) {
+    f.fail("/APP_KEY", "must be 48 hexadecimal digits");
+  }
+  s.LeaderBoard = field<std::string>(f, f.doc, "", "LeaderBoard");
+  s.followerLeaderboard = field<std::string>(f, f.doc, "", "followerLeaderboard");
+  for (const auto& [key, value] : {std::pair{"LeaderBoard", &s.LeaderBoard},
+                                   std::pair{"followerLeaderboard", &s.followerLeaderboard}}) {
+    if (value->size() != 18 || !isPlainIdentifier(*value, 18)) {
+      f.fail(std::string("/") + key, "must be 18 letters, digits, '_', '.' or '-'");
+    }
+  }
+  if (s.LeaderBoard == s.followerLeaderboard) f.fail("/followerLeaderboard", "must differ from LeaderBoard");
+}
+
+void loadNotificationTexts(const Resources& r, GameContent& c) {
+  const ContentFile f = openTable(r, "notifications.json");
+  const json& rows = arrayAt(f, f.doc, "", "pushNotificationsTexts", c.languages.size(), c.languages.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const std::string where = at("pushNotificationsTexts", i);
+    auto text = field<std::string>(f, rows[i], where, "textToNotification");
+    if (text.empty() || text.size() > 240) f.fail(where + "/textToNotification", "must hold 1 to 240 bytes");
+    c.pushNotificationsTexts.push_back(std::move(text));
   }
 }
 
@@ -349,6 +396,8 @@ GameContent GameContent::load(const Resources& resources) {
   loadAchievements(resources, c);
   loadLanguages(resources, c);
   c.links = linksFrom(openTable(resources, "links.json"));
+  loadServiceSettings(resources, c);
+  loadNotificationTexts(resources, c);
   c.requestedQualites = loadRequestedQualities(resources);
   return c;
 }

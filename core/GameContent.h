@@ -114,6 +114,14 @@ struct WebLinks {
   std::string adPrivacyPolicy;                // the advertising network's privacy policy
 };
 
+// Identifiers of the game's registration with the ad network and the games
+// service: settings of the build, checked at load and never logged or shown.
+struct ServiceSettings {
+  std::string APP_KEY;              // 48 hexadecimal digits
+  std::string LeaderBoard;          // the level leaderboard, 18 characters
+  std::string followerLeaderboard;  // the followers leaderboard, 18 characters
+};
+
 struct GameContent {
   static constexpr int kNoGameVideo = 50;   // the game of videos whose type needs no game
   static constexpr int kStandInGame = 47;   // replaces a lost game of a video in production
@@ -132,6 +140,8 @@ struct GameContent {
   std::vector<LanguageRow> languages;
   std::vector<RequestedQualites> requestedQualites;  // by video type
   WebLinks links;
+  ServiceSettings serviceSettings;
+  std::vector<std::string> pushNotificationsTexts;  // the reminder text by language index
 
   // Loads every table; throws ContentError on the first broken rule.
   static GameContent load(const Resources& resources);

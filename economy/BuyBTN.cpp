@@ -114,7 +114,7 @@ void Controller::BuyComponent(ViewObject& button) {
     if (p.getInt("Shop00") >= 8 && p.getInt("Shop01") >= 8 && p.getInt("Shop02") >= 5 && p.getInt("Shop03") >= 4 &&
         p.getInt("Shop06") >= 2) {
       p.setInt("ach9", 1);
-      if (Achievements.size() > 9) games_.reportAchievement(Achievements[9]);
+      if (Achievements.size() > 9) GetTheAch(Achievements[9]);
     }
   }
   RefreshMontageIcon();

@@ -57,6 +57,16 @@ inline constexpr std::string_view kBreakdownBest = "BREAKDOWN_BEST";
 inline constexpr std::string_view kBreakdownAnd = "BREAKDOWN_AND";
 inline constexpr std::string_view kBreakdownMissing = "BREAKDOWN_MISSING";
 inline constexpr std::string_view kBreakdownNoRevenue = "BREAKDOWN_NOREVENUE";
+// Platform services: the ad card and the games service's screens.
+inline constexpr std::string_view kAdBadge = "ADBADGE";
+inline constexpr std::string_view kAdRewardIn = "ADREWARDIN";
+inline constexpr std::string_view kAdEarned = "ADEARNED";
+inline constexpr std::string_view kAdCloseIn = "ADCLOSEIN";
+inline constexpr std::string_view kAdThanks = "ADTHANKS";
+inline constexpr std::string_view kAchievementEarned = "ACHEARNED";
+inline constexpr std::string_view kAchievementLocked = "ACHLOCKED";
+inline constexpr std::string_view kAchievementProgress = "ACHPROGRESS";
+inline constexpr std::string_view kBoardEmpty = "BOARDEMPTY";
 
 // Every single key above: the content check requires each in every file.
 inline constexpr std::array kSingleKeys = {
@@ -103,6 +113,15 @@ inline constexpr std::array kSingleKeys = {
     kBreakdownAnd,
     kBreakdownMissing,
     kBreakdownNoRevenue,
+    kAdBadge,
+    kAdRewardIn,
+    kAdEarned,
+    kAdCloseIn,
+    kAdThanks,
+    kAchievementEarned,
+    kAchievementLocked,
+    kAchievementProgress,
+    kBoardEmpty,
 };
 
 // --- families: a prefix followed by the entry's index in decimal, from 0 ---
@@ -115,6 +134,9 @@ inline constexpr std::string_view kNotification = "NOTIFICATION";
 inline constexpr std::string_view kDropdown = "DROPDOWN";
 inline constexpr std::string_view kNegative = "NEGATIVE";
 inline constexpr std::string_view kPositive = "POSITIVE";
+inline constexpr std::string_view kAdSlogan = "ADSLOGAN";             // by advertiser number
+inline constexpr std::string_view kAchievementName = "ACHNAME";      // by achievement number
+inline constexpr std::string_view kAchievementDescription = "ACHDESC";  // what it asks, by number
 
 // The nine quality categories in their fixed order; each names two comment
 // families, prefix + kNegative and prefix + kPositive.

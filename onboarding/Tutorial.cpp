@@ -98,7 +98,7 @@ void Controller::NextStep() {
     if (known && step + 1 == tutorial::kFinished && p.getInt("ach13") != 1) {
       p.setInt("education", 2);
       if (tutorial::kAchievement < static_cast<int>(Achievements.size())) {
-        games_.reportAchievement(Achievements[static_cast<std::size_t>(tutorial::kAchievement)]);
+        GetTheAch(Achievements[static_cast<std::size_t>(tutorial::kAchievement)]);
       }
       p.setInt("ach13", 1);
     }

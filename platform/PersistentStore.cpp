@@ -466,9 +466,9 @@ struct PersistentStore::Db {
   bool readOnly = false;
 };
 
-PersistentStore::PersistentStore(fs::path dataDir, Log& log, Clock clock)
+PersistentStore::PersistentStore(fs::path dataDir, Log& log, Clock clock, const std::string& fileName)
     : dir_(std::move(dataDir)),
-      file_(dir_ / "prefs.sqlite3"),
+      file_(dir_ / fileName),
       log_(log),
       clock_(clock ? std::move(clock) : Clock(&WallClock::now)) {
   try {

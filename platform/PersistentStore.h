@@ -29,9 +29,10 @@ class PersistentStore {
   using Clock = std::function<WallClock::time_point()>;
   static constexpr std::chrono::milliseconds kFlushDelay{100};
 
-  // Opens (or creates) the store in `dataDir`, creating the directory if needed.
+  // Opens (or creates) the store `fileName` in `dataDir`, creating the directory if needed.
   // `clock` tells the wall time (tests pass their own); empty means the real one.
-  PersistentStore(std::filesystem::path dataDir, Log& log, Clock clock = {});
+  PersistentStore(std::filesystem::path dataDir, Log& log, Clock clock = {},
+                  const std::string& fileName = "prefs.sqlite3");
   ~PersistentStore();  // flushes
   PersistentStore(const PersistentStore&) = delete;
   PersistentStore& operator=(const PersistentStore&) = delete;

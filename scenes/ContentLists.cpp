@@ -26,6 +26,9 @@ std::vector<Family> families() {
       {std::string(k::kTutorial), kTutorialRows},
       {std::string(k::kNotification), kNotifications},
       {std::string(k::kDropdown), kDropdownOptions},
+      {std::string(k::kAdSlogan), kAdSlogans},
+      {std::string(k::kAchievementName), kAchievements},
+      {std::string(k::kAchievementDescription), kAchievements},
   };
   for (std::string_view quality : k::kQualityPrefixes) {
     out.push_back({std::string(quality) + std::string(k::kNegative), kQualityComments});

@@ -22,6 +22,8 @@ inline constexpr std::size_t kTutorialRows = 43;     // steps 0 to 42
 inline constexpr std::size_t kNotifications = 22;    // popup ids 0 to 21
 inline constexpr std::size_t kDropdownOptions = 10;  // video types 0 to 9
 inline constexpr std::size_t kJobs = 3;
+inline constexpr std::size_t kAdSlogans = 12;    // one per advertiser
+inline constexpr std::size_t kAchievements = 14;  // achievement numbers 0 to 13 (0 is not one)
 
 // A family of text keys and the length of the list that receives it.
 struct Family {

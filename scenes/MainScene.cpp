@@ -4,6 +4,7 @@
 #include "core/NicknamesData.h"
 #include "economy/JobController.h"
 #include "scenes/Ui.h"
+#include "services/NotificationManager.h"
 #include "stream/StreamController.h"
 
 namespace kv {
@@ -64,6 +65,10 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   // the job screens are closed.
   ViewObject& jobObject = canvas.addChild("JobController");
   controller.jobController = &scene->add<JobController>(jobObject, controller, services.languagesManager);
+  if (services.notifications != nullptr) {
+    ViewObject& notificationObject = canvas.addChild("NotificationManager");
+    scene->add<NotificationManager>(notificationObject, controller, *services.notifications);
+  }
 
   MainSceneBuild b{*scene, runtime, services, controller, canvas, {}};
   buildContentLists(b);
@@ -77,11 +82,14 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildCreationScreens(b);
   buildEconomyScreens(b);
   buildJobAndNewsScreens(b);
+  // The tutorial opens the reward panel at one of its steps and talks over it.
+  buildRewardPanel(b);
   buildTutorialPanel(b);
   buildPopupLayer(b);
   buildSettingsPanel(b);
   buildLanguagePanel(b);
   buildOverlay(b);
+  buildServiceLayers(b);
   registerTranslations(b);
   return scene;
 }

@@ -15,9 +15,12 @@ namespace kv {
 class Advertising;
 class Controller;
 class GamesService;
+class HouseAds;
 class LanguagesController;
 class LanguagesManager;
 class SaveFiles;
+class LocalGamesService;
+class LocalNotifications;
 
 struct MainSceneServices {
   LanguagesManager& languagesManager;
@@ -26,6 +29,12 @@ struct MainSceneServices {
   const GameContent& content;
   const std::vector<std::string>& nicknames;
   SaveFiles* saveFiles = nullptr;  // the host's export and import of the save, where it has one
+  // The reminder service; without one the scene schedules no reminders.
+  LocalNotifications* notifications = nullptr;
+  // The desktop providers draw their own screens (ad cards, the service's
+  // screens and toast) into the scene; the game logic sees only the interfaces.
+  HouseAds* houseAds = nullptr;
+  LocalGamesService* localGames = nullptr;
 };
 
 // What the part builders of the main scene share while the tree is made.
@@ -78,6 +87,13 @@ void buildSettingsPanel(MainSceneBuild& b);
 // The language selection panel, above the screens and below the fade overlay.
 void buildLanguagePanel(MainSceneBuild& b);
 void buildOverlay(MainSceneBuild& b);
+// The reward panel and the desktop's reward button.
+void buildRewardPanel(MainSceneBuild& b);
+// The settings panel's two buttons of the games service's screens, side by side
+// (each `w` wide) at (x, y) of its card; they fade with the panel.
+void buildGamesServiceButtons(MainSceneBuild& b, ViewObject& card, float x, float y, float w, float h);
+// Above everything: the games service's screens and toast, then the ad cards.
+void buildServiceLayers(MainSceneBuild& b);
 // Connects the labels of `b.translated` to the text table.
 void registerTranslations(MainSceneBuild& b);
 // Puts a LanguagesController on a new object "Translation" of `scene` and registers

@@ -1,5 +1,6 @@
 // The settings panel: a card over the whole screen with the sound and music
-// switches, the language choice, the four links and the close button; and the
+// switches, the language choice, the four links, the games service's two
+// screens and the close button; and the
 // two controls named "Settings" that open it, one on the desktop and one in the
 // room. The purchase handler dispatches on those names.
 #include "core/Controller.h"
@@ -154,6 +155,8 @@ void buildSettingsPanel(MainSceneBuild& b) {
   // Element 9 stays empty: the recording panel hides it when a finished video is
   // reopened, and nothing of this panel should vanish then.
   if (p.parts.size() < 10) p.parts.resize(10, nullptr);
+  buildGamesServiceButtons(b, card, kInset, y, kHalf, 60);
+  y += 60 + 28;
 
   ViewObject& close = p.button("ExitBTN", "Close", "UI_SETTINGS_CLOSE", (kCardW - 240) / 2, y, 240, 64,
                                palette::kPanelDark, palette::kInkOnDark);

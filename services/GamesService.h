@@ -1,46 +1,29 @@
 // The games service: sign-in, achievements and leaderboards.
-// The desktop build has no online service; LocalGamesService signs in at once
-// (the answer arrives on a later frame, as a real service's would) and writes
-// every report to the log, so play scripts can see what was sent.
+//
+// Every answer (`done`) arrives later, from `poll`, on the game thread, never
+// inside the call that asked. A report made while not signed in, or offline,
+// answers false.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
-
-#include "platform/Log.h"
 
 namespace kv {
 
 class GamesService {
  public:
+  using Done = std::function<void(bool success)>;
   virtual ~GamesService() = default;
-  // Asks the local user to sign in; `done` receives the success flag later.
-  virtual void signIn(std::function<void(bool)> done) = 0;
-  virtual void reportAchievement(const std::string& id) = 0;
-  virtual void reportScore(const std::string& board, long long score) = 0;
-  // Delivers pending answers; called once per frame on the game thread.
+  // Asks the local user to sign in.
+  virtual void signIn(Done done) = 0;
+  // Reports the progress of an achievement in percent (100 completes it).
+  virtual void reportProgress(const std::string& achievement, double percent, Done done) = 0;
+  virtual void reportScore(const std::string& leaderboard, std::int64_t score, Done done) = 0;
+  virtual void showAchievementsUI() = 0;
+  virtual void showLeaderboardUI() = 0;
+  // Delivers the answers that are due.
   virtual void poll() = 0;
-};
-
-class LocalGamesService final : public GamesService {
- public:
-  explicit LocalGamesService(Log& log, bool signInSucceeds = true) : log_(log), succeeds_(signInSucceeds) {}
-  void signIn(std::function<void(bool)> done) override { pending_.push_back(std::move(done)); }
-  void reportAchievement(const std::string& id) override { log_.info("games service: achievement " + id); }
-  void reportScore(const std::string& board, long long score) override {
-    log_.info("games service: score " + std::to_string(score) + " on " + board);
-  }
-  void poll() override {
-    auto answers = std::move(pending_);
-    pending_.clear();
-    for (auto& done : answers) done(succeeds_);
-  }
-
- private:
-  Log& log_;
-  bool succeeds_;
-  std::vector<std::function<void(bool)>> pending_;
 };
 
 }  // namespace kv

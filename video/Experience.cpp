@@ -18,7 +18,7 @@ void Controller::ChannelExperience() {
     p.setFloat("EXP", p.getFloat("EXP") - grown);
     p.setInt("LVL", p.getInt("LVL") + 1);
     CheckLeaderBoardScore();
-    CheckLevelAchievements();
+    CheckLVLForAchievement();
   }
 }
 

@@ -70,6 +70,8 @@ void Controller::RecordingPanel(const std::string& type) {
     if (AnimationPlayer* a = animation(recordBar)) a->enabled = false;
     setShown(element(recordingPanel, 3), true);
     setShown(element(recordingPanel, 2), false);
+    // Nothing is left to skip, and the skip button sits where the results button appears.
+    setShown(element(recordingPanel, 6), false);
     if (prefs().getInt("educationStep") == 32) ShowStep(32);
   }
 }
@@ -77,7 +79,7 @@ void Controller::RecordingPanel(const std::string& type) {
 void Controller::OpenRecordingPanel() {
   setText(element(recordingPanel, 7), gameName(*this, selectedGame));
   setSprite(element(recordingPanel, 1), gamePicture(*this, selectedGame));
-  setShown(element(recordingPanel, 6), ads_.interstitialReady());
+  setShown(element(recordingPanel, 6), ads_.isLoaded(AdKind::Interstitial));
 }
 
 void Controller::ReopenRecording() {
@@ -95,7 +97,7 @@ void Controller::ReopenRecording() {
   const int phase = p.getInt("VideoRecording");
   if (phase == 2) setText(element(recordingPanel, 8), lang_.text("RENDERINGVIDEO"));
   if (phase == 2 && p.getFloat("TimeRecording") <= 0) setShown(element(settingsPanel, 9), false);
-  setShown(element(recordingPanel, 6), ads_.interstitialReady());
+  setShown(element(recordingPanel, 6), ads_.isLoaded(AdKind::Interstitial));
 }
 
 }  // namespace kv

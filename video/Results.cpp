@@ -359,7 +359,7 @@ void Controller::BookVideoResults() {
   for (const auto& [threshold, n] : kMilestones) {
     const std::string key = "ach" + std::to_string(n);
     if (p.getFloat("Followers") >= threshold && p.getInt(key) != 1) {
-      if (n < static_cast<int>(Achievements.size())) games_.reportAchievement(Achievements[static_cast<std::size_t>(n)]);
+      if (n < static_cast<int>(Achievements.size())) GetTheAch(Achievements[static_cast<std::size_t>(n)]);
       p.setInt(key, 1);
       Notification(12);
     }

@@ -12,8 +12,9 @@
 #include "platform/ContentError.h"
 #include "scenes/ContentLists.h"
 #include "scenes/MainScene.h"
-#include "services/Advertising.h"
-#include "services/GamesService.h"
+#include "services/HouseAds.h"
+#include "services/LocalGamesService.h"
+#include "services/LocalNotifications.h"
 
 namespace kv {
 
@@ -35,9 +36,19 @@ std::vector<LookedUpKey> sceneLabelKeys(const Resources& resources) {
     SilentAudio audio;
     LoggingDevice device(log);
     LanguagesManager lang(store, resources, log);
-    LocalGamesService games(log);
-    NoAdvertising ads(log);
-    MainSceneServices services{lang, games, ads, content, nicknames};
+    PrefStore records;
+    LocalGamesService games(log, records, {content.achievements, {}, false, [] { return std::string(); }});
+    HouseAds ads(log, {});
+    DesktopNotifications notifications(log, {});
+    // With the desktop providers, so the labels of their screens are checked too.
+    MainSceneServices services{.languagesManager = lang,
+                               .gamesService = games,
+                               .advertising = ads,
+                               .content = content,
+                               .nicknames = nicknames,
+                               .notifications = &notifications,
+                               .houseAds = &ads,
+                               .localGames = &games};
     Runtime rt(RuntimeServices{store, random, log, resources, audio, device},
                ClipLibrary::fromJson(*clipsText, "Content/clips.json"));
     for (const std::unique_ptr<Scene>& scene : {buildMainScene(rt, services), buildConsentScene(rt, services)}) {

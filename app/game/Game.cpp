@@ -8,8 +8,9 @@
 #include "onboarding/Opening.h"
 #include "platform/ContentError.h"
 #include "scenes/MainScene.h"
-#include "services/Advertising.h"
-#include "services/GamesService.h"
+#include "services/HouseAds.h"
+#include "services/LocalGamesService.h"
+#include "services/LocalNotifications.h"
 #include "video/AutoCreateVideo.h"
 
 namespace kv {
@@ -21,6 +22,13 @@ ClipLibrary loadClips(const Resources& resources) {
   auto text = resources.loadText(file);
   if (!text) throw ContentError(file, "(file)", "cannot be read from " + resources.root().string());
   return ClipLibrary::fromJson(*text, file);
+}
+
+// The ad network promotes the game's own advertisers.
+std::vector<HouseAd> houseAdsOf(const GameContent& content) {
+  std::vector<HouseAd> ads;
+  for (const auto& a : content.adTypes) ads.push_back({a.adName, a.adIMG});
+  return ads;
 }
 
 std::uint64_t clockSeed() {
@@ -46,10 +54,32 @@ Game::~Game() { shutDown(); }
 void Game::launch() {
   store_ = std::make_unique<PersistentStore>(options_.dataDir, log_, options_.wallClock);
   languages_ = std::make_unique<LanguagesManager>(store_->prefs(), resources_, log_);
-  games_ = std::make_unique<LocalGamesService>(log_);
-  ads_ = std::make_unique<NoAdvertising>(log_);
-  sceneServices_ = std::make_unique<MainSceneServices>(
-      MainSceneServices{*languages_, *games_, *ads_, content_, nicknames_, &files_});
+  gamesRecords_ = std::make_unique<PersistentStore>(options_.dataDir, log_, options_.wallClock, "games.sqlite3");
+  const ServiceSettings& settings = content_.serviceSettings;
+  games_ = std::make_unique<LocalGamesService>(
+      log_, gamesRecords_->prefs(),
+      LocalGamesService::Setup{.achievements = content_.achievements,
+                               .leaderboards = {settings.LeaderBoard, settings.followerLeaderboard},
+                               .offline = options_.servicesOffline,
+                               .today = LocalGamesService::systemToday});
+  ads_ = std::make_unique<HouseAds>(log_, houseAdsOf(content_));
+  auto show = options_.showReminder;
+  if (!show) {
+    show = [this](const std::string& title, const std::string& text) {
+      log_.info("reminder: " + title + ": " + text);
+      return true;
+    };
+  }
+  notifications_ = std::make_unique<DesktopNotifications>(log_, std::move(show));
+  sceneServices_ = std::make_unique<MainSceneServices>(MainSceneServices{.languagesManager = *languages_,
+                                                                          .gamesService = *games_,
+                                                                          .advertising = *ads_,
+                                                                          .content = content_,
+                                                                          .nicknames = nicknames_,
+                                                                          .saveFiles = &files_,
+                                                                          .notifications = notifications_.get(),
+                                                                          .houseAds = ads_.get(),
+                                                                          .localGames = games_.get()});
   runtime_ = std::make_unique<Runtime>(
       RuntimeServices{store_->prefs(), *random_, log_, resources_, audio_, device_},
       loadClips(resources_), options_.fixedDelta);
@@ -65,8 +95,10 @@ void Game::launch() {
 void Game::shutDown() {
   runtime_.reset();
   sceneServices_.reset();
+  notifications_.reset();
   ads_.reset();
   games_.reset();
+  gamesRecords_.reset();
   languages_.reset();
   if (store_) store_->flush();
   store_.reset();
@@ -74,23 +106,36 @@ void Game::shutDown() {
 
 void Game::frame(float dt) {
   runtime_->frame(dt);
+  ads_->update(dt);
   games_->poll();
+  notifications_->update(dt);
   store_->poll();
   if (pendingImport_) finishImport();
+  gamesRecords_->poll();
 }
 
 void Game::background() {
+  notifications_->setBackground(true);
   runtime_->applicationPause(true);
   store_->flush();
+  gamesRecords_->flush();
 }
 
-void Game::foreground() { runtime_->applicationPause(false); }
+void Game::passInBackground(double seconds) { notifications_->update(seconds); }
+
+void Game::foreground() {
+  notifications_->setBackground(false);
+  runtime_->applicationPause(false);
+}
 
 void Game::restart() {
   shutDown();
   launch();
 }
 
-void Game::flush() { store_->flush(); }
+void Game::flush() {
+  store_->flush();
+  gamesRecords_->flush();
+}
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,9 +25,10 @@
 
 namespace kv {
 
-class Advertising;
-class GamesService;
+class DesktopNotifications;
+class HouseAds;
 class LanguagesManager;
+class LocalGamesService;
 struct MainSceneServices;
 
 struct GameOptions {
@@ -38,6 +40,10 @@ struct GameOptions {
   bool fpsOverlay = false;  // every scene shows the frame rate (where a window draws it)
   PersistentStore::Clock wallClock;  // when the store flushes; empty: the real clock
   bool fileDialogs = false;  // the desktop's file dialogs pick the save file (the window)
+  // Reports to the games service fail, as they do without a network.
+  bool servicesOffline = false;
+  // Shows a due reminder on the desktop; false when it could not. Unset: the reminder goes to the log.
+  std::function<bool(const std::string& title, const std::string& text)> showReminder;
 };
 
 class Game {
@@ -53,6 +59,9 @@ class Game {
   void frame(float dt);
   void background();
   void foreground();
+  // Time passing while the game is in the background and runs no frames: only
+  // the device's clock moves (a reminder may come due).
+  void passInBackground(double seconds);
   void restart();
   // Writes every dirty key now.
   void flush();
@@ -60,6 +69,9 @@ class Game {
   Runtime& runtime() { return *runtime_; }
   PersistentStore& store() { return *store_; }
   Log& log() { return log_; }
+  HouseAds& ads() { return *ads_; }
+  LocalGamesService& gamesService() { return *games_; }
+  DesktopNotifications& notifications() { return *notifications_; }
   const GameContent& content() const { return content_; }
   // Counts launches: a host that keeps pointers into the scene drops them when it changes.
   unsigned launches() const { return launches_; }
@@ -94,8 +106,10 @@ class Game {
   std::unique_ptr<Random> random_;
   std::unique_ptr<PersistentStore> store_;
   std::unique_ptr<LanguagesManager> languages_;
-  std::unique_ptr<GamesService> games_;
-  std::unique_ptr<Advertising> ads_;
+  std::unique_ptr<PersistentStore> gamesRecords_;  // the games service's own file
+  std::unique_ptr<LocalGamesService> games_;
+  std::unique_ptr<HouseAds> ads_;
+  std::unique_ptr<DesktopNotifications> notifications_;
   std::unique_ptr<MainSceneServices> sceneServices_;
   std::unique_ptr<Runtime> runtime_;
   Files files_{*this};

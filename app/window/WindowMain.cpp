@@ -14,6 +14,7 @@
 
 #include "app/game/Headless.h"
 #include "app/window/DesktopDevice.h"
+#include "app/window/DesktopReminders.h"
 #include "app/window/GameTheme.h"
 #include "app/window/Input.h"
 #include "app/window/Renderer.h"
@@ -313,6 +314,9 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
   if (quit_) return maxDt;
   if (minimized_) {
     // Nothing is seen and the game is in the background: wait for the window.
+    // Only the device's clock runs on, so a reminder can come due meanwhile.
+    game_.passInBackground(static_cast<double>(SDL_GetPerformanceCounter() - last_) /
+                           static_cast<double>(SDL_GetPerformanceFrequency()));
     SDL_WaitEventTimeout(nullptr, 100);
     last_ = SDL_GetPerformanceCounter();
     return 0;
@@ -482,8 +486,12 @@ int runWindow(const GameOptions& options, const std::string& script) {
   window::WindowAudio audio(log);
   window::DesktopDevice device(log);
   window::Renderer draw(renderer.get(), log, loadSprites(options.resources, log), window::gameTheme());
+  window::DesktopReminders reminders(log);
   GameOptions windowOptions = options;
   windowOptions.fileDialogs = true;  // the save buttons ask with the desktop's dialogs
+  windowOptions.showReminder = [&reminders](const std::string& title, const std::string& text) {
+    return reminders.show(title, text);
+  };
   Game game(windowOptions, log, audio, device);
   WindowHost host(window.get(), renderer.get(), game, draw, audio);
   int status = 0;

@@ -154,9 +154,10 @@ TEST_F(ControllerStartup, SignInResendsEveryEarnedAchievement) {
   store.setInt("ach13", 1);
   store.setInt("ach7", 0);
   launch();
-  EXPECT_TRUE(log.contains("games service: achievement " + testContent().achievements[6]));
-  EXPECT_TRUE(log.contains("games service: achievement " + testContent().achievements[13]));
-  EXPECT_FALSE(log.contains("games service: achievement " + testContent().achievements[7]));
+  games.poll();  // the reports made on sign-in are answered on a later frame
+  EXPECT_TRUE(log.contains("Ach granted: " + testContent().achievements[6]));
+  EXPECT_TRUE(log.contains("Ach granted: " + testContent().achievements[13]));
+  EXPECT_FALSE(log.contains("Ach granted: " + testContent().achievements[7]));
 }
 
 class GameClocks : public MainSceneFixture {};

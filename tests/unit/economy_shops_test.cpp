@@ -98,7 +98,7 @@ TEST_F(Shops, CompletingAKindGreysItOutAndChecksTheAchievement) {
   c().BuyBTN(component(6));  // level 2 of 4: thresholds met, but the kind is not complete
   EXPECT_EQ(store.getInt("Shop06"), 2);
   EXPECT_EQ(store.getInt("ach9"), 0);
-  EXPECT_FALSE(log.contains("games service: achievement " + c().Achievements[9]));
+  EXPECT_FALSE(log.contains("Ach granted: " + c().Achievements[9]));
 
   store.setInt("Shop09", 1);
   const int sounds = audio.played;
@@ -110,7 +110,8 @@ TEST_F(Shops, CompletingAKindGreysItOutAndChecksTheAchievement) {
   EXPECT_EQ(editor.child(8).animation->clip, "Fade_img_color");
   EXPECT_EQ(editor.child(8).child(0).animation->clip, "Fade_img_color");
   EXPECT_EQ(store.getInt("ach9"), 1);
-  EXPECT_TRUE(log.contains("games service: achievement " + c().Achievements[9]));
+  games.poll();  // the service answers on a later frame
+  EXPECT_TRUE(log.contains("Ach granted: " + c().Achievements[9]));
   run(2);
   EXPECT_FALSE(editor.button->interactable) << "a complete kind stays disabled";
   relaunch();

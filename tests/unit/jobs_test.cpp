@@ -171,6 +171,9 @@ TEST_F(Jobs, TheBreakCountsDownPastZeroSurvivesARestartAndItsBarEndsIt) {
 }
 
 TEST_F(Jobs, RewardedAdsThatAreNotReadySayItAndChangeNothing) {
+  HouseAdTimings neverLoads;
+  neverLoads.loadSeconds = 1e9;
+  ads.setTimings(neverLoads);
   openJob(0);
   store.setFloat("JobDelay", 200);
   store.setInt("ClickJob", 170);

@@ -208,14 +208,15 @@ TEST_F(Tutorial, TheLastRowReportsTheAchievementOnce) {
     store.setInt("ach13", earned);
     launchAt(42, true);
     ASSERT_TRUE(inDialogue());
-    (void)log.takeNew();  // the sign-in at start sends earned achievements again
+    games.poll();         // the sign-in at start sends earned achievements again,
+    (void)log.takeNew();  // answered a frame later
     c().NextStep();
     EXPECT_EQ(store.getInt("educationStep"), 43);
     EXPECT_EQ(store.getInt("education"), earned == 1 ? 1 : 2) << "ach13 " << earned;
     EXPECT_EQ(store.getInt("ach13"), 1);
+    games.poll();
     bool reported = false;
-    for (const LogLine& l : log.takeNew())
-      reported |= l.text == "games service: achievement " + c().Achievements[13];
+    for (const LogLine& l : log.takeNew()) reported |= l.text == "Ach granted: " + c().Achievements[13];
     EXPECT_EQ(reported, earned == 0) << "ach13 " << earned;
   }
 }

@@ -336,8 +336,9 @@ TEST_F(Results, LeavingBooksTheVideoAndGrantsFollowerAchievementsOnce) {
   EXPECT_EQ(c.pointsSkill, c.skillPointsToDistribute);
   EXPECT_EQ(store.getInt("ach6"), 1);
   EXPECT_EQ(store.getInt("ach7"), 0);
-  const std::string report = "games service: achievement " + c.Achievements[6];
+  const std::string report = "Ach granted: " + c.Achievements[6];
   auto reported = [&] {
+    games.poll();  // the service answers on a later frame
     int n = 0;
     for (const auto& line : log.takeNew()) n += line.text == report ? 1 : 0;
     return n;

@@ -17,8 +17,9 @@
 #include "platform/Runtime.h"
 #include "platform/ScriptDriver.h"
 #include "scenes/MainScene.h"
-#include "services/Advertising.h"
-#include "services/GamesService.h"
+#include "services/HouseAds.h"
+#include "services/LocalGamesService.h"
+#include "services/LocalNotifications.h"
 
 namespace kv::test {
 
@@ -62,13 +63,27 @@ class MainSceneFixture : public ::testing::Test {
     rt.reset();
     services.reset();
     lang = std::make_unique<LanguagesManager>(store, testResources(), log);
-    services = std::make_unique<MainSceneServices>(
-        MainSceneServices{*lang, games, ads, testContent(), testNicknames()});
+    services = std::make_unique<MainSceneServices>(MainSceneServices{.languagesManager = *lang,
+                                                                     .gamesService = games,
+                                                                     .advertising = ads,
+                                                                     .content = testContent(),
+                                                                     .nicknames = testNicknames(),
+                                                                     .notifications = &notifications,
+                                                                     .houseAds = &ads,
+                                                                     .localGames = &games});
     rt = std::make_unique<Runtime>(RuntimeServices{store, *random, log, testResources(), *sound, device},
                                    testClips());
     registerScenes(*rt, *services);
     rt->loadScene(first);
     games.poll();
+  }
+
+  // One frame as the game runs it: the scene, then the services' answers.
+  void frame() {
+    rt->frame(static_cast<float>(kFrame));
+    ads.update(kFrame);
+    games.poll();
+    notifications.update(kFrame);
   }
 
   // Quits and launches again on the same store, as a restart of the game does.
@@ -83,10 +98,7 @@ class MainSceneFixture : public ::testing::Test {
   // Runs whole frames of 1/60 s for `seconds` of game time.
   void run(double seconds) {
     const auto frames = static_cast<int>(seconds / kFrame + 0.5);
-    for (int i = 0; i < frames; ++i) {
-      rt->frame(static_cast<float>(kFrame));
-      games.poll();
-    }
+    for (int i = 0; i < frames; ++i) frame();
   }
 
   const std::string& sceneName() { return rt->scene()->name(); }
@@ -114,8 +126,20 @@ class MainSceneFixture : public ::testing::Test {
   SilentAudio audio;
   Audio* sound = &audio;  // what the game plays through; a test may point it elsewhere before launching
   RecordingDevice device;
-  LocalGamesService games{log};
-  NoAdvertising ads{log};
+  // The desktop services, on the test's clock; the games service keeps its records in memory.
+  PrefStore gameRecords;
+  LocalGamesService games{log, gameRecords,
+                          LocalGamesService::Setup{.achievements = testContent().achievements,
+                                                   .leaderboards = {testContent().serviceSettings.LeaderBoard,
+                                                                    testContent().serviceSettings.followerLeaderboard},
+                                                   .offline = false,
+                                                   .today = [] { return std::string("2026-12-23"); }}};
+  HouseAds ads{log, {{"Crumbly Biscuit Co.", "ad_biscuit"}, {"Zestra Lemon Soda", "ad_soda"}}};
+  DesktopNotifications notifications{log, [this](const std::string&, const std::string& text) {
+                                       shownReminders.push_back(text);
+                                       return true;
+                                     }};
+  std::vector<std::string> shownReminders;
   std::unique_ptr<LanguagesManager> lang;
   std::unique_ptr<MainSceneServices> services;
   std::unique_ptr<Runtime> rt;
