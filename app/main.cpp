@@ -38,7 +38,8 @@ int runHeadless(const kv::GameOptions& options, const std::string& script) {
 int runExport(const kv::GameOptions& options, const std::string& file) {
   kv::Log log;
   kv::PersistentStore store(options.dataDir, log);
-  kv::exportSave(store, nlohmann::json::object(), file);
+  kv::PersistentStore records(options.dataDir, log, {}, kv::kGamesRecordsFile);
+  kv::exportSave(store, &records, file);
   std::cout << "kelvane: exported " << store.prefs().size() << " keys of " << store.file().string()
             << " to " << file << '\n';
   return 0;
@@ -51,7 +52,8 @@ int runImport(const kv::GameOptions& options, const std::string& file) {
   kv::SaveContents contents = kv::readSaveFile(file, content);
   kv::Log log;
   kv::PersistentStore store(options.dataDir, log);
-  const kv::ImportResult r = kv::replaceSave(store, std::move(contents), file);
+  kv::PersistentStore records(options.dataDir, log, {}, kv::kGamesRecordsFile);
+  const kv::ImportResult r = kv::replaceSave(store, &records, std::move(contents), file);
   std::cout << "kelvane: imported " << r.keys << " keys from " << file << " into "
             << store.file().string() << "; the previous save is kept as "
             << r.previousSave.string() << '\n';

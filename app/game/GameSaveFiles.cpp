@@ -50,7 +50,7 @@ Answer Game::exportSaveFile() {
     if (choice.file) file = *choice.file;
   }
   try {
-    exportSave(*store_, nlohmann::json::object(), file);
+    exportSave(*store_, gamesRecords_.get(), file);
   } catch (const SaveFileError& e) {
     log_.error(std::string("save: ") + e.what());
     return {Kind::Failed, e.what()};
@@ -85,7 +85,8 @@ void Game::finishImport() {
   shutDown();
   try {
     PersistentStore store(options_.dataDir, log_, options_.wallClock);
-    const ImportResult r = replaceSave(store, std::move(contents), pendingImportFile_);
+    PersistentStore records(options_.dataDir, log_, options_.wallClock, kGamesRecordsFile);
+    const ImportResult r = replaceSave(store, &records, std::move(contents), pendingImportFile_);
     log_.info("save: imported " + std::to_string(r.keys) + " keys from " + pendingImportFile_.string() +
               "; the previous save is kept as " + r.previousSave.string());
   } catch (const SaveFileError& e) {

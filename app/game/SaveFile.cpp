@@ -139,6 +139,53 @@ struct EntryReader {
   }
 };
 
+// The games service's record keys: "ach:<id>" and "best:<board>" hold text,
+// "hist:<board>:<i>" a score and its date, "hist:<board>:n" how many there are.
+std::optional<std::string> checkGamesRecord(const std::string& key, const PrefStore::Value& value) {
+  auto idOk = [](std::string_view id) {
+    if (id.empty() || id.size() > 64) return false;
+    for (const char c : id) {
+      const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                      c == '.' || c == '-';
+      if (!ok) return false;
+    }
+    return true;
+  };
+  const std::string_view k = key;
+  const bool isString = std::holds_alternative<std::string>(value);
+  if (k.starts_with("ach:") && idOk(k.substr(4))) {
+    return isString ? std::nullopt : std::optional<std::string>("must be of type string");
+  }
+  if (k.starts_with("best:") && idOk(k.substr(5))) {
+    return isString ? std::nullopt : std::optional<std::string>("must be of type string");
+  }
+  if (k.starts_with("hist:")) {
+    const std::string_view rest = k.substr(5);
+    const auto colon = rest.rfind(':');
+    if (colon != std::string_view::npos && idOk(rest.substr(0, colon))) {
+      const std::string_view tail = rest.substr(colon + 1);
+      if (tail == "n") {
+        const auto* n = std::get_if<std::int32_t>(&value);
+        if (n == nullptr) return std::string("must be of type int");
+        if (*n < 0) return std::string("must not be negative");
+        return std::nullopt;
+      }
+      if (!tail.empty() && tail.size() <= 6 && tail.find_first_not_of("0123456789") == std::string_view::npos) {
+        return isString ? std::nullopt : std::optional<std::string>("must be of type string");
+      }
+    }
+  }
+  return std::string("is not a record the games service keeps");
+}
+
+// A JSON array laid out one entry a line, each after `indent`.
+std::string entryLines(const nlohmann::json& entries, const std::string& indent) {
+  if (entries.empty()) return "[]";
+  std::string out = "[";
+  for (std::size_t i = 0; i < entries.size(); ++i) out += (i == 0 ? "\n" : ",\n") + indent + entries[i].dump();
+  return out + "\n" + indent.substr(1) + "]";
+}
+
 }  // namespace
 
 std::string sha256Hex(const std::string& bytes) {
@@ -160,20 +207,20 @@ std::string writeSaveText(const SaveContents& contents, const std::string& gameV
                           std::time_t exportedAt) {
   json store = json::array();
   for (const auto& [key, value] : contents.store) store.push_back(entryJson(key, value));
+  json records = json::array();
+  for (const auto& [key, value] : contents.gamesRecords) records.push_back(entryJson(key, value));
   const json content = {{"gameVersion", gameVersion},
                         {"exportedAt", isoTime(exportedAt)},
                         {"store", store},
-                        {"services", contents.services}};
+                        {"services", {{"gamesRecords", records}}}};
   std::string out = "{\n";
   out += " \"format\": " + json(kSaveFormat).dump() + ",\n";
   out += " \"formatVersion\": " + std::to_string(kSaveFormatVersion) + ",\n";
   out += " \"content\": {\n";
   out += "  \"gameVersion\": " + content["gameVersion"].dump() + ",\n";
   out += "  \"exportedAt\": " + content["exportedAt"].dump() + ",\n";
-  out += "  \"services\": " + content["services"].dump() + ",\n";
-  out += "  \"store\": [";
-  for (std::size_t i = 0; i < store.size(); ++i) out += (i == 0 ? "\n   " : ",\n   ") + store[i].dump();
-  out += "\n  ]\n },\n";
+  out += "  \"services\": {\"gamesRecords\": " + entryLines(records, "    ") + "},\n";
+  out += "  \"store\": " + entryLines(store, "   ") + "\n },\n";
   out += " \"sha256\": " + json(sha256Hex(content.dump())).dump() + "\n}\n";
   return out;
 }
@@ -212,26 +259,37 @@ SaveContents readSaveText(const std::string& text, const std::string& fileName,
   }
   if (!body.contains("store") || !body["store"].is_array()) fail("/content/store", "must be an array");
 
+  // Every entry: a key, its type and a value that passes `check`.
+  auto readEntries = [&](const json& list, const std::string& at, const std::string& what, auto&& check,
+                         std::map<std::string, PrefStore::Value>& into) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      EntryReader r{fileName, at + "/" + std::to_string(i)};
+      const json& e = list[i];
+      if (!e.is_object()) r.fail("must be an object");
+      const json& k = r.member(e, "key");
+      if (!k.is_string()) r.fail("\"key\" must be a string");
+      const std::string key = k.get<std::string>();
+      r.where = what + " '" + key + "'";
+      const json& t = r.member(e, "type");
+      const auto type = t.is_string() ? keyTypeFromName(t.get<std::string>()) : std::nullopt;
+      if (!type) r.fail("\"type\" must be \"int\", \"float\" or \"string\"");
+      PrefStore::Value value = r.value(e, *type);
+      if (auto problem = check(key, value)) r.fail(*problem);
+      if (!into.emplace(key, std::move(value)).second) r.fail("appears twice");
+    }
+  };
   SaveContents out;
-  const json& store = body["store"];
-  for (std::size_t i = 0; i < store.size(); ++i) {
-    EntryReader r{fileName, "/content/store/" + std::to_string(i)};
-    const json& e = store[i];
-    if (!e.is_object()) r.fail("must be an object");
-    const json& k = r.member(e, "key");
-    if (!k.is_string()) r.fail("\"key\" must be a string");
-    const std::string key = k.get<std::string>();
-    r.where = "key '" + key + "'";
-    const json& t = r.member(e, "type");
-    const auto type = t.is_string() ? keyTypeFromName(t.get<std::string>()) : std::nullopt;
-    if (!type) r.fail("\"type\" must be \"int\", \"float\" or \"string\"");
-    PrefStore::Value value = r.value(e, *type);
-    if (auto problem = checkStoreEntry(key, value, content)) r.fail(*problem);
-    if (!out.store.emplace(key, std::move(value)).second) r.fail("appears twice");
-  }
+  readEntries(body["store"], "/content/store", "key",
+              [&](const std::string& key, const PrefStore::Value& v) { return checkStoreEntry(key, v, content); },
+              out.store);
   if (body.contains("services")) {
-    if (!body["services"].is_object()) fail("/content/services", "must be an object");
-    out.services = body["services"];
+    const json& services = body["services"];
+    if (!services.is_object()) fail("/content/services", "must be an object");
+    if (services.contains("gamesRecords")) {
+      if (!services["gamesRecords"].is_array()) fail("/content/services/gamesRecords", "must be an array");
+      readEntries(services["gamesRecords"], "/content/services/gamesRecords", "games record", checkGamesRecord,
+                  out.gamesRecords);
+    }
   }
   return out;
 }

@@ -4,7 +4,7 @@
 //   { "format": "kelvane-save", "formatVersion": 1,
 //     "content": { "gameVersion", "exportedAt",
 //                  "store": [ {"key", "type", "value", "bits"?, "hex"?}, ... ],
-//                  "services": { ...the games service's own records... } },
+//                  "services": { "gamesRecords": [ entries like the store's ] } },
 //     "sha256": hex digest of the compact dump of "content" }
 // Floats carry the hex of their 32-bit pattern beside the decimal value, so nothing
 // is rounded; a string that is not valid UTF-8 (written by an older build) carries
@@ -34,7 +34,9 @@ inline constexpr int kSaveFormatVersion = 1;
 
 struct SaveContents {
   std::map<std::string, PrefStore::Value> store;
-  nlohmann::json services = nlohmann::json::object();
+  // The games service's own records (achievements earned, best scores and their
+  // history), which it keeps in a file of its own.
+  std::map<std::string, PrefStore::Value> gamesRecords;
 };
 
 // The document for `contents`, ready to write.

@@ -32,10 +32,11 @@ fs::path freeName(const fs::path& base) {
 
 const char* gameVersion() { return KELVANE_VERSION; }
 
-void exportSave(PersistentStore& store, const nlohmann::json& services, const fs::path& file) {
+void exportSave(PersistentStore& store, PersistentStore* records, const fs::path& file) {
   const std::string name = file.string();
   if (!store.flush()) throw SaveFileError(name, "(save)", "the current save could not be written first");
-  SaveContents contents{store.prefs().entries(), services};
+  SaveContents contents{store.prefs().entries(), {}};
+  if (records != nullptr) contents.gamesRecords = records->prefs().entries();
   const std::string text = writeSaveText(contents, gameVersion(), std::time(nullptr));
   std::error_code ec;
   if (fs::is_directory(file, ec)) throw SaveFileError(name, "(file)", "is a folder, not a file");
@@ -64,11 +65,22 @@ SaveContents readSaveFile(const fs::path& file, const GameContent& content) {
   return readSaveText(text, file.string(), content);
 }
 
-ImportResult replaceSave(PersistentStore& store, SaveContents contents, const fs::path& file) {
+ImportResult replaceSave(PersistentStore& store, PersistentStore* records, SaveContents contents,
+                         const fs::path& file) {
   ImportResult r;
   r.keys = contents.store.size();
-  r.previousSave = freeName(fs::path(store.file().string() + ".before-import-" + localStamp()));
+  const std::string stamp = localStamp();
+  r.previousSave = freeName(fs::path(store.file().string() + ".before-import-" + stamp));
   std::string why;
+  if (records != nullptr) {
+    const fs::path previousRecords = freeName(fs::path(records->file().string() + ".before-import-" + stamp));
+    if (!records->copyTo(previousRecords, why) ||
+        !records->replaceAll(std::move(contents.gamesRecords), why)) {
+      throw SaveFileError(file.string(), "(import)",
+                          "the games service's records could not be replaced, so nothing was changed (" + why +
+                              ")");
+    }
+  }
   if (!store.copyTo(r.previousSave, why)) {
     throw SaveFileError(file.string(), "(import)",
                         "the current save could not be copied aside first, so nothing was "

@@ -16,10 +16,12 @@ namespace kv {
 // The version of the game written into every export.
 const char* gameVersion();
 
-// Writes every key of `store` and the games service's `services` records to `file`,
+// The games service's records beside the save in `dataDir` (their own file).
+inline constexpr const char* kGamesRecordsFile = "games.sqlite3";
+
+// Writes every key of `store` and of the games service's `records` (if any) to `file`,
 // through a temporary file renamed into place. Throws SaveFileError when it cannot.
-void exportSave(PersistentStore& store, const nlohmann::json& services,
-                const std::filesystem::path& file);
+void exportSave(PersistentStore& store, PersistentStore* records, const std::filesystem::path& file);
 
 // Reads and checks `file` completely; throws SaveFileError naming the file, the key and
 // the rule, before anything is touched.
@@ -30,10 +32,10 @@ struct ImportResult {
   std::size_t keys = 0;
 };
 
-// Copies the current save to `prefs.sqlite3.before-import-<time>` beside it, then replaces
-// it with `contents` in one transaction. Throws SaveFileError naming `file` when it cannot;
-// the save is then unchanged.
-ImportResult replaceSave(PersistentStore& store, SaveContents contents,
+// Copies the current save to `prefs.sqlite3.before-import-<time>` beside it (and the games
+// records likewise), then replaces each with `contents` in one transaction; the save
+// itself goes last. Throws SaveFileError naming `file` when it cannot; the save is then unchanged.
+ImportResult replaceSave(PersistentStore& store, PersistentStore* records, SaveContents contents,
                          const std::filesystem::path& file);
 
 }  // namespace kv

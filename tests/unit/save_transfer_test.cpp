@@ -89,11 +89,15 @@ bool bitIdentical(const Values& a, const Values& b) {
 }
 
 TEST(SaveFile, RoundTripsEveryValueBitExactly) {
-  SaveContents in{awkwardValues(), {{"achievements", {{"id", "first_video"}}}}};
+  SaveContents in{awkwardValues(),
+                  {{"ach:level_10", std::string("2026-12-23")},
+                   {"best:CgkI_followers", std::string("150")},
+                   {"hist:CgkI_followers:0", std::string("150 2026-12-23")},
+                   {"hist:CgkI_followers:n", 1}}};
   const std::string text = writeSaveText(in, "9.9.9", 0);
   const SaveContents out = readSaveText(text, "save.json", content());
   EXPECT_TRUE(bitIdentical(in.store, out.store));
-  EXPECT_EQ(out.services, in.services);
+  EXPECT_TRUE(bitIdentical(in.gamesRecords, out.gamesRecords));
 }
 
 TEST(SaveFile, CatalogueKnowsTheFamiliesAndTheirBounds) {
@@ -121,7 +125,8 @@ TEST(SaveFile, CatalogueKnowsTheFamiliesAndTheirBounds) {
 // One good document, edited into each way a file can be wrong.
 class SaveFileRefusal : public ::testing::Test {
  protected:
-  std::string good = writeSaveText({awkwardValues(), nlohmann::json::object()}, "0.1.0", 0);
+  std::string good =
+      writeSaveText({awkwardValues(), {{"ach:level_10", std::string("2026-12-23")}, {"hist:lvl:n", 1}}}, "0.1.0", 0);
 
   std::string refusal(const std::string& text) {
     try {
@@ -173,6 +178,11 @@ TEST_F(SaveFileRefusal, SaysWhatIsWrongWithEachBadFile) {
       {"a truncated file", good.substr(0, good.size() / 2), "save.json: (file): is not a complete JSON document"},
       {"not JSON", "PK\x03\x04 this is a zip", "save.json: (file): is not a complete JSON document"},
       {"another kind of JSON", "{\"format\": \"something-else\"}", "save.json: /format: is not \"kelvane-save\""},
+      {"a games record of the wrong type", resealed(replaced(good, "\"key\":\"hist:lvl:n\",\"type\":\"int\",\"value\":1",
+                                                               "\"key\":\"hist:lvl:n\",\"type\":\"string\",\"value\":\"1\"")),
+       "save.json: games record 'hist:lvl:n': must be of type int"},
+      {"a games record it never keeps", resealed(replaced(good, "\"key\":\"ach:level_10\"", "\"key\":\"ach:../x\"")),
+       "save.json: games record 'ach:../x': is not a record the games service keeps"},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(refusal(c.text).starts_with(c.message)) << c.what << ": " << refusal(c.text);
@@ -199,13 +209,15 @@ class SaveTransfer : public ::testing::Test {
   fs::path exported() {
     const fs::path file = from.path / "channel.json";
     PersistentStore s(from.path, log);
-    exportSave(s, nlohmann::json::object(), file);
+    PersistentStore records(from.path, log, {}, kGamesRecordsFile);
+    exportSave(s, &records, file);
     return file;
   }
   void import(const fs::path& file) {
     SaveContents c = readSaveFile(file, content());
     PersistentStore s(to.path, log);
-    replaceSave(s, std::move(c), file);
+    PersistentStore records(to.path, log, {}, kGamesRecordsFile);
+    replaceSave(s, &records, std::move(c), file);
   }
   std::vector<fs::path> beforeImportCopies() {
     std::vector<fs::path> out;
@@ -218,10 +230,18 @@ class SaveTransfer : public ::testing::Test {
 
 TEST_F(SaveTransfer, ImportReplacesTheSaveAndKeepsTheOldOneBesideIt) {
   seed(from.path, awkwardValues());
+  {
+    PersistentStore records(from.path, log, {}, kGamesRecordsFile);
+    records.prefs().setString("ach:level_10", "2026-12-23");
+  }
   const Values old{{"Money", 7.0F}, {"Day", 4}, {"NameChannel", std::string("old")}};
   seed(to.path, old);
   import(exported());
   EXPECT_TRUE(bitIdentical(stored(to.path), awkwardValues())) << "keys the file lacks must go too";
+  {
+    PersistentStore records(to.path, log, {}, kGamesRecordsFile);
+    EXPECT_EQ(records.prefs().getString("ach:level_10"), "2026-12-23") << "the games records come along";
+  }
   const auto copies = beforeImportCopies();
   ASSERT_EQ(copies.size(), 1U);
   fs::create_directories(to.path / "old");
