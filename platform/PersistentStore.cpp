@@ -277,20 +277,11 @@ void removeCompanionsNotIn(const fs::path& path, const std::vector<const char*>&
   }
 }
 
-std::string timestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 // Renames a damaged file, with its companions, to a name that is not taken, so nothing
 // is ever overwritten. Companions go first: a WAL left behind under the old name would be
 // replayed into whatever file takes that name next.
 fs::path moveAside(const fs::path& path) {
-  const std::string base = path.filename().string() + ".corrupt-" + timestamp();
+  const std::string base = path.filename().string() + ".corrupt-" + fileTimestamp();
   auto taken = [](const fs::path& p) {
     if (fs::exists(p)) return true;
     for (const char* s : kCompanions) {
@@ -382,6 +373,15 @@ std::string keysText(std::size_t n) {
 }
 
 }  // namespace
+
+std::string fileTimestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
 
 // Durability: WAL with synchronous=NORMAL. A commit is a write() into the WAL; once it
 // returns the bytes belong to the kernel, so a flushed value survives the process being

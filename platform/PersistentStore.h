@@ -23,6 +23,9 @@
 
 namespace kv {
 
+// The local time as the names of files beside a store carry it ("20261223-231500").
+std::string fileTimestamp();
+
 class PersistentStore {
  public:
   using WallClock = std::chrono::steady_clock;

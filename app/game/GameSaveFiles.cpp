@@ -19,14 +19,7 @@ using Kind = Answer::Kind;
 
 constexpr const char* kPrefix = "kelvane-save-";
 
-fs::path datedName(const fs::path& dir) {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return dir / (std::string(kPrefix) + text + ".json");
-}
+fs::path datedName(const fs::path& dir) { return dir / (std::string(kPrefix) + fileTimestamp() + ".json"); }
 
 // The newest export in `dir`: the dated names sort by their time.
 std::optional<fs::path> newestExport(const fs::path& dir) {

@@ -12,15 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string localStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-  return text;
-}
-
 // A name beside the save that is not taken yet, so no earlier copy is overwritten.
 fs::path freeName(const fs::path& base) {
   fs::path p = base;
@@ -69,7 +60,7 @@ ImportResult replaceSave(PersistentStore& store, PersistentStore* records, SaveC
                          const fs::path& file) {
   ImportResult r;
   r.keys = contents.store.size();
-  const std::string stamp = localStamp();
+  const std::string stamp = fileTimestamp();
   r.previousSave = freeName(fs::path(store.file().string() + ".before-import-" + stamp));
   std::string why;
   if (records != nullptr) {
