@@ -1,11 +1,15 @@
 // Figures for the game core: one frame of the main scene with its ticks, one
 // store flush of 10 dirty keys next to an empty SQLite commit and to SQLite's own
-// commit of ten rows, and start-up to
-// the first frame. Run: build/default/bench/kelvane_bench --benchmark_filter=Core
+// commits of one and of ten rows, and start-up to the first frame.
+// Run: build/default/bench/kelvane_bench --benchmark_filter=Core
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
@@ -40,12 +44,19 @@ BENCHMARK(Core_MainSceneFrame);
 void Core_StoreFlush10Keys(benchmark::State& state) {
   kv::Log log;
   kv::PersistentStore store(scratchDir("flush"), log);
+  std::vector<std::string> keys;
+  for (int k = 0; k < 10; ++k) keys.push_back("Key" + std::to_string(k));
   int round = 0;
+  // The slowest flush says whether a frame ever waits for the disk to sync.
+  std::chrono::steady_clock::duration worst{};
   for (auto _ : state) {
-    for (int k = 0; k < 10; ++k) store.prefs().setInt("Key" + std::to_string(k), round);
+    for (const std::string& key : keys) store.prefs().setInt(key, round);
     ++round;
+    const auto start = std::chrono::steady_clock::now();
     benchmark::DoNotOptimize(store.flush());
+    worst = std::max(worst, std::chrono::steady_clock::now() - start);
   }
+  state.counters["worst_us"] = std::chrono::duration<double, std::micro>(worst).count();
 }
 BENCHMARK(Core_StoreFlush10Keys);
 
@@ -53,8 +64,8 @@ void Core_SqliteEmptyCommit(benchmark::State& state) {
   const auto file = scratchDir("commit") / "empty.sqlite3";
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
-  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(x)", nullptr, nullptr,
-               nullptr);
+  sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE t(x)", nullptr,
+               nullptr, nullptr);
   for (auto _ : state) {
     sqlite3_exec(db, "BEGIN IMMEDIATE; COMMIT;", nullptr, nullptr, nullptr);
   }
@@ -62,9 +73,11 @@ void Core_SqliteEmptyCommit(benchmark::State& state) {
 }
 BENCHMARK(Core_SqliteEmptyCommit);
 
-// The floor under a flush: SQLite alone committing the same ten rows, through
-// statements prepared once, on the store's schema. A flush above this is ours.
-void Core_SqliteTenRowCommit(benchmark::State& state) {
+// What SQLite alone pays to commit N rows on the store's schema, one upsert a
+// row through statements prepared once. With one row it is the cheapest commit
+// that writes anything: an empty commit writes nothing, while any write appends
+// a page to the log. A flush that costs more than these for its keys is ours.
+void Core_SqliteRowCommit(benchmark::State& state) {
   const auto file = scratchDir("rows") / "rows.sqlite3";
   sqlite3* db = nullptr;
   sqlite3_open(file.c_str(), &db);
@@ -81,7 +94,8 @@ void Core_SqliteTenRowCommit(benchmark::State& state) {
                      "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
                      "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
                      -1, &upsert, nullptr);
-  const std::string keys[] = {"Key0", "Key1", "Key2", "Key3", "Key4", "Key5", "Key6", "Key7", "Key8", "Key9"};
+  std::vector<std::string> keys;
+  for (int k = 0; k < state.range(0); ++k) keys.push_back("Key" + std::to_string(k));
   int round = 0;
   for (auto _ : state) {
     sqlite3_step(begin);
@@ -100,7 +114,7 @@ void Core_SqliteTenRowCommit(benchmark::State& state) {
   for (sqlite3_stmt* st : {begin, commit, upsert}) sqlite3_finalize(st);
   sqlite3_close(db);
 }
-BENCHMARK(Core_SqliteTenRowCommit);
+BENCHMARK(Core_SqliteRowCommit)->Arg(1)->Arg(10);
 
 void Core_StartupToFirstFrame(benchmark::State& state) {
   const auto dir = scratchDir("startup");

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -26,9 +27,16 @@ namespace {
 // REAL column keeps -0.0 as the integer 0, losing the sign.
 constexpr const char* kSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)";
-constexpr const char* kUpsert =
-    "INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+// A flush writes its keys through statements of up to kRowsPerUpsert rows each: one
+// step for many rows costs SQLite far less than one step a row, and a flush is
+// usually a handful of keys, so most flushes are a single statement.
+constexpr std::size_t kRowsPerUpsert = 16;
+
+std::string upsertSql(std::size_t rows) {
+  std::string sql = "INSERT INTO prefs(key, type, value) VALUES";
+  for (std::size_t i = 0; i < rows; ++i) sql += i == 0 ? "(?,?,?)" : ",(?,?,?)";
+  return sql + " ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value";
+}
 constexpr std::int64_t kTypeInt = 0;
 constexpr std::int64_t kTypeFloat = 1;
 constexpr std::int64_t kTypeString = 2;
@@ -273,7 +281,8 @@ std::vector<const char*> presentCompanions(const fs::path& path) {
 void removeCompanionsNotIn(const fs::path& path, const std::vector<const char*>& before) {
   std::error_code ec;
   for (const char* s : kCompanions) {
-    if (std::find(before.begin(), before.end(), s) == before.end()) fs::remove(withSuffix(path, s), ec);
+    if (std::find(before.begin(), before.end(), s) == before.end())
+      fs::remove(withSuffix(path, s), ec);
   }
 }
 
@@ -399,7 +408,6 @@ struct PersistentStore::Db {
       throw SqlError(SQLITE_ERROR, "cannot switch the file to WAL journal mode");
     }
     exec(c, "PRAGMA synchronous=NORMAL");
-    upsert = prepare(c, kUpsert);
     begin = prepare(c, "BEGIN IMMEDIATE");
     commit = prepare(c, "COMMIT");
     rollback = prepare(c, "ROLLBACK");
@@ -408,22 +416,28 @@ struct PersistentStore::Db {
   // Writes `count` entries in one transaction: either every one of them is on disk, or
   // none is. `entry(i)` gives the key and value of entry i; they are bound without a
   // copy, so they must stay put until this returns. With `replace`, every other key
-  // goes in the same transaction. The statements are prepared once and reused: a
+  // goes in the same transaction. Each statement is prepared once and reused: a
   // flush runs up to ten times a second on the frame thread.
   template <class Entry>
   void write(std::size_t count, Entry&& entry, bool replace = false) {
     sqlite3* c = conn.get();
+    sqlite3_stmt* current = nullptr;
     try {
       run(begin.get());
       if (replace) exec(c, "DELETE FROM prefs");
-      for (std::size_t i = 0; i < count; ++i) {
-        const auto [key, value] = entry(i);
-        bind(*key, *value);
-        run(upsert.get());
+      for (std::size_t first = 0; first < count; first += kRowsPerUpsert) {
+        const std::size_t rows = std::min(kRowsPerUpsert, count - first);
+        current = upsertOf(rows);
+        for (std::size_t r = 0; r < rows; ++r) {
+          const auto [key, value] = entry(first + r);
+          bind(current, static_cast<int>(3 * r), *key, *value);
+        }
+        run(current);
       }
+      current = nullptr;
       run(commit.get());
     } catch (...) {
-      sqlite3_reset(upsert.get());
+      if (current != nullptr) sqlite3_reset(current);
       sqlite3_reset(commit.get());
       if (sqlite3_get_autocommit(c) == 0) {
         sqlite3_reset(rollback.get());
@@ -434,24 +448,32 @@ struct PersistentStore::Db {
     }
   }
 
-  void bind(const std::string& key, const PrefStore::Value& value) {
-    sqlite3* c = conn.get();
-    sqlite3_stmt* st = upsert.get();
-    int rc = sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  // The upsert of `rows` rows, prepared the first time a flush needs it.
+  sqlite3_stmt* upsertOf(std::size_t rows) {
+    StmtPtr& st = upserts[rows - 1];
+    if (!st) st = prepare(conn.get(), upsertSql(rows).c_str());
+    return st.get();
+  }
+
+  // Binds one row's key, type and value to parameters `base` + 1 to `base` + 3.
+  void bind(sqlite3_stmt* st, int base, const std::string& key, const PrefStore::Value& value) {
+    int rc =
+        sqlite3_bind_text(st, base + 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
-      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 2, kTypeInt);
-      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 3, *i);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, base + 2, kTypeInt);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, base + 3, *i);
     } else if (const auto* f = std::get_if<float>(&value)) {
-      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 2, kTypeFloat);
-      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 3, std::bit_cast<std::uint32_t>(*f));
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, base + 2, kTypeFloat);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, base + 3, std::bit_cast<std::uint32_t>(*f));
     } else {
       const auto& text = std::get<std::string>(value);
-      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, 2, kTypeString);
+      if (rc == SQLITE_OK) rc = sqlite3_bind_int64(st, base + 2, kTypeString);
       if (rc == SQLITE_OK) {
-        rc = sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        rc = sqlite3_bind_text(st, base + 3, text.data(), static_cast<int>(text.size()),
+                               SQLITE_STATIC);
       }
     }
-    if (rc != SQLITE_OK) fail(c, rc);
+    if (rc != SQLITE_OK) fail(conn.get(), rc);
   }
 
   // Steps a statement that returns no rows and resets it for its next use.
@@ -462,11 +484,13 @@ struct PersistentStore::Db {
   }
 
   DbPtr conn;
-  StmtPtr upsert, begin, commit, rollback;
+  StmtPtr begin, commit, rollback;
+  std::array<StmtPtr, kRowsPerUpsert> upserts;
   bool readOnly = false;
 };
 
-PersistentStore::PersistentStore(fs::path dataDir, Log& log, Clock clock, const std::string& fileName)
+PersistentStore::PersistentStore(fs::path dataDir, Log& log, Clock clock,
+                                 const std::string& fileName)
     : dir_(std::move(dataDir)),
       file_(dir_ / fileName),
       log_(log),
@@ -673,7 +697,12 @@ bool PersistentStore::replaceAll(std::map<std::string, PrefStore::Value> values,
     std::vector<const std::pair<const std::string, PrefStore::Value>*> all;
     all.reserve(values.size());
     for (const auto& entry : values) all.push_back(&entry);
-    db_->write(all.size(), [&](std::size_t i) { return std::pair{&all[i]->first, &all[i]->second}; }, true);
+    db_->write(
+        all.size(),
+        [&](std::size_t i) {
+          return std::pair{&all[i]->first, &all[i]->second};
+        },
+        true);
   } catch (const std::exception& e) {
     db_.reset();
     why = e.what();

@@ -172,6 +172,43 @@ TEST(StorePersistence, OneFlushIsOneTransactionAndTheDestructorSavesTheRest) {
   EXPECT_TRUE(isSoundStore(backupFile(dir))) << "a clean launch leaves a backup";
 }
 
+// A flush writes its keys many rows to a statement; counts on both sides of a
+// statement's width, and several widths in one flush, must all land whole.
+TEST(StorePersistence, FlushesOfAnySizeLandWholeInOneCommit) {
+  for (const int count : {1, 15, 16, 17, 33, 100}) {
+    SCOPED_TRACE("keys: " + std::to_string(count));
+    TempDir tmp;
+    Log log;
+    {
+      PersistentStore store(tmp.path, log);
+      const fs::path wal = plus(store.file(), "-wal");
+      const int before = walCommits(wal);
+      for (int i = 0; i < count; ++i) {
+        const std::string key = "Key" + std::to_string(i);
+        if (i % 3 == 0) store.prefs().setInt(key, -i);
+        if (i % 3 == 1) store.prefs().setFloat(key, static_cast<float>(i) + 0.5F);
+        if (i % 3 == 2) store.prefs().setString(key, std::string(static_cast<std::size_t>(i), 'x'));
+      }
+      ASSERT_TRUE(store.flush());
+      EXPECT_EQ(walCommits(wal), before + 1);
+    }
+    PersistentStore again(tmp.path, log);
+    ASSERT_EQ(again.prefs().size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const std::string key = "Key" + std::to_string(i);
+      SCOPED_TRACE(key);
+      if (i % 3 == 0) {
+        EXPECT_EQ(again.prefs().getInt(key), -i);
+      } else if (i % 3 == 1) {
+        EXPECT_EQ(again.prefs().getFloat(key), static_cast<float>(i) + 0.5F);
+      } else {
+        EXPECT_EQ(again.prefs().getString(key).size(), static_cast<std::size_t>(i));
+      }
+    }
+    EXPECT_EQ(errorCount(log), 0U) << allLines(log);
+  }
+}
+
 TEST(StorePersistence, PollSavesOneDelayAfterTheFirstUnsavedWrite) {
   TempDir tmp;
   Log log;
@@ -210,7 +247,8 @@ TEST(StorePersistence, PollSavesOneDelayAfterTheFirstUnsavedWrite) {
   EXPECT_TRUE(p.hasDirty());
   now = t1 + PersistentStore::kFlushDelay;
   store.poll();
-  EXPECT_FALSE(p.hasDirty()) << "saved " << PersistentStore::kFlushDelay / 1ms << " ms after the write";
+  EXPECT_FALSE(p.hasDirty()) << "saved " << PersistentStore::kFlushDelay / 1ms
+                             << " ms after the write";
 }
 
 // The child side of the kill test: counts up, saving every step, and reports each count that
@@ -277,7 +315,8 @@ TEST(StoreKill, FlushedValuesSurviveSigkillAtAnyMoment) {
     close(fds[1]);
     // Every other kill lands while the child opens the file and writes the backup, the
     // others while it is saving.
-    const int delayUs = std::uniform_int_distribution<int>(0, round % 2 == 0 ? openUs : std::max(30000, openUs))(rng);
+    const int delayUs = std::uniform_int_distribution<int>(
+        0, round % 2 == 0 ? openUs : std::max(30000, openUs))(rng);
     std::this_thread::sleep_for(
         std::chrono::microseconds(round % 2 == 0 ? delayUs : openUs + delayUs));
     kill(pid, SIGKILL);
