@@ -7,9 +7,11 @@
 #include "core/Denomination.h"
 #include "economy/LockedLook.h"
 #include "economy/PriceMark.h"
+#include "economy/ShopsMenuView.h"
 #include "economy/VisualShop.h"
 #include "platform/NumberFormat.h"
 #include "scenes/MainScene.h"
+#include "scenes/Panels.h"
 #include "scenes/Ui.h"
 
 namespace kv {
@@ -379,6 +381,58 @@ void buildChannelInfo(MainSceneBuild& b, VisualShop& shop) {
   }
 }
 
+// One card of the shops menu: the whole card is the button that opens the shop,
+// with a picture plate on the left, the shop's name and what it is for, and a
+// strip at the bottom that says where the player stands in it.
+struct ShopCard {
+  ViewObject* plate;
+  ViewObject* status;
+};
+
+ShopCard shopCard(MainSceneBuild& b, ViewObject& menu, const std::string& target, const char* nameKey,
+                  const char* name, const char* hintKey, const char* hint, float y, Color color) {
+  ViewObject& card = navButton(b, menu, target, nameKey, name, 20, y, 500, 280, color);
+  card.image->cornerRadius = 28;
+  ViewObject& caption = card.child(0);
+  place(caption, 200, 22, 284, 52);
+  caption.text->size = 30;
+  caption.text->halign = HAlign::Left;
+  ViewObject& plate = panel(card, "Plate", 20, 20, 160, 160, palette::kPanel, 24);
+  b.translate(label(card, "Hint", hint, 200, 78, 284, 100, 21, palette::kInkOnDark, HAlign::Left), hintKey);
+  ViewObject& strip = panel(card, "Standing", 20, 200, 460, 60, Color{0, 0, 0, 0.2F}, 20);
+  ViewObject& status = label(strip, "Text", "", 12, 0, 436, 60, 22, palette::kInkOnDark);
+  status.text->bold = true;
+  return {&plate, &status};
+}
+
+void buildShopsMenu(MainSceneBuild& b) {
+  Controller& c = b.controller;
+  if (c.PanelSelectShop == nullptr) return;
+  ViewObject& menu = *c.PanelSelectShop;
+  // A slow colour drift on the shop banner.
+  ViewObject& banner = panel(menu, "Banner", 20, 188, 500, 56, palette::kAccentAlt, 20);
+  b.translate(label(banner, "Text", "Better gear, better videos", 16, 0, 468, 56, 22, palette::kInkOnDark),
+              "UI_SELECTSHOP_BANNER")
+      .text->bold = true;
+  b.scene.add<RandomColorsAtShop>(banner, c);
+
+  ShopsMenuView& view = b.scene.add<ShopsMenuView>(menu, c);
+  const ShopCard parts = shopCard(b, menu, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components",
+                                  "UI_SELECTSHOP_COMPONENTS_HINT", "Record faster and earn quality points", 262,
+                                  palette::kAccentAlt);
+  for (std::size_t k = 0; k < ShopsMenuView::kShownKinds; ++k) {
+    const float x = 8 + static_cast<float>(k % 2) * 76;
+    const float y = 8 + static_cast<float>(k / 2) * 76;
+    view.parts[k] = &picture(*parts.plate, "Part" + std::to_string(k), "", x, y, 68, 68);
+  }
+  view.componentsStatus = parts.status;
+  const ShopCard clothes = shopCard(b, menu, "ClothesShop", "UI_SELECTSHOP_CLOTHES", "Clothes",
+                                    "UI_SELECTSHOP_CLOTHES_HINT", "New outfits for your character", 558,
+                                    palette::kAccent);
+  view.outfit = &picture(*clothes.plate, "Outfit", "", 12, 12, 136, 136);
+  view.clothesStatus = clothes.status;
+}
+
 }  // namespace
 
 void buildEconomyScreens(MainSceneBuild& b) {
@@ -402,14 +456,7 @@ void buildEconomyScreens(MainSceneBuild& b) {
   buildPartners(b, shop);
   buildAdvertisers(b);
   buildChannelInfo(b, shop);
-  // A slow colour drift on the shop banner.
-  if (c.PanelSelectShop != nullptr) {
-    ViewObject& banner = panel(*c.PanelSelectShop, "Banner", 70, 190, 400, 56, palette::kAccentAlt, 20);
-    b.translate(label(banner, "Text", "Better gear, better videos", 16, 0, 368, 56, 22, palette::kInkOnDark),
-                "UI_SELECTSHOP_BANNER")
-        .text->bold = true;
-    b.scene.add<RandomColorsAtShop>(banner, c);
-  }
+  buildShopsMenu(b);
 }
 
 }  // namespace kv

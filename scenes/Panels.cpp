@@ -134,17 +134,9 @@ void buildVideoScreens(MainSceneBuild& b) {
 
 void buildShopScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
-  ViewObject& select = screen(b, "PanelSelectShop", "UI_SELECTSHOP_TITLE", "Shops", "ExitPanelSelectShop",
+  // Its two shop cards come with the shops' own screens.
+  c.PanelSelectShop = &screen(b, "PanelSelectShop", "UI_SELECTSHOP_TITLE", "Shops", "ExitPanelSelectShop",
                               "UI_SELECTSHOP_BACK");
-  navButton(b, select, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components", 70, 270, 400, 120, palette::kAccentAlt);
-  b.translate(label(select, "ComponentsHint", "Record faster and earn quality points", 40, 396, 460, 34, 19,
-                    palette::kInkSoft),
-              "UI_SELECTSHOP_COMPONENTS_HINT");
-  navButton(b, select, "ClothesShop", "UI_SELECTSHOP_CLOTHES", "Clothes", 70, 460, 400, 120, palette::kAccent);
-  b.translate(label(select, "ClothesHint", "New outfits for your character", 40, 586, 460, 34, 19,
-                    palette::kInkSoft),
-              "UI_SELECTSHOP_CLOTHES_HINT");
-  c.PanelSelectShop = &select;
   c.PanelShop = &screen(b, "PanelShop", "UI_SHOP_TITLE", "Components", "ExitShop", "UI_SHOP_BACK");
   c.PanelShopGames = &screen(b, "PanelShopGames", "UI_GAMESHOP_TITLE", "Games shop", "ExitGamesShop",
                              "UI_GAMESHOP_BACK");

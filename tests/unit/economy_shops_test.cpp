@@ -393,5 +393,51 @@ TEST_F(Shops, ChannelInformationShowsTheChannel) {
   EXPECT_EQ(l[9]->image->sprite, c().clothesShop_[1].gender[2].img);
 }
 
+TEST_F(Shops, TheShopsMenuSaysWhereThePlayerStandsInEachShop) {
+  c().channelAndCharacter->SelectGender(obj("CharacterTypes/1"));
+  store.setInt("selectedIcoCharacter", 0);
+  store.setInt("Shop00", 2);
+  store.setInt("Shop02", 0);
+  store.setFloat("Money", 1000000);
+  int bought = 0;
+  int total = 0;
+  for (std::size_t k = 0; k < c().ShopStruct.size(); ++k) {
+    total += static_cast<int>(c().ShopStruct[k].dateProduct.size());
+    bought += store.getInt("Shop0" + std::to_string(k));
+  }
+  auto strip = [&](const char* card) {
+    return obj(std::string("PanelSelectShop/") + card + "/Standing/Text").text->text;
+  };
+  auto parts = [&](int n) { return "Parts bought: " + std::to_string(n) + " of " + std::to_string(total); };
+  c().ButtonsCall("PanelSelectShop");
+  run(1);
+  EXPECT_EQ(strip("ShopBtn"), parts(bought));
+  EXPECT_EQ(strip("ClothesShopBtn"), "Outfits owned: 1 of 12");
+  // The processor owned is the second; no graphics card yet shows the first, faint.
+  const Image& cpu = *obj("ShopBtn/Plate/Part0").image;
+  const Image& gpu = *obj("ShopBtn/Plate/Part2").image;
+  EXPECT_EQ(cpu.sprite, c().ShopStruct[0].dateProduct[1].img);
+  EXPECT_FLOAT_EQ(cpu.color.a, 1);
+  EXPECT_EQ(gpu.sprite, c().ShopStruct[2].dateProduct[0].img);
+  EXPECT_LT(gpu.color.a, 0.5F);
+
+  // After a purchase in each shop the menu follows when it is shown again.
+  c().ButtonsCall("Shop");
+  run(1);
+  c().BuyBTN(component(2));
+  c().ButtonsCall("ExitShop");
+  run(1);
+  c().ButtonsCall("ClothesShop");
+  run(1);
+  c().BuyBTN(obj("Outfits/4"));
+  c().ButtonsCall("ExitClothesShop");
+  run(1);
+  EXPECT_EQ(strip("ShopBtn"), parts(bought + 1));
+  EXPECT_EQ(strip("ClothesShopBtn"), "Outfits owned: 2 of 12");
+  EXPECT_EQ(gpu.sprite, c().ShopStruct[2].dateProduct[0].img);
+  EXPECT_FLOAT_EQ(gpu.color.a, 1);
+  EXPECT_EQ(obj("ClothesShopBtn/Plate/Outfit").image->sprite, c().channelAndCharacter->characterSprite(1, 4));
+}
+
 }  // namespace
 }  // namespace kv::test
