@@ -297,6 +297,7 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
   // The button that opened the buy dialog, or the library slot that opened the
   // game select dialog of the video setup.
   ViewObject* reservedGame = nullptr;
+  int buyDialogOpenings_ = 0;  // a fade-out hides the dialog only if none opened since
   std::array<std::string, 2> states{"state_met", "state_not_met"};  // requirement met / not met
   std::vector<ViewObject*> CarShopOBJS;   // car buttons by car number
   std::vector<ViewObject*> ClothesOBJS;   // outfit buttons by outfit number
@@ -456,6 +457,7 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
 
   void runBranch(const std::string& name);
   void setClosing(bool closing);  // the game-buy dialog fading out
+  void hideBuyDialogAfterFade();
   void writeFirstLaunchDefaults();
   void writeJobDefaults();
   void fillChannelInfo();

@@ -36,6 +36,7 @@ void Controller::OpenBuyGameDialog(ViewObject& gameButton) {
   if (!n || *n < 0 || *n >= static_cast<int>(gamesShops.size()) || PanelShopGame == nullptr) return;
   const GamesShop& game = gamesShops[static_cast<std::size_t>(*n)];
   PanelShopGame->setActive(true);
+  ++buyDialogOpenings_;
   setClosing(false);
   // A dialog closed before was faded out: bring its dim and elements back.
   if (PanelShopGame->image) PanelShopGame->image->color.a = 0.6F;
@@ -60,7 +61,17 @@ void Controller::setClosing(bool closing) {
 void Controller::CloseBuyGameDialog() {
   setClosing(true);
   EnableAnimations(PanelBuyGame, "off");
-  if (PanelShopGame != nullptr) rt_.start(OffObj(*PanelShopGame, 0.5F));
+  hideBuyDialogAfterFade();
+}
+
+// Timed tasks are never cancelled: a dialog opened again during the fade stays.
+void Controller::hideBuyDialogAfterFade() {
+  if (PanelShopGame == nullptr) return;
+  rt_.start(TimedTask{0.5F,
+                      [this, opening = buyDialogOpenings_] {
+                        if (opening == buyDialogOpenings_) PanelShopGame->setActive(false);
+                      },
+                      "OffObj " + PanelShopGame->name});
 }
 
 void Controller::BuyGame(ViewObject& gameButton) {
@@ -82,10 +93,10 @@ void Controller::BuyGame(ViewObject& gameButton) {
 
   setClosing(true);
   EnableAnimations(PanelBuyGame, "off");
-  if (PanelShopGame != nullptr) {
-    if (PanelShopGame->animation) PanelShopGame->animation->play("fade_half_img_color_down");
-    rt_.start(OffObj(*PanelShopGame, 0.5F));
+  if (PanelShopGame != nullptr && PanelShopGame->animation) {
+    PanelShopGame->animation->play("fade_half_img_color_down");
   }
+  hideBuyDialogAfterFade();
 
   const int slot = p.getInt("AllBuyedGames");
   if (slot >= 0 && slot < static_cast<int>(libraryGames.size())) {

@@ -177,6 +177,11 @@ TEST_F(Shops, AClosingDialogTakesNoTaps) {
   c().BuyBTN(gameButton(1));  // a new dialog opens at once and takes taps again
   EXPECT_TRUE(obj("AcceptBuyGame").button->enabled);
   EXPECT_TRUE(c().PanelShopGame->blocksInput);
+  run(1);
+  EXPECT_TRUE(c().PanelShopGame->activeSelf()) << "the first dialog's fade-out does not close the new one";
+  c().BuyBTN(obj("DeclineBuyGame"));
+  run(1);
+  EXPECT_FALSE(c().PanelShopGame->activeSelf());
 }
 
 // Prices as the shops show them, read back to mark what the money cannot pay.
