@@ -2,6 +2,7 @@
 // component shop. Each kind of component is a row of products bought strictly in
 // order, one level at a time; a purchase adds quality points.
 #include "core/Controller.h"
+#include "economy/VisualShop.h"
 #include "platform/NumberFormat.h"
 #include "services/GamesService.h"
 
@@ -107,10 +108,7 @@ void Controller::BuyComponent(ViewObject& button) {
     rt_.start(InteratciableBTN(button, 1.3F));
     PlaySound(2);
   } else {
-    // The kind is complete: it keeps the last product's texts under the overlay.
-    play(overlay, "Fade_img_color");
-    play(fill, "Fade_img_color");
-    if (button.button) button.button->interactable = false;
+    showCompleteKind(button, product.name, product.Points);
     if (p.getInt("Shop00") >= 8 && p.getInt("Shop01") >= 8 && p.getInt("Shop02") >= 5 && p.getInt("Shop03") >= 4 &&
         p.getInt("Shop06") >= 2) {
       p.setInt("ach9", 1);

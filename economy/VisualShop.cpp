@@ -21,6 +21,20 @@ void setText(ViewObject& o, const std::string& text) {
 
 }  // namespace
 
+void showCompleteKind(ViewObject& card, const std::string& lastProduct, int lastPoints) {
+  // 2 the Buy caption, 5 the product name, 6 the price, 7 the points, 8 the veil
+  // (0 its sweep, 1 the badge).
+  if (ViewObject* caption = childAt(&card, 2)) caption->setActive(false);
+  if (ViewObject* name = childAt(&card, 5)) setText(*name, lastProduct);
+  if (ViewObject* cost = childAt(childAt(&card, 6), 0)) setText(*cost, "");
+  if (ViewObject* points = childAt(childAt(&card, 7), 0)) setText(*points, "+" + std::to_string(lastPoints) + " <sprite=0>");
+  ViewObject* overlay = childAt(&card, 8);
+  play(overlay, "Fade_img_color");
+  play(childAt(overlay, 0), "Fade_img_color");
+  if (ViewObject* badge = childAt(overlay, 1)) badge->setActive(true);
+  if (card.button) card.button->interactable = false;
+}
+
 void VisualShop::StartRefreshData() {
   for (std::size_t g = 0; g <= 4; ++g) {
     for (std::size_t i = 0; i < objs[g].size(); ++i) {
@@ -51,22 +65,16 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
     if (tag == "ShopNameProduct") {
       if (forSale) {
         if (known) setText(o, products[static_cast<std::size_t>(index)].name);
-      } else if (ViewObject* button = o.parent()) {
-        // A complete kind keeps its last product under the overlay, as after its last purchase.
-        if (!products.empty()) setText(o, products.back().name);
-        ViewObject* overlay = childAt(button, 8);
-        play(overlay, "Fade_img_color");
-        play(childAt(overlay, 0), "Fade_img_color");
-        if (button->button) button->button->interactable = false;
+      } else if (ViewObject* button = o.parent(); button != nullptr && !products.empty()) {
+        showCompleteKind(*button, products.back().name, products.back().Points);
       }
     } else if (forSale && known) {
       const DateProduct& product = products[static_cast<std::size_t>(index)];
       setText(o, tag == "ShopCost" ? formatGeneral(product.cost) + " <sprite=0>"
                                    : "+" + std::to_string(product.Points) + " <sprite=0>");
     } else if (!forSale && !products.empty()) {
-      // Complete: the price gives way to a maximum mark, the points to what the last product gave.
-      setText(o, tag == "ShopCost" ? c.languagesManager().text("UI_SHOP_MAXED")
-                                   : "+" + std::to_string(products.back().Points) + " <sprite=0>");
+      // Complete: the badge stands for the price; the points are what the last product gave.
+      setText(o, tag == "ShopCost" ? std::string() : "+" + std::to_string(products.back().Points) + " <sprite=0>");
     }
   } else if (tag == "GamesShopPrice") {
     if (p.getInt("Shop1" + o.name) == 1) {

@@ -41,6 +41,12 @@ class VisualShop final : public Behaviour {
   void refreshLibrarySlot(std::size_t slot, ViewObject& entry);
 };
 
+// A component card whose kind is complete: the last product's name and points
+// under the grey veil, a top-model badge over the veil where the price and the
+// Buy caption were, and no press taken. The same after the last purchase and
+// after a restart.
+void showCompleteKind(ViewObject& card, const std::string& lastProduct, int lastPoints);
+
 class RandomColorsAtShop final : public Behaviour {
  public:
   RandomColorsAtShop(ViewObject& object, Controller& controller) : Behaviour(object), controller_(&controller) {}

@@ -48,10 +48,11 @@ ViewObject& buyCard(Controller& c, ViewObject& parent, const std::string& name, 
 AnimationPlayer player() { return AnimationPlayer{}; }
 
 // A veil over a card the channel cannot take yet, with a badge of what it takes
-// in the top-right corner; the card under it still takes the press.
-void lockedVeil(MainSceneBuild& b, ViewObject& card, float w, float h, float followersNeeded) {
+// at the right edge, at `badgeY`: on a line whose right side the badge may cover,
+// never over the name; the card under it still takes the press.
+void lockedVeil(MainSceneBuild& b, ViewObject& card, float w, float h, float followersNeeded, float badgeY) {
   ViewObject& veil = panel(card, "LockedVeil", 0, 0, w, h, Color{0.93F, 0.94F, 0.97F, 0.6F}, 18);
-  ViewObject& badge = panel(veil, "Badge", w - 196, 10, 184, 32, palette::kPanelDark, 16);
+  ViewObject& badge = panel(veil, "Badge", w - 196, badgeY, 184, 32, palette::kPanelDark, 16);
   const std::string text =
       "<sprite=0> " + CompactNumber(followersNeeded).value_or(formatGeneral(followersNeeded)) + " <sprite=1>";
   richLabel(badge, "Needs", text, 0, 0, 184, 32, 17, palette::kInkOnDark).richText->icons = {"icon_lock",
@@ -98,6 +99,10 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     fill.image->fillAmount = 0;
     fill.image->color.a = 0.92F;
     fill.animation = player();
+    // Over the veil once the kind is complete, where the price and the Buy caption were.
+    ViewObject& badge = panel(overlay, "TopModel", 308, 10, 180, 34, palette::kGold, 17);
+    b.translate(label(badge, "Text", "Top model", 6, 0, 168, 34, 19, palette::kInk), "UI_SHOP_MAXED").text->bold = true;
+    badge.setActive(false);
     for (ViewObject* o : {&product, &costLabel, &pointsLabel}) shop.objs[0].push_back(o);
   }
 }
@@ -314,7 +319,8 @@ void buildPartners(MainSceneBuild& b, VisualShop& shop) {
                 "UI_PARTNERS_RATE");
     ViewObject& rate = richLabel(row, "Rate", "", 130, 94, 350, 36, 20, palette::kAccentAlt, HAlign::Right);
     rate.tag = "RevenueViews";
-    lockedVeil(b, row, 500, 140, partner.FollowersNeed);
+    // Over the followers needed, which the badge says again.
+    lockedVeil(b, row, 500, 140, partner.FollowersNeed, 58);
     c.PartnersOBJS.push_back(&row);
     shop.objs[2].push_back(&needs);
     shop.objs[2].push_back(&rate);
@@ -343,7 +349,8 @@ void buildAdvertisers(MainSceneBuild& b) {
     ViewObject& pays = richLabel(row, "Pays", "", 116, 72, 220, 32, 22, palette::kAccentAlt, HAlign::Left);
     ViewObject& name = label(row, "Name", ad.adName, 116, 8, 370, 34, 22, palette::kInk, HAlign::Left);
     name.text->bold = true;
-    lockedVeil(b, row, 500, 110, static_cast<float>(ad.FollowersMin));
+    // Where the chosen mark goes: a locked advertiser cannot be chosen.
+    lockedVeil(b, row, 500, 110, static_cast<float>(ad.FollowersMin), 70);
     c.AdObjs.push_back(Controller::AdRow{{&needs, &pays}, static_cast<int>(n)});
   }
 }

@@ -110,7 +110,7 @@ void buildVideoScreens(MainSceneBuild& b) {
     bar.animation->defaultClip = "fillamount_up";
     c.recordingPanel[i] = &bar;
   }
-  ViewObject& skip = button(rec, "SkipTimeBtn", "Skip with an ad", 120, 740, 300, 70, palette::kGold);
+  ViewObject& skip = button(rec, "SkipTimeBtn", "Skip with an ad", 90, 740, 360, 70, palette::kGold);
   b.translate(skip.child(0), "UI_RECORDING_SKIP");
   skip.button->onClick = [&c](ViewObject&) { c.SkipTime(); };
   skip.setActive(false);

@@ -114,8 +114,21 @@ TEST_F(Shops, CompletingAKindGreysItOutAndChecksTheAchievement) {
   EXPECT_TRUE(log.contains("Ach granted: " + c().Achievements[9]));
   run(2);
   EXPECT_FALSE(editor.button->interactable) << "a complete kind stays disabled";
+  // The card says so alike right after the last purchase and after a restart: the
+  // last product, no price and no Buy caption, the top-model badge over the veil.
+  const auto editors = c().ShopStruct[9].dateProduct;  // a copy: the relaunch replaces the controller
+  auto expectComplete = [&](ViewObject& card, const char* when) {
+    EXPECT_FALSE(card.button->interactable) << when;
+    EXPECT_EQ(card.child(5).text->text, editors.back().name) << when;
+    EXPECT_EQ(card.child(6).child(0).richText->text, "") << when;
+    EXPECT_EQ(card.child(7).child(0).richText->text, "+" + std::to_string(editors.back().Points) + " <sprite=0>")
+        << when;
+    EXPECT_FALSE(card.child(2).activeSelf()) << when;
+    EXPECT_TRUE(card.child(8).child(1).activeSelf()) << when;  // the badge
+  };
+  expectComplete(editor, "after the last purchase");
   relaunch();
-  EXPECT_FALSE(component(9).button->interactable) << "and again after a restart";
+  expectComplete(component(9), "after a restart");
 }
 
 TEST_F(Shops, MontageIconFollowsTheEditorExceptAtLevelTwo) {
