@@ -11,12 +11,35 @@ void setShown(ViewObject* o, bool shown) {
   if (o != nullptr && o->activeSelf() != shown) o->setActive(shown);
 }
 
+void setText(ViewObject* o, const std::string& text) {
+  if (o != nullptr && o->text) o->text->text = text;
+}
+
+void setSprite(ViewObject* o, const std::string& sprite) {
+  if (o != nullptr && o->image) o->image->sprite = sprite;
+}
+
 }  // namespace
 
 void CreationMenuView::update(float /*dt*/) {
   PrefStore& p = controller_.prefs();
-  setShown(channelDone, p.getInt("CreatedChannel") == 1);
-  setShown(characterDone, p.getInt("CreatedCharacter") == 1);
+  const bool channel = p.getInt("CreatedChannel") == 1;
+  const bool character = p.getInt("CreatedCharacter") == 1;
+  setShown(channelDone, channel);
+  setShown(characterDone, character);
+  const ChannelAndCharacter* creation = controller_.channelAndCharacter;
+  if (channel) {
+    setText(channelName, p.getString("NameChannel"));
+    const std::string icon = creation != nullptr ? creation->channelSprite(p.getInt("selectedIcoChannel")) : "";
+    setSprite(channelPicture, icon.empty() ? "icon_channel" : icon);
+  }
+  if (character) {
+    setText(characterName, p.getString("CharacterName"));
+    const std::string look = creation != nullptr ? creation->characterSprite(p.getInt("CharacterType"),
+                                                                              p.getInt("selectedIcoCharacter"))
+                                                 : "";
+    setSprite(characterPicture, look.empty() ? "icon_character" : look);
+  }
 }
 
 void CharacterFormView::update(float /*dt*/) {

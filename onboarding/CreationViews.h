@@ -19,7 +19,11 @@ class CreationMenuView final : public Behaviour {
   void update(float dt) override;
 
   ViewObject* channelDone = nullptr;    // shown once the channel exists
+  ViewObject* channelPicture = nullptr;  // on it: the channel's icon and name
+  ViewObject* channelName = nullptr;
   ViewObject* characterDone = nullptr;  // shown once the character exists
+  ViewObject* characterPicture = nullptr;  // on it: the character's look and name
+  ViewObject* characterName = nullptr;
 
  private:
   Controller& controller_;

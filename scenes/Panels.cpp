@@ -188,37 +188,87 @@ void buildJobAndStreamScreens(MainSceneBuild& b) {
   c.StreamPan = &screen(b, "StreamPan", "UI_STREAM_TITLE", "Live stream", "ExitStreamPanel", "UI_STREAM_BACK");
 }
 
+// One entry of the creation menu: a large card that opens its form, with a
+// picture plate, the entry's name and what it asks for; and in its place, once
+// the entry is done, a white card that shows what was made.
+struct CreationEntry {
+  ViewObject* button;
+  ViewObject* mark;
+  ViewObject* done;
+  ViewObject* donePicture;
+  ViewObject* doneName;
+};
+
+// What one entry is called and says.
+struct EntryTexts {
+  const char* target;  // the navigator branch of its button
+  const char* key;
+  const char* caption;
+  const char* hintKey;
+  const char* hint;
+  const char* markName;
+  const char* sprite;
+  const char* doneName;
+  const char* doneKey;
+  const char* doneCaption;
+};
+
+CreationEntry creationEntry(MainSceneBuild& b, ViewObject& menu, const EntryTexts& t, float y, Color color) {
+  ViewObject& btn = navButton(b, menu, t.target, t.key, t.caption, 20, y, 500, 200, color);
+  btn.image->cornerRadius = 28;
+  ViewObject& text = btn.child(0);
+  place(text, 200, 30, 284, 52);
+  text.text->size = 30;
+  text.text->halign = HAlign::Left;
+  b.translate(label(btn, "Hint", t.hint, 200, 86, 284, 84, 21, palette::kInkOnDark, HAlign::Left), t.hintKey);
+  ViewObject& plate = panel(btn, "Plate", 20, 20, 160, 160, palette::kPanel, 24);
+  ViewObject& mark = picture(plate, t.markName, t.sprite, 20, 20, 120, 120);
+
+  ViewObject& done = panel(menu, t.doneName, 20, y, 500, 200, palette::kPanel, 28);
+  ViewObject& donePlate = panel(done, "Plate", 20, 20, 160, 160, palette::kBackground, 24);
+  ViewObject& donePicture = picture(donePlate, "Picture", "", 12, 12, 136, 136);
+  picture(done, "Check", "icon_check", 200, 34, 44, 44);
+  b.translate(label(done, "Text", t.doneCaption, 254, 28, 230, 56, 24, palette::kPositive, HAlign::Left), t.doneKey)
+      .text->bold = true;
+  ViewObject& name = label(done, "Name", "", 200, 96, 284, 70, 28, palette::kInk, HAlign::Left);
+  name.text->bold = true;
+  done.setActive(false);
+  return {&btn, &mark, &done, &donePicture, &name};
+}
+
 void buildCreationMenu(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& menu = screenPanel(b.canvas, "ChannelAndCharacterMenuCreating", palette::kBackground);
   menu.setActive(false);
-  b.translate(label(menu, "Title", "Getting started", 20, 130, 500, 60, 34), "UI_CREATE_TITLE").text->bold = true;
-  ViewObject& charBtn = navButton(b, menu, "GoToCreateCharacter", "UI_CREATE_CHARACTER", "Create character", 70,
-                                  420, 400, 110, palette::kAccent);
-  ViewObject& charMark = picture(menu, "CharacterMark", "icon_character", 30, 445, 36, 60);
-  ViewObject& chanBtn = navButton(b, menu, "GoToCreateChannel", "UI_CREATE_CHANNEL", "Create channel", 70, 260, 400,
-                                  110, palette::kAccentAlt);
-  ViewObject& chanMark = picture(menu, "ChannelMark", "icon_channel", 30, 285, 36, 60);
-  ViewObject& resume = button(menu, "ResumeGameBtn", "Continue", 70, 620, 400, 110, palette::kPositive);
+  b.translate(label(menu, "Title", "Getting started", 20, 118, 500, 56, 34), "UI_CREATE_TITLE").text->bold = true;
+  b.translate(label(menu, "Hint", "Set up your channel and your character, then start.", 20, 176, 500, 56, 20,
+                    palette::kInkSoft),
+              "UI_CREATE_HINT");
+  const CreationEntry channel = creationEntry(
+      b, menu,
+      {"GoToCreateChannel", "UI_CREATE_CHANNEL", "Create channel", "UI_CREATE_CHANNEL_ASKS",
+       "An icon and a name for your channel", "ChannelMark", "icon_channel", "ChannelDone", "UI_CREATE_CHANNEL_DONE",
+       "Channel created"},
+      244, palette::kAccentAlt);
+  const CreationEntry character = creationEntry(
+      b, menu,
+      {"GoToCreateCharacter", "UI_CREATE_CHARACTER", "Create character", "UI_CREATE_CHARACTER_ASKS",
+       "Who you are, your look and your name", "CharacterMark", "icon_character", "CharacterDone",
+       "UI_CREATE_CHARACTER_DONE", "Character created"},
+      464, palette::kAccent);
+  ViewObject& resume = button(menu, "ResumeGameBtn", "Continue", 70, 690, 400, 110, palette::kPositive);
   b.translate(resume.child(0), "UI_CREATE_CONTINUE");
   resume.button->onClick = [&c](ViewObject&) { c.ButtonsCall("ResumeGame"); };
   resume.setActive(false);
-  c.ChannelAndCharacterMenuCreatingOBJ = {&charBtn, &charMark, &chanBtn, &chanMark, &resume};
-  b.translate(label(menu, "Hint", "Set up your channel and your character, then start.", 40, 190, 460, 60, 22,
-                    palette::kInkSoft),
-              "UI_CREATE_HINT");
-  // A finished entry stays on the menu, marked done, where its button was.
+  c.ChannelAndCharacterMenuCreatingOBJ = {character.button, character.mark, channel.button, channel.mark, &resume};
+  // A finished entry stays on the menu, marked done, where its button was, with what was made.
   CreationMenuView& view = b.scene.add<CreationMenuView>(menu, c);
-  auto done = [&](const char* name, const char* key, const char* caption, float y) -> ViewObject& {
-    ViewObject& card = panel(menu, name, 70, y, 400, 110, palette::kPanel, 24);
-    picture(card, "Check", "icon_check", 24, 29, 52, 52);
-    b.translate(label(card, "Text", caption, 92, 0, 290, 110, 28, palette::kPositive, HAlign::Left), key)
-        .text->bold = true;
-    card.setActive(false);
-    return card;
-  };
-  view.channelDone = &done("ChannelDone", "UI_CREATE_CHANNEL_DONE", "Channel created", 260);
-  view.characterDone = &done("CharacterDone", "UI_CREATE_CHARACTER_DONE", "Character created", 420);
+  view.channelDone = channel.done;
+  view.channelPicture = channel.donePicture;
+  view.channelName = channel.doneName;
+  view.characterDone = character.done;
+  view.characterPicture = character.donePicture;
+  view.characterName = character.doneName;
   // The language can be changed before anything is created in it.
   ViewObject& language = button(menu, "CreationLanguageBtn", "Language", 150, 860, 240, 64, palette::kPanelDark);
   b.translate(language.child(0), "UI_CREATE_LANGUAGE");

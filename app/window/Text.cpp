@@ -380,6 +380,34 @@ float Fonts::measure(const std::string& text, int px, bool bold) {
   return w;
 }
 
+namespace {
+
+// The colour emoji font has one large bitmap size: shrunk to the line pixel by
+// pixel it keeps stray edge pixels (a dotted seam beside the picture), so it is
+// filtered instead, first halving while it is over twice the size. Returns false
+// when the surfaces cannot be filtered (the caller falls back to a plain blit).
+bool stretchSmoothly(SDL_Surface* source, SDL_Surface* layer, SDL_Rect dst) {
+  if (source->format->format != layer->format->format || dst.w <= 0 || dst.h <= 0) return false;
+  SDL_Surface* step = source;
+  while (step->w > 2 * dst.w && step->h > 2 * dst.h) {
+    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, source->format->format);
+    if (half == nullptr || SDL_SoftStretchLinear(step, nullptr, half, nullptr) != 0) {
+      if (half != nullptr) SDL_FreeSurface(half);
+      break;
+    }
+    if (step != source) SDL_FreeSurface(step);
+    step = half;
+  }
+  SDL_Rect clipped = dst;
+  const bool inside = SDL_IntersectRect(&dst, &layer->clip_rect, &clipped) == SDL_TRUE &&
+                      clipped.w == dst.w && clipped.h == dst.h;
+  const bool ok = inside && SDL_SoftStretchLinear(step, nullptr, layer, &dst) == 0;
+  if (step != source) SDL_FreeSurface(step);
+  return ok;
+}
+
+}  // namespace
+
 void Fonts::render(const std::string& text, int px, bool bold, SDL_Surface*& ink, SDL_Surface*& colour) {
   ink = nullptr;
   colour = nullptr;
@@ -417,7 +445,7 @@ void Fonts::render(const std::string& text, int px, bool bold, SDL_Surface*& ink
       SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_NONE);
       if (r.scale == 1.0F) {
         SDL_BlitSurface(s, nullptr, layer, &dst);
-      } else {
+      } else if (!stretchSmoothly(s, layer, dst)) {
         SDL_BlitScaled(s, nullptr, layer, &dst);
       }
     }

@@ -107,5 +107,20 @@ TEST_F(Creation, BothCreatedOfferContinueAndLaterStartsOpenTheDesktop) {
   EXPECT_FALSE(controller().ChannelAndCharacterMenuCreating->activeSelf());
 }
 
+// A finished entry stays on the menu, showing what was made.
+TEST_F(Creation, AFinishedEntryShowsWhatWasMade) {
+  controller().SelectLanguagePanel->setActive(false);
+  cc().SelectIconChannel(obj("ChannelIcons/5"));
+  obj("NameChannel").input->text = "Mapleworks";
+  cc().CreateChannel();
+  run(1.2);
+  ViewObject& done = obj("ChannelAndCharacterMenuCreating/ChannelDone");
+  EXPECT_TRUE(done.shown());
+  EXPECT_FALSE(obj("ChannelAndCharacterMenuCreating/CharacterDone").activeSelf());
+  EXPECT_EQ(obj("ChannelDone/Name").text->text, "Mapleworks");
+  EXPECT_EQ(obj("ChannelDone/Plate/Picture").image->sprite, cc().channelSprite(5));
+  EXPECT_FALSE(menuElement(2).activeSelf()) << "the button gives way to the card";
+}
+
 }  // namespace
 }  // namespace kv::test
