@@ -354,7 +354,7 @@ void buildTopVideosPanel(MainSceneBuild& b) {
       c.Top3Counters.push_back(&b.scene.add<Denomination>(value, c));
     }
     // Child 9: what an empty rank shows instead of a video.
-    b.translate(label(card, "Empty", "No video here yet", 154, 58, 346, 100, 22, palette::kInkSoft, HAlign::Left),
+    b.translate(label(card, "Empty", "No video here yet", 40, 56, 430, 104, 22, palette::kInkSoft),
                 "UI_TOP_EMPTY")
         .setActive(false);
     c.Top3VidsOBJS.push_back(&card);
