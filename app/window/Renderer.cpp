@@ -19,7 +19,9 @@ constexpr std::size_t kShapeSoftLimit = 400;
 // they are not dropped and drawn again in turn.
 constexpr std::size_t kSpriteSoftLimit = 1200;
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F)); }
+Uint8 byte(float v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255.0F));
+}
 
 Color lighten(Color c, float t) {
   c.r += (1 - c.r) * t;
@@ -46,9 +48,12 @@ Color greyOut(Color c) {
 
 std::string iconSprite(int n) {
   switch (n) {
-    case 0: return "inline_money";
-    case 1: return "inline_rate";
-    default: return "inline_" + std::to_string(n);
+    case 0:
+      return "inline_money";
+    case 1:
+      return "inline_rate";
+    default:
+      return "inline_" + std::to_string(n);
   }
 }
 
@@ -69,19 +74,24 @@ SpriteDef chevronSprite() {
   return d;
 }
 
-SDL_FRect frect(const Rect& r) { return SDL_FRect{r.x, r.y, r.w, r.h}; }
+SDL_FRect frect(const Rect& r) {
+  return SDL_FRect{r.x, r.y, r.w, r.h};
+}
 
 // A rounded panel that sits on another one (a bar track on a card, a row in a
 // list) lies flat: only cards on the screen's ground and buttons cast shadows.
 bool intersects(const Rect& r, const SDL_Rect& clip, float margin) {
-  return r.x - margin < static_cast<float>(clip.x + clip.w) && r.x + r.w + margin > static_cast<float>(clip.x) &&
-         r.y - margin < static_cast<float>(clip.y + clip.h) && r.y + r.h + margin > static_cast<float>(clip.y);
+  return r.x - margin < static_cast<float>(clip.x + clip.w) &&
+         r.x + r.w + margin > static_cast<float>(clip.x) &&
+         r.y - margin < static_cast<float>(clip.y + clip.h) &&
+         r.y + r.h + margin > static_cast<float>(clip.y);
 }
 
 bool castsShadow(const ViewObject& obj) {
   if (obj.button) return true;
   for (const ViewObject* p = obj.parent(); p != nullptr; p = p->parent()) {
-    if (p->image && p->image->enabled && p->image->cornerRadius > 0 && p->image->color.a > 0.5F) return false;
+    if (p->image && p->image->enabled && p->image->cornerRadius > 0 && p->image->color.a > 0.5F)
+      return false;
   }
   return true;
 }
@@ -89,7 +99,12 @@ bool castsShadow(const ViewObject& obj) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites, const Theme& theme)
-    : sdl_(renderer), log_(log), sprites_(std::move(sprites)), theme_(theme), fonts_(log), text_(renderer, fonts_) {
+    : sdl_(renderer),
+      log_(log),
+      sprites_(std::move(sprites)),
+      theme_(theme),
+      fonts_(log),
+      text_(renderer, fonts_) {
   if (sprites_.find("ui_chevron") == nullptr) sprites_.add(chevronSprite());
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
 }
@@ -170,13 +185,17 @@ SDL_Texture* Renderer::shapeTexture(int w, int h, int radius, int stroke, int bl
       const float ox = std::max(qx, 0.0F);
       const float oy = std::max(qy, 0.0F);
       float d = std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0F) - r;
-      if (stroke > 0) d = std::abs(d + static_cast<float>(stroke) / 2) - static_cast<float>(stroke) / 2;
-      const float a = blur > 0 ? 1.0F - smoothstep(-static_cast<float>(blur) * 0.6F, static_cast<float>(blur), d)
+      if (stroke > 0)
+        d = std::abs(d + static_cast<float>(stroke) / 2) - static_cast<float>(stroke) / 2;
+      const float a = blur > 0 ? 1.0F - smoothstep(-static_cast<float>(blur) * 0.6F,
+                                                   static_cast<float>(blur), d)
                                : std::clamp(0.5F - d, 0.0F, 1.0F);
-      px[static_cast<std::size_t>(y) * tw + x] = (static_cast<std::uint32_t>(byte(a)) << 24U) | 0xFFFFFFU;
+      px[static_cast<std::size_t>(y) * tw + x] =
+          (static_cast<std::uint32_t>(byte(a)) << 24U) | 0xFFFFFFU;
     }
   }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), tw, th, 32, tw * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), tw, th, 32, tw * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* t = s != nullptr ? SDL_CreateTextureFromSurface(sdl_, s) : nullptr;
   if (s != nullptr) SDL_FreeSurface(s);
   if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -188,11 +207,13 @@ void Renderer::fillRounded(const Rect& r, float radius, const Color& c, float st
   const int w = static_cast<int>(std::lround(r.w));
   const int h = static_cast<int>(std::lround(r.h));
   if (w <= 0 || h <= 0) return;
-  SDL_Texture* t = shapeTexture(w, h, static_cast<int>(std::lround(radius)), static_cast<int>(std::lround(stroke)), 0);
+  SDL_Texture* t = shapeTexture(w, h, static_cast<int>(std::lround(radius)),
+                                static_cast<int>(std::lround(stroke)), 0);
   if (t == nullptr) return;
   SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
   SDL_SetTextureAlphaMod(t, byte(c.a));
-  const SDL_FRect dst{std::round(r.x), std::round(r.y), static_cast<float>(w), static_cast<float>(h)};
+  const SDL_FRect dst{std::round(r.x), std::round(r.y), static_cast<float>(w),
+                      static_cast<float>(h)};
   SDL_RenderCopyF(sdl_, t, nullptr, &dst);
 }
 
@@ -236,7 +257,8 @@ std::string Renderer::spriteKey(const SpriteDef& def, int w, int h, const Color&
 const SpriteDef& Renderer::spriteNamed(const std::string& name) {
   if (const SpriteDef* def = sprites_.find(name)) return *def;
   if (warned_.insert(name).second) {
-    log_.info("window: no picture named '" + name + "' in sprites.json; drawing a generated stand-in");
+    log_.info("window: no picture named '" + name +
+              "' in sprites.json; drawing a generated stand-in");
   }
   sprites_.add(fallbackSprite(name));
   return *sprites_.find(name);
@@ -258,7 +280,8 @@ bool Renderer::prefetch(const ViewObject& root, double budgetSeconds) {
     const SpriteDef& def = spriteNamed(o->image->sprite);
     const Color tint = def.usesTint() ? o->image->color : Color{1, 1, 1, 1};
     if (spriteCache_.count(spriteKey(def, w, h, tint)) != 0) continue;
-    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / freq > budgetSeconds) return true;
+    if (static_cast<double>(SDL_GetPerformanceCounter() - start) / freq > budgetSeconds)
+      return true;
     spriteTexture(def, w, h, tint);
   }
   return false;
@@ -273,7 +296,8 @@ SDL_Texture* Renderer::spriteTexture(const SpriteDef& def, int w, int h, const C
     return it->second.texture;
   }
   Canvas canvas(w, h);
-  auto painter = [this](Canvas& c, const std::string& text, const Rect& box, const Color& color, bool bold) {
+  auto painter = [this](Canvas& c, const std::string& text, const Rect& box, const Color& color,
+                        bool bold) {
     int px = std::max(6, static_cast<int>(box.h * 0.78F));
     SDL_Surface* s = text_.renderLine(text, px, bold);
     if (s != nullptr && static_cast<float>(s->w) > box.w && s->w > 0) {
@@ -287,12 +311,15 @@ SDL_Texture* Renderer::spriteTexture(const SpriteDef& def, int w, int h, const C
     if (argb == nullptr) return;
     // Centre the capitals, not the whole line box with its descender room.
     TTF_Font* font = fonts_.get(px, bold);
-    const float ascent = font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(argb->h);
+    const float ascent =
+        font != nullptr ? static_cast<float>(TTF_FontAscent(font)) : static_cast<float>(argb->h);
     const int x0 = static_cast<int>(std::lround(box.x + (box.w - static_cast<float>(argb->w)) / 2));
-    const int y0 = static_cast<int>(std::lround(box.y + box.h / 2 - (ascent - 0.36F * static_cast<float>(px))));
+    const int y0 = static_cast<int>(
+        std::lround(box.y + box.h / 2 - (ascent - 0.36F * static_cast<float>(px))));
     SDL_LockSurface(argb);
     for (int y = 0; y < argb->h; ++y) {
-      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
+      const auto* row = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const Uint8*>(argb->pixels) + y * argb->pitch);
       for (int x = 0; x < argb->w; ++x) {
         const float a = static_cast<float>(row[x] >> 24U) / 255.0F;
         if (a > 0) c.blend(x0 + x, y0 + y, color, a);
@@ -303,7 +330,8 @@ SDL_Texture* Renderer::spriteTexture(const SpriteDef& def, int w, int h, const C
   };
   rasterize(def, canvas, tint, painter);
   std::vector<std::uint32_t> px = canvas.toArgb();
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* s =
+      SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888);
   SDL_Texture* t = s != nullptr ? SDL_CreateTextureFromSurface(sdl_, s) : nullptr;
   if (s != nullptr) SDL_FreeSurface(s);
   if (t != nullptr) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -311,7 +339,8 @@ SDL_Texture* Renderer::spriteTexture(const SpriteDef& def, int w, int h, const C
   return t;
 }
 
-void Renderer::drawSprite(const std::string& name, const Rect& dev, float ownScale, const Color& color) {
+void Renderer::drawSprite(const std::string& name, const Rect& dev, float ownScale,
+                          const Color& color) {
   const SpriteDef* def = &spriteNamed(name);
   const float q = std::max(ownScale, 0.05F);
   const int w = static_cast<int>(std::lround(dev.w / q));
@@ -373,7 +402,8 @@ void Renderer::drawNode(const ViewObject& obj, const Map& map, Style style) {
     const Rect d = map.dev(logical);
     const float cx = d.x + d.w / 2;
     const float cy = d.y + d.h / 2;
-    own = Map{map.ax * press, map.bx * press + (1 - press) * cx, map.ay * press, map.by * press + (1 - press) * cy};
+    own = Map{map.ax * press, map.bx * press + (1 - press) * cx, map.ay * press,
+              map.by * press + (1 - press) * cy};
   }
   const Rect dev = own.dev(logical);
   const float pressScale = own.ay / scale_;
@@ -382,32 +412,43 @@ void Renderer::drawNode(const ViewObject& obj, const Map& map, Style style) {
   // labels may overflow their rectangle, so they get a margin of their height.
   const bool visible = clips_.empty() || intersects(dev, clips_.back(), dev.h);
   if (visible) {
-    if (obj.image && obj.image->enabled) drawImage(obj, *obj.image, dev, ownScale, pressScale, look, style.alpha);
+    if (obj.image && obj.image->enabled)
+      drawImage(obj, *obj.image, dev, ownScale, pressScale, look, style.alpha);
     if (obj.text) drawLabel(*obj.text, false, dev, ownScale, pressScale, style.alpha);
     if (obj.richText) drawLabel(*obj.richText, true, dev, ownScale, pressScale, style.alpha);
     if (obj.input) drawInput(obj, dev, style.alpha);
     if (obj.dropdown) drawDropdown(obj, dev, style.alpha);
   }
-  if (obj.clips && !intersects(dev, clips_.empty() ? SDL_Rect{0, 0, outW_, outH_} : clips_.back(), 0)) return;
+  if (obj.clips &&
+      !intersects(dev, clips_.empty() ? SDL_Rect{0, 0, outW_, outH_} : clips_.back(), 0))
+    return;
 
   Style childStyle = style;
   if (look == Look::Disabled) childStyle.alpha *= 0.7F;
   if (obj.clips) pushClip(dev);
   // A control inside a disabled button that takes input itself (a cover over it,
   // a button of its own) is not part of what is disabled: it keeps its own look.
-  for (const auto& c : obj.children()) drawNode(*c, own, takesPointerInput(*c) ? style : childStyle);
+  for (const auto& c : obj.children())
+    drawNode(*c, own, takesPointerInput(*c) ? style : childStyle);
   if (obj.clips) popClip();
   if (obj.scrolls) drawScrollbar(obj, dev, style.alpha);
 }
 
-void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale, float pressScale,
-                         Look look, float alpha) {
+void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale,
+                         float pressScale, Look look, float alpha) {
   Color c = img.color;
   switch (look) {
-    case Look::Hover: c = lighten(c, 0.14F); break;
-    case Look::Pressed: c = darken(c, 0.8F); break;
-    case Look::Disabled: c = greyOut(c); break;
-    case Look::Normal: break;
+    case Look::Hover:
+      c = lighten(c, 0.14F);
+      break;
+    case Look::Pressed:
+      c = darken(c, 0.8F);
+      break;
+    case Look::Disabled:
+      c = greyOut(c);
+      break;
+    case Look::Normal:
+      break;
   }
   c.a *= alpha;
   if (c.a < 0.004F || dev.w <= 0 || dev.h <= 0) return;
@@ -417,10 +458,12 @@ void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& de
     pushClip(Rect{dev.x, dev.y, dev.w * fill, dev.h});
   }
   if (img.sprite.empty()) {
-    const float radius = std::min(img.cornerRadius * scale_ * ownScale * pressScale, std::min(dev.w, dev.h) / 2);
+    const float radius =
+        std::min(img.cornerRadius * scale_ * ownScale * pressScale, std::min(dev.w, dev.h) / 2);
     if (radius >= 1) {
       const bool fullScreen = dev.w >= kW * scale_ * 0.95F && dev.h >= kH * scale_ * 0.9F;
-      if (!fullScreen && !img.filled && !obj.input && castsShadow(obj)) drawShadow(dev, radius, 0.22F * c.a);
+      if (!fullScreen && !img.filled && !obj.input && castsShadow(obj))
+        drawShadow(dev, radius, 0.22F * c.a);
       fillRounded(dev, radius, c);
     } else {
       fillRect(dev, c);
@@ -431,8 +474,8 @@ void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& de
   if (img.filled) popClip();
 }
 
-void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale, float pressScale,
-                         float alpha) {
+void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale,
+                         float pressScale, float alpha) {
   if (label.text.empty()) return;
   Color c = label.color;
   c.a *= alpha;
@@ -455,7 +498,7 @@ void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float o
   float top = -uh / 2;
   if (label.valign == VAlign::Middle) top = -t->height / 2;
   if (label.valign == VAlign::Bottom) top = uh / 2 - t->height;
-  const float iconSize = static_cast<float>(t->px) * 1.1F;
+  const float iconSize = static_cast<float>(t->px) * kIconSize;
   for (std::size_t i = 0; i < t->lines.size(); ++i) {
     const auto& line = t->lines[i];
     float left = -uw / 2;
@@ -466,7 +509,8 @@ void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float o
       const TextPiece& p = line.layout.pieces[k];
       if (p.icon) {
         const float y = lineTop + (t->lineHeight - iconSize) / 2;
-        const Rect r{cx + (left + p.x + (p.width - iconSize) / 2) * f, cy + y * f, iconSize * f, iconSize * f};
+        const Rect r{cx + (left + p.x + (p.width - iconSize) / 2) * f, cy + y * f, iconSize * f,
+                     iconSize * f};
         const auto own = static_cast<std::size_t>(p.sprite);
         const bool named = p.sprite >= 0 && own < label.icons.size() && !label.icons[own].empty();
         drawSprite(named ? label.icons[own] : iconSprite(p.sprite), r, f, Color{1, 1, 1, c.a});
@@ -486,11 +530,13 @@ void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float o
 void Renderer::drawLineRuns(const RenderedText::Line& line, float x, float y, const Color& ink) {
   // One line of text at its pixel size, pieces placed from `x`, tinted with `ink`.
   for (std::size_t k = 0; k < line.runs.size(); ++k) {
-    drawRun(line.runs[k], line.colour[k], std::round(x + line.layout.pieces[k].x), std::round(y), 1, ink);
+    drawRun(line.runs[k], line.colour[k], std::round(x + line.layout.pieces[k].x), std::round(y), 1,
+            ink);
   }
 }
 
-void Renderer::drawRun(SDL_Texture* tex, SDL_Texture* colour, float x, float y, float f, const Color& ink) {
+void Renderer::drawRun(SDL_Texture* tex, SDL_Texture* colour, float x, float y, float f,
+                       const Color& ink) {
   // The ink layer takes the label's colour; colour glyphs (emoji) keep their own.
   for (SDL_Texture* t : {tex, colour}) {
     if (t == nullptr) continue;
@@ -524,7 +570,8 @@ void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
   TextRequest req;
   const bool empty = in.text.empty();
   req.text = empty ? in.placeholder : in.text;
-  req.px = std::max(8, static_cast<int>(std::lround(std::clamp(logicalH * 0.42F, 16.0F, 30.0F) * scale_)));
+  req.px = std::max(
+      8, static_cast<int>(std::lround(std::clamp(logicalH * 0.42F, 16.0F, 30.0F) * scale_)));
   const RenderedText* t = req.text.empty() ? nullptr : text_.get(req);
   float textW = 0;
   float lineH = static_cast<float>(req.px) * 1.2F;
@@ -542,7 +589,8 @@ void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
   }
   if (focused && std::fmod(input_->caretClock, 1.0F) < 0.55F) {
     const float caretH = lineH * 0.8F;
-    fillRect(Rect{std::round(x + textW + 1), dev.y + (dev.h - caretH) / 2, std::max(2.0F, 2 * scale_), caretH},
+    fillRect(Rect{std::round(x + textW + 1), dev.y + (dev.h - caretH) / 2,
+                  std::max(2.0F, 2 * scale_), caretH},
              Color{theme_.accent.r, theme_.accent.g, theme_.accent.b, alpha});
   }
   popClip();
@@ -553,7 +601,8 @@ void Renderer::drawDropdown(const ViewObject& obj, const Rect& dev, float alpha)
   if (dd.value >= 0 && static_cast<std::size_t>(dd.value) < dd.options.size()) {
     TextRequest req;
     req.text = dd.options[static_cast<std::size_t>(dd.value)];
-    req.px = std::max(8, static_cast<int>(std::lround(std::clamp(dev.h / scale_ * 0.4F, 16.0F, 28.0F) * scale_)));
+    req.px = std::max(
+        8, static_cast<int>(std::lround(std::clamp(dev.h / scale_ * 0.4F, 16.0F, 28.0F) * scale_)));
     req.fitWidth = std::max(1.0F, dev.w - 70 * scale_);
     if (const RenderedText* t = text_.get(req); t != nullptr && !t->lines.empty()) {
       Color ink = theme_.ink;
@@ -565,7 +614,8 @@ void Renderer::drawDropdown(const ViewObject& obj, const Rect& dev, float alpha)
   const float s = std::min(dev.h * 0.5F, 28 * scale_);
   Color ink = theme_.inkSoft;
   ink.a = alpha;
-  drawSprite("ui_chevron", Rect{dev.x + dev.w - s - 14 * scale_, dev.y + (dev.h - s) / 2, s, s}, 1, ink);
+  drawSprite("ui_chevron", Rect{dev.x + dev.w - s - 14 * scale_, dev.y + (dev.h - s) / 2, s, s}, 1,
+             ink);
 }
 
 void Renderer::drawDropdownList(const DropdownList& list, const UiInput& input) {
@@ -585,7 +635,8 @@ void Renderer::drawDropdownList(const DropdownList& list, const UiInput& input) 
     TextRequest req;
     req.text = dd.options[i];
     req.bold = selected;
-    req.px = std::max(8, static_cast<int>(std::lround(std::clamp(list.rowHeight * 0.4F, 16.0F, 26.0F) * scale_)));
+    req.px = std::max(
+        8, static_cast<int>(std::lround(std::clamp(list.rowHeight * 0.4F, 16.0F, 26.0F) * scale_)));
     req.fitWidth = std::max(1.0F, row.w - 36 * scale_);
     const RenderedText* t = text_.get(req);
     if (t == nullptr || t->lines.empty()) continue;
@@ -593,7 +644,8 @@ void Renderer::drawDropdownList(const DropdownList& list, const UiInput& input) 
     const float y = row.y + (row.h - t->lineHeight) / 2;
     drawLineRuns(t->lines[0], row.x + 18 * scale_, y, ink);
     if (i + 1 < dd.options.size()) {
-      fillRect(Rect{row.x + 16 * scale_, row.y + row.h - 1, row.w - 32 * scale_, 1}, Color{0, 0, 0, 0.06F});
+      fillRect(Rect{row.x + 16 * scale_, row.y + row.h - 1, row.w - 32 * scale_, 1},
+               Color{0, 0, 0, 0.06F});
     }
   }
   popClip();
@@ -627,7 +679,9 @@ void Renderer::drawOverlayLabel(const Rect& rect, int px, Color color, const std
   const float pad = static_cast<float>(req.px) / 5;
   const float w = std::min(static_cast<float>(tw) + 2 * pad, rect.w);
   fillRounded(Rect{rect.x, rect.y, w, static_cast<float>(th)}, pad, Color{1, 1, 1, 0.78F});
-  auto channel = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255)); };
+  auto channel = [](float v) {
+    return static_cast<Uint8>(std::lround(std::clamp(v, 0.0F, 1.0F) * 255));
+  };
   SDL_SetTextureColorMod(tex, channel(color.r), channel(color.g), channel(color.b));
   SDL_SetTextureAlphaMod(tex, channel(color.a));
   const SDL_FRect dst{rect.x + pad, rect.y, static_cast<float>(tw), static_cast<float>(th)};

@@ -18,7 +18,8 @@ bool spriteTag(const std::string& s, std::size_t i, int& number, std::size_t& le
   std::size_t j = i + open.size();
   int n = 0;
   const std::size_t digitsFrom = j;
-  while (j < s.size() && s[j] >= '0' && s[j] <= '9' && j - digitsFrom < 6) n = n * 10 + (s[j++] - '0');
+  while (j < s.size() && s[j] >= '0' && s[j] <= '9' && j - digitsFrom < 6)
+    n = n * 10 + (s[j++] - '0');
   if (j == digitsFrom || j >= s.size() || s[j] != '>') return false;
   number = n;
   length = j + 1 - i;
@@ -43,7 +44,7 @@ struct Unit {
 
 std::vector<Unit> breakUnits(const std::string& text, bool rich) {
   std::vector<Atom> atoms;
-  std::string flat;  // the text with each icon as "0"
+  std::string flat;                  // the text with each icon as "0"
   std::vector<std::size_t> atomEnd;  // per atom, its end in `flat`
   for (std::size_t i = 0; i < text.size();) {
     int n = 0;
@@ -63,7 +64,8 @@ std::vector<Unit> breakUnits(const std::string& text, bool rich) {
   }
   std::vector<char> brks(flat.size());
   if (!flat.empty()) {
-    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(flat.data()), flat.size(), nullptr, brks.data());
+    set_linebreaks_utf8(reinterpret_cast<const utf8_t*>(flat.data()), flat.size(), nullptr,
+                        brks.data());
   }
 
   std::vector<Unit> units(1);
@@ -118,7 +120,8 @@ std::vector<Unit> breakUnits(const std::string& text, bool rich) {
   return units;
 }
 
-float unitWidth(const Unit& u, const std::function<float(const std::string&)>& measure, float iconWidth) {
+float unitWidth(const Unit& u, const std::function<float(const std::string&)>& measure,
+                float iconWidth) {
   float w = 0;
   for (const Atom& a : u.atoms) w += a.icon ? iconWidth : measure(a.text);
   return w;
@@ -127,7 +130,8 @@ float unitWidth(const Unit& u, const std::function<float(const std::string&)>& m
 }  // namespace
 
 std::vector<TextLine> layoutText(const std::string& text, bool rich, float maxWidth,
-                                 const std::function<float(const std::string&)>& measure, float iconWidth) {
+                                 const std::function<float(const std::string&)>& measure,
+                                 float iconWidth) {
   static const bool ready = [] {
     init_linebreak();
     return true;
@@ -248,7 +252,8 @@ Fonts::Fonts(Log& log) {
     if (std::filesystem::exists(dejavu)) regularPath_ = dejavu;
   }
   if (regularPath_.empty()) {
-    log.error("window: no font with Latin and Cyrillic letters was found (install fonts-dejavu-core)");
+    log.error(
+        "window: no font with Latin and Cyrillic letters was found (install fonts-dejavu-core)");
     return;
   }
   if (boldPath_ == regularPath_) boldPath_.clear();  // bold is then made by the font engine
@@ -287,7 +292,9 @@ const std::string& Fonts::fallbackPath(char32_t cp) {
   FcPatternAddCharSet(pat, FC_CHARSET, want);
   // Pictographs look for the colour emoji font first, everything else for Noto Sans's relatives.
   const bool pictograph = cp >= 0x1F000 && cp <= 0x1FAFF;
-  FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(pictograph ? "Noto Color Emoji" : "Noto Sans"));
+  FcPatternAddString(
+      pat, FC_FAMILY,
+      reinterpret_cast<const FcChar8*>(pictograph ? "Noto Color Emoji" : "Noto Sans"));
   FcConfigSubstitute(nullptr, pat, FcMatchPattern);
   FcDefaultSubstitute(pat);
   FcResult result = FcResultNoMatch;
@@ -296,7 +303,8 @@ const std::string& Fonts::fallbackPath(char32_t cp) {
       FcCharSet* chars = nullptr;
       FcChar8* file = nullptr;
       if (FcPatternGetCharSet(set->fonts[i], FC_CHARSET, 0, &chars) == FcResultMatch &&
-          FcCharSetHasChar(chars, cp) != 0 && FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
+          FcCharSetHasChar(chars, cp) != 0 &&
+          FcPatternGetString(set->fonts[i], FC_FILE, 0, &file) == FcResultMatch) {
         found = reinterpret_cast<const char*>(file);
       }
     }
@@ -333,7 +341,9 @@ char32_t decode(const std::string& s, std::size_t& i) {
 }
 
 // Joiners and variation selectors belong to the character before them.
-bool joinsPrevious(char32_t cp) { return cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF); }
+bool joinsPrevious(char32_t cp) {
+  return cp == 0x200D || (cp >= 0xFE00 && cp <= 0xFE0F) || (cp >= 0x1F3FB && cp <= 0x1F3FF);
+}
 
 }  // namespace
 
@@ -347,7 +357,8 @@ std::vector<FontRun> Fonts::runs(const std::string& text, int px, bool bold) {
     const std::size_t from = i;
     const char32_t cp = decode(text, i);
     TTF_Font* font = primary;
-    if (cp > 0x7F && !(joinsPrevious(cp) && current != nullptr) && TTF_GlyphIsProvided32(primary, cp) == 0) {
+    if (cp > 0x7F && !(joinsPrevious(cp) && current != nullptr) &&
+        TTF_GlyphIsProvided32(primary, cp) == 0) {
       TTF_Font* other = open(fallbackPath(cp), px, bold);
       if (other != nullptr) font = other;
     } else if (joinsPrevious(cp) && current != nullptr) {
@@ -390,7 +401,8 @@ bool stretchSmoothly(SDL_Surface* source, SDL_Surface* layer, SDL_Rect dst) {
   if (source->format->format != layer->format->format || dst.w <= 0 || dst.h <= 0) return false;
   SDL_Surface* step = source;
   while (step->w > 2 * dst.w && step->h > 2 * dst.h) {
-    SDL_Surface* half = SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, source->format->format);
+    SDL_Surface* half =
+        SDL_CreateRGBSurfaceWithFormat(0, step->w / 2, step->h / 2, 32, source->format->format);
     if (half == nullptr || SDL_SoftStretchLinear(step, nullptr, half, nullptr) != 0) {
       if (half != nullptr) SDL_FreeSurface(half);
       break;
@@ -408,7 +420,8 @@ bool stretchSmoothly(SDL_Surface* source, SDL_Surface* layer, SDL_Rect dst) {
 
 }  // namespace
 
-void Fonts::render(const std::string& text, int px, bool bold, SDL_Surface*& ink, SDL_Surface*& colour) {
+void Fonts::render(const std::string& text, int px, bool bold, SDL_Surface*& ink,
+                   SDL_Surface*& colour) {
   ink = nullptr;
   colour = nullptr;
   const std::vector<FontRun> parts = runs(text, px, bold);
@@ -431,7 +444,9 @@ void Fonts::render(const std::string& text, int px, bool bold, SDL_Surface*& ink
     width += static_cast<int>(std::lround(static_cast<float>(rw) * r.scale));
   }
   if (width <= 0) return;
-  auto blank = [&] { return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888); };
+  auto blank = [&] {
+    return SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+  };
   int x = 0;
   for (const FontRun& r : parts) {
     SDL_Surface* s = TTF_RenderUTF8_Blended(r.font, r.text.c_str(), white);
@@ -461,15 +476,18 @@ FittedText fitText(Fonts& fonts, const TextRequest& req) {
   for (;;) {
     TTF_Font* font = fonts.get(px, req.bold);
     if (font == nullptr) return out;
-    auto measure = [&fonts, px, &req](const std::string& s) { return s.empty() ? 0.0F : fonts.measure(s, px, req.bold); };
+    auto measure = [&fonts, px, &req](const std::string& s) {
+      return s.empty() ? 0.0F : fonts.measure(s, px, req.bold);
+    };
     const float wrap = req.wrapWidth > 0 ? req.wrapWidth : 0;
-    out.lines = layoutText(req.text, req.rich, wrap, measure, static_cast<float>(px) * 1.1F);
+    out.lines = layoutText(req.text, req.rich, wrap, measure, static_cast<float>(px) * kIconSlot);
     out.lineHeight = static_cast<float>(TTF_FontLineSkip(font));
     out.width = 0;
     for (const auto& l : out.lines) out.width = std::max(out.width, l.width);
     out.height = out.lineHeight * static_cast<float>(out.lines.size());
     out.px = px;
-    const bool tooTall = req.fitHeight > 0 && out.height > req.fitHeight * 1.08F && out.lines.size() > 1;
+    const bool tooTall =
+        req.fitHeight > 0 && out.height > req.fitHeight * 1.08F && out.lines.size() > 1;
     const bool tooWide = req.fitWidth > 0 && out.width > req.fitWidth * 1.02F;
     out.fits = !tooTall && !tooWide;
     if (out.fits || px <= smallest) return out;
@@ -542,7 +560,8 @@ const RenderedText* TextCache::get(const TextRequest& req) {
   key += req.text;
   key += '\x1f';
   key += std::to_string(req.px) + (req.bold ? "b" : "r") + (req.rich ? "R" : "P") + "|" +
-         std::to_string(std::lround(req.wrapWidth)) + "|" + std::to_string(std::lround(req.fitWidth)) + "|" +
+         std::to_string(std::lround(req.wrapWidth)) + "|" +
+         std::to_string(std::lround(req.fitWidth)) + "|" +
          std::to_string(std::lround(req.fitHeight));
   auto it = entries_.find(key);
   if (it == entries_.end()) it = entries_.emplace(key, Entry{build(req), 0}).first;
@@ -558,8 +577,9 @@ void TextCache::endFrame() {
     it = frame_ - it->second.lastUsed > 120 ? entries_.erase(it) : std::next(it);
   }
   while (entries_.size() > kHardLimit) {
-    auto oldest = std::min_element(entries_.begin(), entries_.end(),
-                                   [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
+    auto oldest = std::min_element(
+        entries_.begin(), entries_.end(),
+        [](const auto& a, const auto& b) { return a.second.lastUsed < b.second.lastUsed; });
     entries_.erase(oldest);
   }
 }

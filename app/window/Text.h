@@ -21,6 +21,11 @@
 
 namespace kv::window {
 
+// An inline icon is drawn kIconSize times the text's pixel size, in a slot
+// kIconSlot times as wide: the margin keeps it off the digits beside it.
+constexpr float kIconSize = 1.1F;
+constexpr float kIconSlot = 1.3F;
+
 // One piece of a laid-out line: a run of text or an inline icon.
 struct TextPiece {
   bool icon = false;
@@ -43,7 +48,8 @@ struct TextLine {
 // icon `iconWidth` wide that sticks to what touches it; other text, including
 // any other tag, is shown as written.
 std::vector<TextLine> layoutText(const std::string& text, bool rich, float maxWidth,
-                                 const std::function<float(const std::string&)>& measure, float iconWidth);
+                                 const std::function<float(const std::string&)>& measure,
+                                 float iconWidth);
 
 // One stretch of a text drawn with one font.
 struct FontRun {
@@ -91,8 +97,8 @@ struct FittedText {
   std::vector<TextLine> lines;
   int px = 0;
   float lineHeight = 0;
-  float width = 0;   // the widest line
-  float height = 0;  // all lines
+  float width = 0;    // the widest line
+  float height = 0;   // all lines
   bool fits = false;  // false: even the smallest size overflows the box
 };
 struct TextRequest {
@@ -100,8 +106,8 @@ struct TextRequest {
   bool rich = false;
   int px = 16;
   bool bold = false;
-  float wrapWidth = 0;   // 0: no wrapping
-  float fitWidth = 0;    // the text shrinks (down to 60 %) to fit this box; 0: never
+  float wrapWidth = 0;  // 0: no wrapping
+  float fitWidth = 0;   // the text shrinks (down to 60 %) to fit this box; 0: never
   float fitHeight = 0;
 };
 FittedText fitText(Fonts& fonts, const TextRequest& request);

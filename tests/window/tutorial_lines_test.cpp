@@ -66,8 +66,8 @@ TEST_F(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
     const std::string& code = row.languageCode;
     for (const auto& [key, text] : familyLines(code, std::string(textkeys::kTutorial))) {
       ++checked;
-      const auto lines =
-          window::layoutText(text, false, box.w, measure, static_cast<float>(px) * 1.1F);
+      const auto lines = window::layoutText(text, false, box.w, measure,
+                                            static_cast<float>(px) * window::kIconSlot);
       const float height = lineHeight * static_cast<float>(lines.size());
       if (height > box.h) {
         problems << "\n  " << code << " " << key << ": " << lines.size() << " lines need " << height
