@@ -249,6 +249,8 @@ void buildCarShop(MainSceneBuild& b) {
                                     "UI_CARS_OWNED");
     owned.text->bold = true;
     owned.setActive(false);
+    // An owned car hides its name label with the rest of the sale; the mark carries the name instead.
+    label(owned, "CarName", car.carName, 0, -80, 276, 38, 24, palette::kInk, HAlign::Left).text->bold = true;
     b.translate(label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark), "UI_CARS_BUY");
     // The body style is a word of the content table: its name comes from the text tables.
     b.translate(label(btn, "Type", car.carType, 210, 50, 276, 30, 18, palette::kInkSoft, HAlign::Left),

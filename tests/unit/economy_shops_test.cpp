@@ -317,6 +317,7 @@ TEST_F(Shops, CarsShowCompactPricesAndAreBoughtOnce) {
   EXPECT_FLOAT_EQ(store.getFloat("Money"), 0);
   EXPECT_TRUE(car.child(1).activeSelf());
   EXPECT_FALSE(car.child(6).activeSelf());
+  EXPECT_EQ(car.child(1).child(0).text->text, c().carShop[0].carName) << "the owned mark names the car";
   EXPECT_TRUE(car.button->interactable) << "until the car shop is opened again";
   c().BuyBTN(car);
   EXPECT_FLOAT_EQ(store.getFloat("Money"), 0);
