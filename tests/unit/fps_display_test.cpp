@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "onboarding/FPSDisplay.h"
-#include "support/MainSceneFixture.h"
+#include "support/OneSceneFixture.h"
 
 namespace kv::test {
 namespace {
@@ -31,24 +31,12 @@ class RecordingOverlay final : public GuiOverlay {
   int w_, h_;
 };
 
-class FPSDisplayTest : public ::testing::Test {
+class FPSDisplayTest : public OneSceneFixture {
  protected:
   void SetUp() override {
-    rt = std::make_unique<Runtime>(RuntimeServices{store, random, log, testResources(), audio, device}, ClipLibrary{});
-    rt->registerScene("S", [this](Runtime& r) {
-      auto scene = std::make_unique<Scene>("S", Runtime::kScreenWidth, Runtime::kScreenHeight);
-      fps = &scene->add<FPSDisplay>(scene->root().addChild("FPSDisplay"), r);
-      return scene;
-    });
-    rt->loadScene("S");
+    loadScene([this](Scene& scene, Runtime& r) { fps = &scene.add<FPSDisplay>(scene.root().addChild("FPSDisplay"), r); });
   }
 
-  Log log;
-  PrefStore store;
-  SeededRandom random{1};
-  SilentAudio audio;
-  RecordingDevice device;
-  std::unique_ptr<Runtime> rt;
   FPSDisplay* fps = nullptr;
 };
 

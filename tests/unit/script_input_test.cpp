@@ -3,35 +3,23 @@
 // UTF-8, output with them escaped.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
-#include "platform/ScriptDriver.h"
 #include "scenes/Ui.h"
-#include "support/MainSceneFixture.h"
+#include "support/OneSceneFixture.h"
 
 namespace kv::test {
 namespace {
 
-class ScriptInput : public ::testing::Test, public ScriptHost {
+class ScriptInput : public ScriptedOneScene {
  protected:
   void SetUp() override {
-    rt = std::make_unique<Runtime>(RuntimeServices{store, random, log, testResources(), audio, device}, ClipLibrary{});
-    rt->registerScene("S", [this](Runtime&) {
-      auto scene = std::make_unique<Scene>("S", Runtime::kScreenWidth, Runtime::kScreenHeight);
-      ViewObject& name = ui::textInput(scene->root(), "Name", "", 20, 100, 500, 60);
+    loadScene([this](Scene& scene, Runtime&) {
+      ViewObject& name = ui::textInput(scene.root(), "Name", "", 20, 100, 500, 60);
       name.input->onEndEdit = [this](ViewObject&, const std::string& text) { typed = text; };
-      ui::label(scene->root(), "Title", "", 20, 200, 500, 60);
-      return scene;
+      ui::label(scene.root(), "Title", "", 20, 200, 500, 60);
     });
-    rt->loadScene("S");
   }
 
-  Runtime& runtime() override { return *rt; }
   void advance(double seconds) override { waited += seconds; }
-  void afterCommand() override {}
-  void background() override {}
-  void foreground() override {}
-  void restart() override {}
 
   // Runs one line and returns what it printed.
   std::string run(const std::string& line, bool wantOk = true) {
@@ -40,14 +28,6 @@ class ScriptInput : public ::testing::Test, public ScriptHost {
     return out.str();
   }
 
-  Log log;
-  PrefStore store;
-  SeededRandom random{1};
-  SilentAudio audio;
-  RecordingDevice device;
-  std::unique_ptr<Runtime> rt;
-  std::ostringstream out;
-  ScriptDriver driver{*this, out};
   std::string typed;
   double waited = 0;
 };

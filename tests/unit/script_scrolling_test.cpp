@@ -2,25 +2,20 @@
 // it scrolls them fully into view first, and refuses only what no scrolling shows.
 #include <gtest/gtest.h>
 
-#include <sstream>
-
 #include "platform/Layout.h"
-#include "platform/ScriptDriver.h"
 #include "scenes/Ui.h"
-#include "support/MainSceneFixture.h"
+#include "support/OneSceneFixture.h"
 
 namespace kv::test {
 namespace {
 
 // A 540×960 scene with one list: a 300 px tall area over 20 rows of 100 px,
 // a second area whose single row is taller than the area, and a plain button.
-class ScrollScene : public ::testing::Test, public ScriptHost {
+class ScrollScene : public ScriptedOneScene {
  protected:
   void SetUp() override {
-    rt = std::make_unique<Runtime>(RuntimeServices{store, random, log, testResources(), audio, device}, ClipLibrary{});
-    rt->registerScene("S", [this](Runtime&) {
-      auto scene = std::make_unique<Scene>("S", Runtime::kScreenWidth, Runtime::kScreenHeight);
-      ViewObject& root = scene->root();
+    loadScene([this](Scene& scene, Runtime&) {
+      ViewObject& root = scene.root();
       ViewObject& area = ui::node(root, "List", 20, 100, 500, 300);
       area.scrolls = area.clips = true;
       ViewObject& content = ui::node(area, "Content", 0, 0, 500, 2000);
@@ -33,29 +28,12 @@ class ScrollScene : public ::testing::Test, public ScriptHost {
       ViewObject& tall = ui::node(small, "Content", 0, 0, 500, 400);
       ui::button(tall, "Tall", "", 0, 0, 500, 400).button->onClick = [this](ViewObject&) { pressed.push_back(-1); };
       ui::button(root, "Plain", "", 20, 700, 200, 60);
-      return scene;
     });
-    rt->loadScene("S");
   }
-
-  Runtime& runtime() override { return *rt; }
-  void advance(double /*seconds*/) override {}
-  void afterCommand() override {}
-  void background() override {}
-  void foreground() override {}
-  void restart() override {}
 
   float offset() { return ScriptDriver::match(rt->scene()->root(), "List/Content")[0]->localPosition.y; }
   bool run(const std::string& line) { return driver.runLine(line); }
 
-  Log log;
-  PrefStore store;
-  SeededRandom random{1};
-  SilentAudio audio;
-  RecordingDevice device;
-  std::unique_ptr<Runtime> rt;
-  std::ostringstream out;
-  ScriptDriver driver{*this, out};
   std::vector<int> pressed;
 };
 

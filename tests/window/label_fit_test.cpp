@@ -15,7 +15,7 @@
 #include "platform/Layout.h"
 #include "platform/ScriptDriver.h"
 #include "app/window/Text.h"
-#include "support/MainSceneFixture.h"
+#include "FontsFixture.h"
 
 namespace kv::test {
 namespace {
@@ -23,7 +23,7 @@ namespace {
 // A label may shrink to this share of its size and still read as designed.
 constexpr float kSmallestShare = 0.8F;
 
-class LabelFitTest : public MainSceneFixture {
+class LabelFitTest : public FontsFixture {
  protected:
   // Plays the tour on this fixture's scene and clock.
   class Host final : public ScriptHost {
@@ -39,16 +39,6 @@ class LabelFitTest : public MainSceneFixture {
    private:
     LabelFitTest& t_;
   };
-
-  void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    fonts = std::make_unique<window::Fonts>(log);
-    ASSERT_TRUE(fonts->ok());
-  }
-  void TearDown() override {
-    fonts.reset();
-    TTF_Quit();
-  }
 
   // Checks every label with a text, shown or not: hidden screens are checked with
   // the texts they were given last.
@@ -113,7 +103,6 @@ class LabelFitTest : public MainSceneFixture {
     }
   }
 
-  std::unique_ptr<window::Fonts> fonts;
   std::map<std::string, bool> seen;
   std::vector<std::string> failures;
 };

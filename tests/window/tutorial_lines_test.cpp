@@ -12,7 +12,7 @@
 #include "app/window/Text.h"
 #include "localization/TextKeys.h"
 #include "platform/Layout.h"
-#include "support/MainSceneFixture.h"
+#include "FontsFixture.h"
 
 namespace kv::test {
 namespace {
@@ -31,19 +31,7 @@ std::vector<std::pair<std::string, std::string>> familyLines(const std::string& 
   return out;
 }
 
-class TutorialLines : public MainSceneFixture {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
-    fonts = std::make_unique<window::Fonts>(log);
-    ASSERT_TRUE(fonts->ok());
-  }
-  void TearDown() override {
-    fonts.reset();
-    TTF_Quit();
-  }
-  std::unique_ptr<window::Fonts> fonts;
-};
+class TutorialLines : public FontsFixture {};
 
 TEST_F(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
   launch();
