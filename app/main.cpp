@@ -7,8 +7,8 @@
 
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
-#include "app/game/Simulator.h"
 #include "app/game/SaveTransfer.h"
+#include "app/game/Simulator.h"
 #include "platform/ContentError.h"
 #include "platform/DataDir.h"
 
@@ -55,8 +55,8 @@ int runImport(const kv::GameOptions& options, const std::string& file) {
   kv::PersistentStore records(options.dataDir, log, {}, kv::kGamesRecordsFile);
   const kv::ImportResult r = kv::replaceSave(store, &records, std::move(contents), file);
   std::cout << "kelvane: imported " << r.keys << " keys from " << file << " into "
-            << store.file().string() << "; the previous save is kept as "
-            << r.previousSave.string() << '\n';
+            << store.file().string() << "; the previous save is kept as " << r.previousSave.string()
+            << '\n';
   return 0;
 }
 
@@ -76,41 +76,53 @@ int main(int argc, char** argv) {
   std::string script;
   std::optional<std::uint64_t> seed;
   app.add_flag("--headless", headless, "play without a window, on a virtual clock");
-  app.add_option("--data-dir", dataDir, "where the player's progress is kept (default " +
-                                             kv::defaultDataDir().string() + ")")
+  app.add_option(
+         "--data-dir", dataDir,
+         "where the player's progress is kept (default " + kv::defaultDataDir().string() + ")")
       ->type_name("DIR");
-  app.add_option("--seed", seed, "seed of the random source (same seed and script, same run)")->type_name("N");
-  app.add_option("--script", script, "play the commands of FILE (- reads standard input)")->type_name("FILE");
+  app.add_option("--seed", seed, "seed of the random source (same seed and script, same run)")
+      ->type_name("N");
+  app.add_option("--script", script, "play the commands of FILE (- reads standard input)")
+      ->type_name("FILE");
   app.add_flag("--check-content", check, "check every content table and language file, then exit");
   app.add_flag("--fps-overlay", fpsOverlay, "show the frame rate in the window");
   bool autoplay = false;
   std::optional<double> simulateHours;
   std::string strategy = "player";
   std::string outDir = ".";
-  app.add_option("--simulate", simulateHours, "play HOURS of game time as fast as possible and report the balance")
+  app.add_option("--simulate", simulateHours,
+                 "play HOURS of game time as fast as possible and report the balance")
       ->check(CLI::PositiveNumber)
       ->type_name("HOURS");
-  app.add_option("--strategy", strategy, "who plays the simulation: player (through the controls) or autoplay")
+  app.add_option("--strategy", strategy,
+                 "who plays the simulation: player (through the controls) or autoplay")
       ->check(CLI::IsMember({"player", "autoplay"}))
       ->type_name("WHO");
-  app.add_option("--out", outDir, "where the simulation writes progress.csv and progress.svg")->type_name("DIR");
-  app.add_flag("--autoplay", autoplay, "the game plays the video loop by itself (window or headless)");
+  app.add_option("--out", outDir, "where the simulation writes progress.csv and progress.svg")
+      ->type_name("DIR");
+  app.add_flag("--autoplay", autoplay,
+               "the game plays the video loop by itself (window or headless)");
   std::string exportFile;
   std::string importFile;
-  app.add_option("--export", exportFile, "write the save of the data folder to FILE, then exit")->type_name("FILE");
+  app.add_option("--export", exportFile, "write the save of the data folder to FILE, then exit")
+      ->type_name("FILE");
   app.add_option("--import", importFile,
                  "check FILE and make it the save of the data folder (the old one is kept "
                  "beside it), then exit")
       ->type_name("FILE");
-  app.set_version_flag("--version", std::string("kelvane ") + KELVANE_VERSION, "print the version and exit");
+  app.set_version_flag("--version", std::string("kelvane ") + KELVANE_VERSION,
+                       "print the version and exit");
   app.footer(
       "Environment:\n"
-      "  XDG_DATA_HOME     the default data folder is $XDG_DATA_HOME/kelvane (else ~/.local/share/kelvane)\n"
+      "  XDG_DATA_HOME     the default data folder is $XDG_DATA_HOME/kelvane (else "
+      "~/.local/share/kelvane)\n"
       "  SDL_VIDEODRIVER   offscreen: the window draws without a display (for --script with shot)\n"
-      "  SDL_AUDIODRIVER   dummy: no sound device is opened (use it with SDL_VIDEODRIVER=offscreen)\n"
+      "  SDL_AUDIODRIVER   dummy: no sound device is opened (use it with "
+      "SDL_VIDEODRIVER=offscreen)\n"
       "\n"
       "Play scripts, their commands and the scene's naming rules: docs/scripting.md");
-  app.add_flag("--services-offline", servicesOffline, "play as if the games service could not be reached");
+  app.add_flag("--services-offline", servicesOffline,
+               "play as if the games service could not be reached");
   CLI11_PARSE(app, argc, argv);
 
   kv::GameOptions options;

@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -12,13 +13,12 @@
 #include <sstream>
 #include <string>
 #include <vector>
-#include <unistd.h>
 
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
-#include "platform/ScriptDriver.h"
 #include "app/window/GameTheme.h"
 #include "app/window/Renderer.h"
+#include "platform/ScriptDriver.h"
 
 namespace {
 
@@ -34,16 +34,19 @@ void drawPanel(benchmark::State& state, const std::vector<std::string>& then, co
   }
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 540, 960, SDL_WINDOW_HIDDEN);
-  SDL_Renderer* sdl = window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
-  SDL_Texture* target =
-      sdl != nullptr ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 540, 960) : nullptr;
+  SDL_Renderer* sdl =
+      window != nullptr ? SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE) : nullptr;
+  SDL_Texture* target = sdl != nullptr ? SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888,
+                                                           SDL_TEXTUREACCESS_TARGET, 540, 960)
+                                       : nullptr;
   if (target == nullptr) {
     state.SkipWithError(SDL_GetError());
     return;
   }
   SDL_SetRenderTarget(sdl, target);
   {
-    const auto data = std::filesystem::temp_directory_path() / ("kelvane-bench-" + std::to_string(getpid()));
+    const auto data =
+        std::filesystem::temp_directory_path() / ("kelvane-bench-" + std::to_string(getpid()));
     kv::Log log;
     kv::SilentAudio audio;
     kv::LoggingDevice device(log);
@@ -64,9 +67,10 @@ void drawPanel(benchmark::State& state, const std::vector<std::string>& then, co
     kv::ScriptDriver driver(host, out);
     // First start asks for consent and a language; with a channel and a character
     // (and the tutorial behind) the game opens on the desktop.
-    for (const char* line : {"press onYesClickBtn", "press onCloseClickBtn", "wait 0.1", "set int educationStep 43",
-                             "press LanguageContent/0", "press ApplyLanguageBtn", "wait 1.2", "set int CreatedChannel 1",
-                             "set int CreatedCharacter 1", "restart", "wait 0.6"}) {
+    for (const char* line :
+         {"press onYesClickBtn", "press onCloseClickBtn", "wait 0.1", "set int educationStep 43",
+          "press LanguageContent/0", "press ApplyLanguageBtn", "wait 1.2",
+          "set int CreatedChannel 1", "set int CreatedCharacter 1", "restart", "wait 0.6"}) {
       driver.runLine(line);
     }
     for (const std::string& line : then) driver.runLine(line);
@@ -100,7 +104,9 @@ void drawPanel(benchmark::State& state, const std::vector<std::string>& then, co
   TTF_Quit();
   SDL_Quit();
 }
-void BM_DrawDesktop(benchmark::State& state) { drawPanel(state, {}, "MonitorPanel"); }
+void BM_DrawDesktop(benchmark::State& state) {
+  drawPanel(state, {}, "MonitorPanel");
+}
 void BM_DrawGamesShop(benchmark::State& state) {
   drawPanel(state, {"press GamesShopBtn", "wait 1.1"}, "PanelShopGames");
 }
@@ -108,8 +114,9 @@ void BM_DrawGamesShop(benchmark::State& state) {
 void BM_DrawStreamPanel(benchmark::State& state) {
   drawPanel(state,
             {"set float Followers 50000", "press SelectTypeVideoBtn", "wait 1.1",
-             "press StreamPanelJoinBtn", "wait 1.1", "choose StreamTypeDropdown 2", "press SelectedTypeBtn",
-             "press StartOrStopStream", "hold RightSide", "wait 0.4", "release RightSide", "wait 30"},
+             "press StreamPanelJoinBtn", "wait 1.1", "choose StreamTypeDropdown 2",
+             "press SelectedTypeBtn", "press StartOrStopStream", "hold RightSide", "wait 0.4",
+             "release RightSide", "wait 30"},
             "StreamPan");
 }
 BENCHMARK(BM_DrawDesktop)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2.0);

@@ -10,8 +10,8 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,9 +20,9 @@
 #include "platform/Scene.h"
 #include "platform/TimedTask.h"
 #include "platform/ViewObject.h"
+#include "services/Advertising.h"
 #include "video/BreakdownPanelRefs.h"
 #include "video/ResultBreakdown.h"
-#include "services/Advertising.h"
 
 namespace kv {
 
@@ -52,7 +52,9 @@ struct ControllerServices {
   const GameContent& content;
 };
 
-class Controller final : public Behaviour, public RewardedVideoListener, public InterstitialListener {
+class Controller final : public Behaviour,
+                         public RewardedVideoListener,
+                         public InterstitialListener {
  public:
   Controller(ViewObject& object, ControllerServices services);
   ~Controller() override;
@@ -84,13 +86,13 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
   void PlaySound(int source);  // 0 click, 1 alert, 2 purchase
 
   // --- state of this scene (initial values as a fresh scene has them) ---
-  float time = 0;           // seconds towards the next in-game day
-  int index = 0;            // selected video type
-  int lastpick = 999;       // language row last picked; 999 = none
-  int selectedGame = 100;   // game of the next video; 100 = none
+  float time = 0;          // seconds towards the next in-game day
+  int index = 0;           // selected video type
+  int lastpick = 999;      // language row last picked; 999 = none
+  int selectedGame = 100;  // game of the next video; 100 = none
   int selectedGameToStream = 100;
   std::string NameVideo;
-  bool stream = false;      // the stream panel is open (the library returns there)
+  bool stream = false;  // the stream panel is open (the library returns there)
 
   // Values shared with the other components of the game.
   int followersPlus = 0;
@@ -110,8 +112,8 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
   std::array<std::string, 6> channelInfo;  // the `value` strings of the channel-info rows
   std::vector<PartnersInfo> partners;
   std::vector<std::string> Achievements;
-  std::vector<Shop> ShopStruct;           // component kinds 0 to 9
-  std::vector<GamesShop> gamesShops;      // games by game number
+  std::vector<Shop> ShopStruct;       // component kinds 0 to 9
+  std::vector<GamesShop> gamesShops;  // games by game number
   std::vector<CarShop> carShop;
   std::vector<ClothesShop> clothesShop_;  // outfits by character type
   std::vector<ADType> adTypes;            // advertisers
@@ -154,10 +156,11 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
   std::vector<ViewObject*> JobsPanel;  // the job cards of the list, in job order
   ViewObject* JobWorkArea = nullptr;
   ViewObject* StreamPan = nullptr;
-  ViewObject* StreamChoiceText = nullptr;  // the stream panel's label of the confirmed type and game
+  ViewObject* StreamChoiceText =
+      nullptr;                            // the stream panel's label of the confirmed type and game
   ViewObject* SelectTypeVideo = nullptr;  // the hub panel
-  std::vector<ViewObject*> KVBTNSOBJS;     // follower milestones, 100K to 100M
-  std::vector<ViewObject*> recordingPanel; // parts of the recording panel by index
+  std::vector<ViewObject*> KVBTNSOBJS;    // follower milestones, 100K to 100M
+  std::vector<ViewObject*> recordingPanel;  // parts of the recording panel by index
   // The creation screens (their behaviour belongs to the channel and character forms).
   ViewObject* ChannelAndCharacterMenuCreating = nullptr;
   ViewObject* ChannelCreating = nullptr;
@@ -226,14 +229,14 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
   const GameContent& content() const { return content_; }
 
   // --- seams into later subsystems, called by start-up and the clocks ---
-  void LoadingLanguageTextsToGame();   // localization: copy texts into lists and labels
-  void StartLanguageStep();            // localization: first-start language panel
-  void RefreshShopDisplay();           // economy: fill the shop panels from the store
+  void LoadingLanguageTextsToGame();  // localization: copy texts into lists and labels
+  void StartLanguageStep();           // localization: first-start language panel
+  void RefreshShopDisplay();          // economy: fill the shop panels from the store
   // economy: the newspaper (economy/Newspaper.cpp). NewsRefresh applies the
   // stored edition or draws a new one; CheckNews is the daily check.
   void NewsRefresh();
   void CheckNews();
-  void ShowStep(int numberText);       // onboarding: shows a tutorial step (onboarding/Tutorial.cpp)
+  void ShowStep(int numberText);  // onboarding: shows a tutorial step (onboarding/Tutorial.cpp)
   void RecordingPanel(const std::string& type);  // video: production or finished look
   // Content refreshes of the screens the navigator opens.
   void RefreshClothesCards();
@@ -245,7 +248,8 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
   void ShowStreamChoice();  // stream: the confirmed stream type and game, on the stream panel
   void RefreshSkillRows();
   void RefreshNewspaper();
-  ViewObject* newspaperDateLabel() const;  // the shop display's newspaper label that the day clock updates
+  ViewObject* newspaperDateLabel()
+      const;  // the shop display's newspaper label that the day clock updates
   void RefreshLibrary();
   void OpenRecordingPanel();
   void ReopenRecording();
@@ -285,25 +289,27 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
   // Run when a video's results are closed, after its followers are booked: tells
   // the player about the first newly open advertiser and partner program, one each.
   void AnnounceUnlockedOffers();
-  void OpenSettingsPanel();   // onboarding: the settings panel (pressed through BuyBTN)
+  void OpenSettingsPanel();  // onboarding: the settings panel (pressed through BuyBTN)
   void CloseSettingsPanel();
   // Shows the continue button of the creation menu once channel and character exist.
   void ShowResumeWhenCreated();
 
-  ViewObject* MoneyText = nullptr;    // the HUD money counter (its default clip is the no-money shake)
-  ViewObject* MontageIcon = nullptr;  // shows the owned video editor (component kind 9)
-  ViewObject* PanelShopGame = nullptr;     // the buy dialog's root
-  std::vector<ViewObject*> PanelBuyGame;   // its elements by index
+  ViewObject* MoneyText =
+      nullptr;  // the HUD money counter (its default clip is the no-money shake)
+  ViewObject* MontageIcon = nullptr;      // shows the owned video editor (component kind 9)
+  ViewObject* PanelShopGame = nullptr;    // the buy dialog's root
+  std::vector<ViewObject*> PanelBuyGame;  // its elements by index
   // The button that opened the buy dialog, or the library slot that opened the
   // game select dialog of the video setup.
   ViewObject* reservedGame = nullptr;
   int buyDialogOpenings_ = 0;  // a fade-out hides the dialog only if none opened since
   std::array<std::string, 2> states{"state_met", "state_not_met"};  // requirement met / not met
-  std::vector<ViewObject*> CarShopOBJS;   // car buttons by car number
+  std::vector<ViewObject*> CarShopOBJS;                             // car buttons by car number
   std::vector<ViewObject*> ClothesOBJS;   // outfit buttons by outfit number
   std::vector<ViewObject*> PartnersOBJS;  // partner rows by partner number
   struct AdRow {
-    std::vector<ViewObject*> gameObjects;  // 0 requirement label (its parent is the row), 1 payment label
+    std::vector<ViewObject*>
+        gameObjects;  // 0 requirement label (its parent is the row), 1 payment label
     int id = 0;
   };
   std::vector<AdRow> AdObjs;  // advertiser rows by advertiser number
@@ -356,7 +362,8 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
 
   std::vector<RequestedQualites> requestedQualites;  // by video type
   CreateVideo createVideo;
-  kv::SelectTypeVideo* selectTypeVideo = nullptr;  // the type choosers (the hub panel is `SelectTypeVideo`)
+  kv::SelectTypeVideo* selectTypeVideo =
+      nullptr;     // the type choosers (the hub panel is `SelectTypeVideo`)
   int index2 = 0;  // the stream type (only written)
   ViewObject* PanelSelectGameOBJ = nullptr;  // the game details popup of the library
   std::vector<ViewObject*> PanelSelectGame;  // its elements by index
@@ -389,23 +396,25 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
 
   // --- the save as one file (onboarding/SaveButtons.cpp) ---
   void ExportSave();  // writes the whole channel to a file and says where
-  void ImportSave();  // checks a save file; a sound one replaces the save and the game restarts on it
-  SaveFiles* saveFiles = nullptr;     // the host's side; none in a scene without one
-  ViewObject* SaveStatus = nullptr;   // the settings panel's line that answers the two buttons
+  void
+  ImportSave();  // checks a save file; a sound one replaces the save and the game restarts on it
+  SaveFiles* saveFiles = nullptr;    // the host's side; none in a scene without one
+  ViewObject* SaveStatus = nullptr;  // the settings panel's line that answers the two buttons
   // --- why a video did well or not (video/ResultBreakdownPanel.cpp) ---
-  void Breakdown();                             // turns the results card over to the breakdown, and back
+  void Breakdown();  // turns the results card over to the breakdown, and back
   void BreakdownOf(const std::string& measure);  // "Views" ... "Revenue", or "Qualities"
-  void PresentBreakdown();                      // fills the breakdown of the results on screen
-  bool recordBreakdown = true;                  // off only to prove the results do not depend on it
-  std::optional<ResultBreakdown> breakdown;     // of the results on screen; none for an older video
+  void PresentBreakdown();                       // fills the breakdown of the results on screen
+  bool recordBreakdown = true;               // off only to prove the results do not depend on it
+  std::optional<ResultBreakdown> breakdown;  // of the results on screen; none for an older video
   BreakdownPanelRefs breakdownPanel;
 
   // --- advertising and rewards (services/ControllerAds.cpp) ---
   void InitAds();
-  void DonateTypeSet(ViewObject& offer);               // a reward panel offer; its name is the reward
+  void DonateTypeSet(ViewObject& offer);  // a reward panel offer; its name is the reward
   void AnothesScriptsShowAD(const std::string& type);  // "ResetTimeJob", "X2Money" or "StreamDelay"
   void SkipTime();                                     // the recording panel's skip button
-  void InteractDonate(const std::string& command);     // "Donate" opens the reward panel, "ExitDonate" closes it
+  void InteractDonate(
+      const std::string& command);  // "Donate" opens the reward panel, "ExitDonate" closes it
   void onRewardedVideoLoaded(bool precache) override;
   void onRewardedVideoFailedToLoad() override;
   void onRewardedVideoShowFailed() override;
@@ -424,7 +433,8 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
 
   std::string DonateType;  // the reward the next finished rewarded video grants; empty for none
   ViewObject* DonatePanel = nullptr;
-  // The reward panel's animated parts; the money reward's label and the followers reward's label sit at fixed places.
+  // The reward panel's animated parts; the money reward's label and the followers reward's label
+  // sit at fixed places.
   static constexpr std::size_t kMoneyRewardLabel = 38;
   static constexpr std::size_t kFollowersRewardLabel = 76;
   std::vector<ViewObject*> DonatePanelOBJSToAnim;
@@ -432,10 +442,10 @@ class Controller final : public Behaviour, public RewardedVideoListener, public 
 
   // --- achievements and leaderboards (services/ControllerGames.cpp) ---
   void GetTheAch(const std::string& id);
-  void CheckLVLForAchievement();   // grants the level achievements that are due
-  void CheckLeaderBoardScore();    // reports level and followers when they grew
+  void CheckLVLForAchievement();                // grants the level achievements that are due
+  void CheckLeaderBoardScore();                 // reports level and followers when they grew
   void SocialBtns(const std::string& command);  // "Achievements" or "Leaderboard"
-  std::string LeaderBoard;          // settings of the build: the two leaderboards
+  std::string LeaderBoard;                      // settings of the build: the two leaderboards
   std::string followerLeaderboard;
 
   // --- reminder texts by language index (services/NotificationManager) ---

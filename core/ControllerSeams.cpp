@@ -2,7 +2,4 @@
 // Each one moves to its subsystem's folder when that subsystem is built.
 #include "core/Controller.h"
 
-namespace kv {
-
-
-}  // namespace kv
+namespace kv {}  // namespace kv

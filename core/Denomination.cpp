@@ -74,7 +74,8 @@ void Denomination::stepCountdown() {
       int rendering = c.runtime().random().range(40, 80);
       rendering -= 5 * p.getInt("Shop00");
       p.setFloat("TimeRecording", static_cast<float>(rendering));
-      if (c.recordingPanel.size() > 8 && c.recordingPanel[8] != nullptr && c.recordingPanel[8]->text) {
+      if (c.recordingPanel.size() > 8 && c.recordingPanel[8] != nullptr &&
+          c.recordingPanel[8]->text) {
         c.recordingPanel[8]->text->text = lang.text("RENDERINGVIDEO");
       }
       p.setInt("VideoRecording", 2);
@@ -85,13 +86,15 @@ void Denomination::stepCountdown() {
   } else if (t > 60) {
     const float m = std::floor(t / 60);
     const float s = std::floor(t) - 60 * m;
-    setLabel(lang.text("TIMELEFT") + ": " + formatGeneral(m) + " " + lang.text("MIN") + " " + formatGeneral(s) +
-             " " + lang.text("SEC"));
+    setLabel(lang.text("TIMELEFT") + ": " + formatGeneral(m) + " " + lang.text("MIN") + " " +
+             formatGeneral(s) + " " + lang.text("SEC"));
   }
   // Exactly 60 s matches no case: the label keeps its text for this tick.
 }
 
-void Denomination::DenominationText() { kv::DenominationText(object()); }
+void Denomination::DenominationText() {
+  kv::DenominationText(object());
+}
 
 void DenominationText(ViewObject& o) {
   if (o.text) {

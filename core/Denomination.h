@@ -22,7 +22,8 @@ void DenominationText(ViewObject& label);
 
 class Denomination final : public Behaviour {
  public:
-  Denomination(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {
+  Denomination(ViewObject& object, Controller& controller)
+      : Behaviour(object), controller(&controller) {
     noFrameStep();  // it works on the fixed tick only
   }
 

@@ -26,7 +26,8 @@ void Controller::Notification(int id) {
   bool same = false;
   if (NotificationText->text) {
     const bool known = id >= 0 && id < static_cast<int>(Notifications.size());
-    const std::string& message = known ? Notifications[static_cast<std::size_t>(id)] : std::string();
+    const std::string& message =
+        known ? Notifications[static_cast<std::size_t>(id)] : std::string();
     same = up && NotificationText->text->text == message;
     NotificationText->text->text = message;
   }
@@ -47,7 +48,8 @@ void Controller::Notification(int id) {
   rt_.device().vibrate();
 }
 
-void Controller::EnableAnimations(const std::vector<ViewObject*>& objects, const std::string& type) {
+void Controller::EnableAnimations(const std::vector<ViewObject*>& objects,
+                                  const std::string& type) {
   const bool on = type == "on";
   if (!on && type != "off") return;
   for (ViewObject* o : objects) {

@@ -1,8 +1,8 @@
 #include "core/GameContent.h"
 
-#include <nlohmann/json.hpp>
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "platform/ContentError.h"
@@ -33,21 +33,26 @@ ContentFile openTable(const Resources& resources, const std::string& file) {
 // An array under `key` (a JSON pointer below the document or an entry), of
 // `min`..`max` entries; tables indexed by stored numbers stay below 100, the
 // number that means "none chosen".
-const json& arrayAt(const ContentFile& f, const json& parent, const std::string& where, const char* key,
-                    std::size_t min, std::size_t max = 99) {
+const json& arrayAt(const ContentFile& f, const json& parent, const std::string& where,
+                    const char* key, std::size_t min, std::size_t max = 99) {
   const std::string at = where + "/" + key;
-  if (!parent.is_object() || !parent.contains(key) || !parent[key].is_array()) f.fail(at, "must be an array");
+  if (!parent.is_object() || !parent.contains(key) || !parent[key].is_array())
+    f.fail(at, "must be an array");
   const json& a = parent[key];
   if (a.size() < min) {
-    f.fail(at, "needs at least " + std::to_string(min) + " entries, has " + std::to_string(a.size()));
+    f.fail(at,
+           "needs at least " + std::to_string(min) + " entries, has " + std::to_string(a.size()));
   }
-  if (a.size() > max) f.fail(at, "may hold at most " + std::to_string(max) + " entries, has " + std::to_string(a.size()));
+  if (a.size() > max)
+    f.fail(at,
+           "may hold at most " + std::to_string(max) + " entries, has " + std::to_string(a.size()));
   return a;
 }
 
 template <class T>
 T field(const ContentFile& f, const json& entry, const std::string& where, const char* key) {
-  if (!entry.is_object() || !entry.contains(key)) f.fail(where, std::string("missing field '") + key + "'");
+  if (!entry.is_object() || !entry.contains(key))
+    f.fail(where, std::string("missing field '") + key + "'");
   const json& v = entry.at(key);
   if constexpr (std::is_same_v<T, std::string>) {
     if (!v.is_string()) f.fail(where + "/" + key, "must be a string");
@@ -61,9 +66,12 @@ T field(const ContentFile& f, const json& entry, const std::string& where, const
   return v.get<T>();
 }
 
-std::string at(const char* table, std::size_t i) { return std::string("/") + table + "/" + std::to_string(i); }
+std::string at(const char* table, std::size_t i) {
+  return std::string("/") + table + "/" + std::to_string(i);
+}
 
-void requireUnique(const ContentFile& f, std::set<std::string>& seen, const std::string& value, const std::string& where) {
+void requireUnique(const ContentFile& f, std::set<std::string>& seen, const std::string& value,
+                   const std::string& where) {
   if (!seen.insert(value).second) f.fail(where, "duplicate name '" + value + "'");
 }
 
@@ -131,14 +139,15 @@ void loadGames(const Resources& r, GameContent& c) {
     g.forSale = field<bool>(f, games[i], where, "forSale");
     if (g.cost < 0) f.fail(where + "/cost", "must not be negative");
     const std::pair<const char*, std::pair<int, std::size_t>> recommended[] = {
-        {"recommendedCPU", {g.recommendedCPU, 0}}, {"recommendedGPU", {g.recommendedGPU, 2}},
+        {"recommendedCPU", {g.recommendedCPU, 0}},
+        {"recommendedGPU", {g.recommendedGPU, 2}},
         {"recommendedRAM", {g.recommendedRAM, 3}}};
     for (const auto& [key, value] : recommended) {
       const auto& [index, kind] = value;
       const auto count = static_cast<int>(c.ShopStruct[kind].dateProduct.size());
       if (index < 0 || index >= count) {
-        f.fail(where + "/" + key, "must name a product of component kind " + std::to_string(kind) + " (0 to " +
-                                      std::to_string(count - 1) + ")");
+        f.fail(where + "/" + key, "must name a product of component kind " + std::to_string(kind) +
+                                      " (0 to " + std::to_string(count - 1) + ")");
       }
     }
     requireUnique(f, names, g.nameProduct, where + "/nameProduct");
@@ -146,10 +155,12 @@ void loadGames(const Resources& r, GameContent& c) {
     c.gamesShops.push_back(std::move(g));
   }
   if (c.gamesShops[GameContent::kNoGameVideo].forSale) {
-    f.fail(at("gamesShops", GameContent::kNoGameVideo), "the game of videos without a game is not for sale");
+    f.fail(at("gamesShops", GameContent::kNoGameVideo),
+           "the game of videos without a game is not for sale");
   }
   if (c.librarySlots < forSale) {
-    f.fail("/librarySlots", "needs a slot for each of the " + std::to_string(forSale) + " games for sale");
+    f.fail("/librarySlots",
+           "needs a slot for each of the " + std::to_string(forSale) + " games for sale");
   }
 }
 
@@ -227,7 +238,8 @@ void loadAdvertisers(const Resources& r, GameContent& c) {
     if (a.RevenueMin < 0 || a.RevenueMax < a.RevenueMin) {
       f.fail(where, "needs 0 <= RevenueMin <= RevenueMax");
     }
-    if (a.FollowersMin <= lastMin) f.fail(where + "/FollowersMin", "must rise along the advertisers");
+    if (a.FollowersMin <= lastMin)
+      f.fail(where + "/FollowersMin", "must rise along the advertisers");
     lastMin = a.FollowersMin;
     requireUnique(f, names, a.adName, where + "/adName");
     c.adTypes.push_back(std::move(a));
@@ -259,7 +271,8 @@ std::vector<JobRow> jobsFrom(const ContentFile& f) {
     j.nameJob = field<std::string>(f, rows[i], where, "nameJob");
     j.jobIMG = field<std::string>(f, rows[i], where, "jobIMG");
     j.LVLJob = field<int>(f, rows[i], where, "LVLJob");
-    if (i == 0 && j.LVLJob != 1) f.fail(where + "/LVLJob", "must be 1: a new player needs an open job");
+    if (i == 0 && j.LVLJob != 1)
+      f.fail(where + "/LVLJob", "must be 1: a new player needs an open job");
     if (j.LVLJob < lastLevel) f.fail(where + "/LVLJob", "must not fall along the jobs");
     lastLevel = j.LVLJob;
     j.colorJob = colourAt(f, rows[i], where, "colorJob");
@@ -287,9 +300,10 @@ void loadChannelIcons(const Resources& r, GameContent& c) {
 // Identifiers go to an outside service and into its records: a short, plain
 // alphabet keeps them safe everywhere they are written.
 bool isPlainIdentifier(const std::string& s, std::size_t maxLength) {
-  return !s.empty() && s.size() <= maxLength && std::all_of(s.begin(), s.end(), [](unsigned char ch) {
-    return std::isalnum(ch) != 0 || ch == '_' || ch == '.' || ch == '-';
-  });
+  return !s.empty() && s.size() <= maxLength &&
+         std::all_of(s.begin(), s.end(), [](unsigned char ch) {
+           return std::isalnum(ch) != 0 || ch == '_' || ch == '.' || ch == '-';
+         });
 }
 
 void loadAchievements(const Resources& r, GameContent& c) {
@@ -313,7 +327,8 @@ void loadServiceSettings(const Resources& r, GameContent& c) {
   ServiceSettings& s = c.serviceSettings;
   s.APP_KEY = field<std::string>(f, f.doc, "", "APP_KEY");
   if (s.APP_KEY.size() != 48 ||
-      !std::all_of(s.APP_KEY.begin(), s.APP_KEY.end(), [](unsigned char ch) { return std::isxdigit(ch) != 0; })) {
+      !std::all_of(s.APP_KEY.begin(), s.APP_KEY.end(),
+                   [](unsigned char ch) { return std::isxdigit(ch) != 0; })) {
     f.fail("/APP_KEY", "must be 48 hexadecimal digits");
   }
   s.LeaderBoard = field<std::string>(f, f.doc, "", "LeaderBoard");
@@ -324,16 +339,19 @@ void loadServiceSettings(const Resources& r, GameContent& c) {
       f.fail(std::string("/") + key, "must be 18 letters, digits, '_', '.' or '-'");
     }
   }
-  if (s.LeaderBoard == s.followerLeaderboard) f.fail("/followerLeaderboard", "must differ from LeaderBoard");
+  if (s.LeaderBoard == s.followerLeaderboard)
+    f.fail("/followerLeaderboard", "must differ from LeaderBoard");
 }
 
 void loadNotificationTexts(const Resources& r, GameContent& c) {
   const ContentFile f = openTable(r, "notifications.json");
-  const json& rows = arrayAt(f, f.doc, "", "pushNotificationsTexts", c.languages.size(), c.languages.size());
+  const json& rows =
+      arrayAt(f, f.doc, "", "pushNotificationsTexts", c.languages.size(), c.languages.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const std::string where = at("pushNotificationsTexts", i);
     auto text = field<std::string>(f, rows[i], where, "textToNotification");
-    if (text.empty() || text.size() > 240) f.fail(where + "/textToNotification", "must hold 1 to 240 bytes");
+    if (text.empty() || text.size() > 240)
+      f.fail(where + "/textToNotification", "must hold 1 to 240 bytes");
     c.pushNotificationsTexts.push_back(std::move(text));
   }
 }
@@ -364,7 +382,8 @@ WebLinks linksFrom(const ContentFile& f) {
   }
   for (const char* type : {"Icon8", "Privacy", "VK", "Site"}) {
     const std::string where = std::string("/links/") + type;
-    if (!f.doc["links"].contains(type)) f.fail("/links", std::string("missing link '") + type + "'");
+    if (!f.doc["links"].contains(type))
+      f.fail("/links", std::string("missing link '") + type + "'");
     links.byType[type] = webAddress(f, f.doc["links"][type], where);
   }
   if (!f.doc.contains("adPrivacyPolicy")) f.fail("", "missing field 'adPrivacyPolicy'");

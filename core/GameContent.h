@@ -93,8 +93,8 @@ struct ADType {
 struct JobRow {
   std::string nameJob;  // a designer label: the player reads the job's text key
   std::string jobIMG;
-  int LVLJob = 1;       // player level needed to take the job
-  Color colorJob;       // the level badge
+  int LVLJob = 1;                       // player level needed to take the job
+  Color colorJob;                       // the level badge
   std::vector<std::string> jobEffects;  // pictures that fly off a tap
 };
 
@@ -123,8 +123,8 @@ struct ServiceSettings {
 };
 
 struct GameContent {
-  static constexpr int kNoGameVideo = 50;   // the game of videos whose type needs no game
-  static constexpr int kStandInGame = 47;   // replaces a lost game of a video in production
+  static constexpr int kNoGameVideo = 50;  // the game of videos whose type needs no game
+  static constexpr int kStandInGame = 47;  // replaces a lost game of a video in production
 
   std::vector<SkillRow> skills;
   std::vector<Shop> ShopStruct;
@@ -146,9 +146,11 @@ struct GameContent {
   // Loads every table; throws ContentError on the first broken rule.
   static GameContent load(const Resources& resources);
   // The web links from the text of Content/links.json; throws ContentError.
-  static WebLinks parseLinks(const std::string& text, const std::string& file = "Content/links.json");
+  static WebLinks parseLinks(const std::string& text,
+                             const std::string& file = "Content/links.json");
   // The job table from the text of Content/jobs.json; throws ContentError.
-  static std::vector<JobRow> parseJobs(const std::string& text, const std::string& file = "Content/jobs.json");
+  static std::vector<JobRow> parseJobs(const std::string& text,
+                                       const std::string& file = "Content/jobs.json");
 };
 
 }  // namespace kv

@@ -48,9 +48,15 @@ Rule intIn(int lo, int hi) {
             return std::nullopt;
           }};
 }
-Rule flag() { return intIn(0, 1); }
-Rule intAtLeast(int lo) { return intIn(lo, std::numeric_limits<std::int32_t>::max()); }
-Rule anyInt() { return intAtLeast(std::numeric_limits<std::int32_t>::min()); }
+Rule flag() {
+  return intIn(0, 1);
+}
+Rule intAtLeast(int lo) {
+  return intIn(lo, std::numeric_limits<std::int32_t>::max());
+}
+Rule anyInt() {
+  return intAtLeast(std::numeric_limits<std::int32_t>::min());
+}
 
 // An index into a table of `size` rows, or the "nothing chosen" marker when allowed.
 Rule indexInto(int size, const char* table, bool noneAllowed) {
@@ -85,8 +91,12 @@ Rule floatAtLeast(double lo) {
             return std::nullopt;
           }};
 }
-Rule anyFloat() { return floatAtLeast(-std::numeric_limits<double>::infinity()); }
-Rule count() { return floatAtLeast(0); }
+Rule anyFloat() {
+  return floatAtLeast(-std::numeric_limits<double>::infinity());
+}
+Rule count() {
+  return floatAtLeast(0);
+}
 
 Rule anyString() {
   return {KeyType::String, [](const PrefStore::Value&) { return std::optional<std::string>(); }};
@@ -141,7 +151,9 @@ std::optional<int> suffixed(std::string_view key, std::string_view suffix, int s
   return i;
 }
 
-int sizeOf(const auto& table) { return static_cast<int>(table.size()); }
+int sizeOf(const auto& table) {
+  return static_cast<int>(table.size());
+}
 
 std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
   const int games = sizeOf(c.gamesShops);
@@ -246,11 +258,12 @@ std::optional<Rule> familyKey(std::string_view key, const GameContent& c) {
   const int skills = sizeOf(c.skills);
   const int outfits = c.clothesShop_.empty() ? 0 : sizeOf(c.clothesShop_.front().gender);
 
-  // Shop0 + kind (one digit) and Shop1 + game share a prefix; the digit after "Shop" tells them apart.
+  // Shop0 + kind (one digit) and Shop1 + game share a prefix; the digit after "Shop" tells them
+  // apart.
   if (auto kind = prefixed(key, "Shop0", kComponentKinds); kind && key.size() == 6) {
-    const int products =
-        *kind < sizeOf(c.ShopStruct) ? sizeOf(c.ShopStruct[static_cast<std::size_t>(*kind)].dateProduct)
-                                     : 0;
+    const int products = *kind < sizeOf(c.ShopStruct)
+                             ? sizeOf(c.ShopStruct[static_cast<std::size_t>(*kind)].dateProduct)
+                             : 0;
     return intIn(0, products);
   }
   if (prefixed(key, "Shop1", games)) return flag();
@@ -291,9 +304,12 @@ std::optional<Rule> ruleFor(std::string_view key, const GameContent& content) {
 
 const char* keyTypeName(KeyType type) {
   switch (type) {
-    case KeyType::Int: return "int";
-    case KeyType::Float: return "float";
-    case KeyType::String: return "string";
+    case KeyType::Int:
+      return "int";
+    case KeyType::Float:
+      return "float";
+    case KeyType::String:
+      return "string";
   }
   return "?";
 }

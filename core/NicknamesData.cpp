@@ -38,7 +38,9 @@ bool decodeUtf8(const std::string& s, std::vector<char32_t>& out) {
   return true;
 }
 
-bool isCyrillic(char32_t cp) { return cp >= 0x0400 && cp <= 0x04FF; }
+bool isCyrillic(char32_t cp) {
+  return cp >= 0x0400 && cp <= 0x04FF;
+}
 
 bool isLatinOrDigit(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -67,10 +69,14 @@ void checkMix(const std::string& file, const std::vector<std::string>& nicks) {
     }
   }
   if (latin * 4 < bytes * 3) {
-    throw ContentError(file, "(file)", "nicknames must be mostly Latin letters and digits (at least 75% of characters)");
+    throw ContentError(
+        file, "(file)",
+        "nicknames must be mostly Latin letters and digits (at least 75% of characters)");
   }
   if (!hyphen || !underscore || !blank || !other) {
-    throw ContentError(file, "(file)", "some nicknames must hold a hyphen, an underscore, a blank and other punctuation");
+    throw ContentError(
+        file, "(file)",
+        "some nicknames must hold a hyphen, an underscore, a blank and other punctuation");
   }
 }
 
@@ -99,9 +105,12 @@ std::vector<std::string> NicknamesData::load(const Resources& resources) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     const std::string where = "line " + std::to_string(lineNo);
     if (!decodeUtf8(line, cps)) throw ContentError(file, where, "is not valid UTF-8");
-    if (cps.empty() || cps.size() > 20) throw ContentError(file, where, "a nickname has 1 to 20 characters");
-    if (line.find_first_of("{}") != std::string::npos) throw ContentError(file, where, "a nickname holds no brace");
-    if (!seen.insert(line).second) throw ContentError(file, where, "'" + line + "' is listed twice");
+    if (cps.empty() || cps.size() > 20)
+      throw ContentError(file, where, "a nickname has 1 to 20 characters");
+    if (line.find_first_of("{}") != std::string::npos)
+      throw ContentError(file, where, "a nickname holds no brace");
+    if (!seen.insert(line).second)
+      throw ContentError(file, where, "'" + line + "' is listed twice");
     for (char32_t cp : cps) {
       if (isCyrillic(cp)) {
         ++cyrillic;
@@ -111,11 +120,14 @@ std::vector<std::string> NicknamesData::load(const Resources& resources) {
     nicks.push_back(std::move(line));
   }
   if (nicks.size() != kCount) {
-    throw ContentError(file, "(file)", "holds " + std::to_string(nicks.size()) + " nicknames, needs " +
-                                           std::to_string(kCount));
+    throw ContentError(
+        file, "(file)",
+        "holds " + std::to_string(nicks.size()) + " nicknames, needs " + std::to_string(kCount));
   }
   if (cyrillic != 18) {
-    throw ContentError(file, "(file)", std::to_string(cyrillic) + " nicknames hold Cyrillic letters, needs exactly 18");
+    throw ContentError(
+        file, "(file)",
+        std::to_string(cyrillic) + " nicknames hold Cyrillic letters, needs exactly 18");
   }
   checkMix(file, nicks);
   return nicks;

@@ -14,7 +14,8 @@ class NicknamesData final : public Behaviour {
  public:
   static constexpr std::size_t kCount = 1021;
 
-  NicknamesData(ViewObject& object, std::vector<std::string> nicks) : Behaviour(object), nicks(std::move(nicks)) {}
+  NicknamesData(ViewObject& object, std::vector<std::string> nicks)
+      : Behaviour(object), nicks(std::move(nicks)) {}
 
   std::vector<std::string> nicks;
 

@@ -13,10 +13,14 @@ struct ProductionPointKey {
 };
 
 inline constexpr ProductionPointKey kProductionPoints[] = {
-    {"HumorPoints", &Controller::HumorPoints},       {"CreativityPoints", &Controller::CreativityPoints},
-    {"LampPoints", &Controller::LampPoints},         {"CameraPoints", &Controller::cameraPoints},
-    {"MontagePoints", &Controller::montagePoints},   {"VoicePoints", &Controller::voicePoints},
-    {"QualityPoints", &Controller::qualityPoints},   {"BackgroundPoints", &Controller::BackgroundPoints},
+    {"HumorPoints", &Controller::HumorPoints},
+    {"CreativityPoints", &Controller::CreativityPoints},
+    {"LampPoints", &Controller::LampPoints},
+    {"CameraPoints", &Controller::cameraPoints},
+    {"MontagePoints", &Controller::montagePoints},
+    {"VoicePoints", &Controller::voicePoints},
+    {"QualityPoints", &Controller::qualityPoints},
+    {"BackgroundPoints", &Controller::BackgroundPoints},
     {"MusicPoints", &Controller::MusicPoints},
 };
 

@@ -10,7 +10,9 @@ namespace kv {
 
 namespace {
 
-ViewObject* childAt(ViewObject& o, std::size_t i) { return i < o.childCount() ? &o.child(i) : nullptr; }
+ViewObject* childAt(ViewObject& o, std::size_t i) {
+  return i < o.childCount() ? &o.child(i) : nullptr;
+}
 
 void play(ViewObject* o, const std::string& clip) {
   if (o != nullptr && o->animation) o->animation->play(clip);
@@ -109,8 +111,8 @@ void Controller::BuyComponent(ViewObject& button) {
     PlaySound(2);
   } else {
     showCompleteKind(button, product.name, product.Points);
-    if (p.getInt("Shop00") >= 8 && p.getInt("Shop01") >= 8 && p.getInt("Shop02") >= 5 && p.getInt("Shop03") >= 4 &&
-        p.getInt("Shop06") >= 2) {
+    if (p.getInt("Shop00") >= 8 && p.getInt("Shop01") >= 8 && p.getInt("Shop02") >= 5 &&
+        p.getInt("Shop03") >= 4 && p.getInt("Shop06") >= 2) {
       p.setInt("ach9", 1);
       if (Achievements.size() > 9) GetTheAch(Achievements[9]);
     }

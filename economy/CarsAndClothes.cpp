@@ -9,7 +9,9 @@ namespace kv {
 
 namespace {
 
-ViewObject* childAt(ViewObject* o, std::size_t i) { return o != nullptr && i < o->childCount() ? &o->child(i) : nullptr; }
+ViewObject* childAt(ViewObject* o, std::size_t i) {
+  return o != nullptr && i < o->childCount() ? &o->child(i) : nullptr;
+}
 void setShown(ViewObject* o, bool shown) {
   if (o != nullptr) o->setActive(shown);
 }
@@ -37,7 +39,8 @@ void Controller::BuyCar(ViewObject& carButton) {
   }
   p.setInt(key, 1);
   p.setFloat("Money", p.getFloat("Money") - cost);
-  if (static_cast<std::size_t>(*n) < CarShopOBJS.size() && CarShopOBJS[static_cast<std::size_t>(*n)] != nullptr) {
+  if (static_cast<std::size_t>(*n) < CarShopOBJS.size() &&
+      CarShopOBJS[static_cast<std::size_t>(*n)] != nullptr) {
     showOwnedCar(*CarShopOBJS[static_cast<std::size_t>(*n)]);
   }
   PlaySound(2);
@@ -51,7 +54,8 @@ void Controller::RefreshCarCards() {
     if (ViewObject* price = childAt(childAt(car, 5), 0); price != nullptr && price->richText) {
       price->richText->text = formatGeneral(carShop[i].cost);
       for (const auto& comp : rt_.scene()->components()) {
-        if (auto* d = dynamic_cast<Denomination*>(comp.get()); d != nullptr && &d->object() == price) {
+        if (auto* d = dynamic_cast<Denomination*>(comp.get());
+            d != nullptr && &d->object() == price) {
           d->DenominationText();
         }
       }
@@ -63,7 +67,8 @@ void Controller::RefreshCarCards() {
       setShown(childAt(car, 1), false);
       setShown(childAt(car, 4), true);
       setShown(childAt(car, 5), true);
-      if (ViewObject* name = childAt(car, 6); name != nullptr && name->text) name->text->text = carShop[i].carName;
+      if (ViewObject* name = childAt(car, 6); name != nullptr && name->text)
+        name->text->text = carShop[i].carName;
     }
   }
 }
@@ -110,15 +115,17 @@ void Controller::RefreshClothesCards() {
     } else {
       // The compact form, as every price of the shops shows it.
       if (price != nullptr && price->richText) {
-        price->richText->text = CompactNumber(outfits[i].cost).value_or(formatGeneral(outfits[i].cost)) + " <sprite=0>";
+        price->richText->text =
+            CompactNumber(outfits[i].cost).value_or(formatGeneral(outfits[i].cost)) + " <sprite=0>";
       }
       setShown(owned, false);
       setShown(price, true);
     }
     setShown(childAt(b, 2), p.getInt("selectedIcoCharacter") == static_cast<int>(i));
     if (ViewObject* picture = childAt(b, 0); picture != nullptr && picture->image) {
-      picture->image->sprite =
-          channelAndCharacter != nullptr ? channelAndCharacter->characterSprite(type, static_cast<int>(i)) : outfits[i].img;
+      picture->image->sprite = channelAndCharacter != nullptr
+                                   ? channelAndCharacter->characterSprite(type, static_cast<int>(i))
+                                   : outfits[i].img;
     }
   }
 }

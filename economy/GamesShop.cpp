@@ -10,7 +10,9 @@ namespace {
 ViewObject* element(const std::vector<ViewObject*>& list, std::size_t i) {
   return i < list.size() ? list[i] : nullptr;
 }
-ViewObject* childAt(ViewObject* o, std::size_t i) { return o != nullptr && i < o->childCount() ? &o->child(i) : nullptr; }
+ViewObject* childAt(ViewObject* o, std::size_t i) {
+  return o != nullptr && i < o->childCount() ? &o->child(i) : nullptr;
+}
 
 void setText(ViewObject* o, const std::string& text) {
   if (o == nullptr) return;
@@ -20,7 +22,8 @@ void setText(ViewObject* o, const std::string& text) {
 
 }  // namespace
 
-void Controller::ShowRequirement(int kind, int recommended, ViewObject* nameLabel, ViewObject* statusImage) {
+void Controller::ShowRequirement(int kind, int recommended, ViewObject* nameLabel,
+                                 ViewObject* statusImage) {
   if (kind < 0 || kind >= static_cast<int>(ShopStruct.size())) return;
   const auto& products = ShopStruct[static_cast<std::size_t>(kind)].dateProduct;
   if (recommended >= 0 && recommended < static_cast<int>(products.size())) {
@@ -28,7 +31,8 @@ void Controller::ShowRequirement(int kind, int recommended, ViewObject* nameLabe
   }
   // The best owned product of the kind is one below its level.
   const int best = prefs().getInt("Shop0" + std::to_string(kind)) - 1;
-  if (statusImage != nullptr && statusImage->image) statusImage->image->sprite = states[best < recommended ? 1 : 0];
+  if (statusImage != nullptr && statusImage->image)
+    statusImage->image->sprite = states[best < recommended ? 1 : 0];
 }
 
 void Controller::OpenBuyGameDialog(ViewObject& gameButton) {
@@ -43,9 +47,12 @@ void Controller::OpenBuyGameDialog(ViewObject& gameButton) {
   EnableAnimations(PanelBuyGame, "on");
   reservedGame = &gameButton;
   setText(element(PanelBuyGame, 2), game.nameProduct);
-  ShowRequirement(0, game.recommendedCPU, element(PanelBuyGame, 7), childAt(element(PanelBuyGame, 3), 0));
-  ShowRequirement(2, game.recommendedGPU, element(PanelBuyGame, 13), childAt(element(PanelBuyGame, 9), 0));
-  ShowRequirement(3, game.recommendedRAM, element(PanelBuyGame, 19), childAt(element(PanelBuyGame, 15), 0));
+  ShowRequirement(0, game.recommendedCPU, element(PanelBuyGame, 7),
+                  childAt(element(PanelBuyGame, 3), 0));
+  ShowRequirement(2, game.recommendedGPU, element(PanelBuyGame, 13),
+                  childAt(element(PanelBuyGame, 9), 0));
+  ShowRequirement(3, game.recommendedRAM, element(PanelBuyGame, 19),
+                  childAt(element(PanelBuyGame, 15), 0));
   setText(element(PanelBuyGame, 22), formatGeneral(game.cost) + "<sprite=0>");
 }
 
@@ -54,7 +61,8 @@ void Controller::OpenBuyGameDialog(ViewObject& gameButton) {
 void Controller::setClosing(bool closing) {
   if (PanelShopGame != nullptr) PanelShopGame->blocksInput = !closing;
   for (std::size_t i : {21U, 23U}) {
-    if (ViewObject* b = element(PanelBuyGame, i); b != nullptr && b->button) b->button->enabled = !closing;
+    if (ViewObject* b = element(PanelBuyGame, i); b != nullptr && b->button)
+      b->button->enabled = !closing;
   }
 }
 
@@ -136,7 +144,8 @@ void Controller::RefreshLibrary() {
     ViewObject* frame = slot.iconGame != nullptr ? slot.iconGame->parent() : nullptr;
     if (game.white) colour(frame, 6);
     if (game.black) colour(frame, 4);
-    if (highlighted < 0 && selectedGame != 100 && g == selectedGame) highlighted = static_cast<int>(s);
+    if (highlighted < 0 && selectedGame != 100 && g == selectedGame)
+      highlighted = static_cast<int>(s);
   }
   if (highlighted >= 0) colour(background(libraryGames[static_cast<std::size_t>(highlighted)]), 1);
 }

@@ -13,12 +13,15 @@ namespace kv {
 
 namespace {
 
-ViewObject* childAt(ViewObject* o, std::size_t i) { return o != nullptr && i < o->childCount() ? &o->child(i) : nullptr; }
+ViewObject* childAt(ViewObject* o, std::size_t i) {
+  return o != nullptr && i < o->childCount() ? &o->child(i) : nullptr;
+}
 void setShown(ViewObject* o, bool shown) {
   if (o != nullptr) o->setActive(shown);
 }
 ViewObject* rowOf(const Controller::AdRow& row) {
-  return !row.gameObjects.empty() && row.gameObjects[0] != nullptr ? row.gameObjects[0]->parent() : nullptr;
+  return !row.gameObjects.empty() && row.gameObjects[0] != nullptr ? row.gameObjects[0]->parent()
+                                                                   : nullptr;
 }
 
 }  // namespace
@@ -41,7 +44,8 @@ void Controller::JoinPartner(ViewObject& row) {
 void Controller::ChooseAdvertiser(ViewObject& row) {
   const auto n = parseInt(row.name);
   if (!n || *n < 0 || *n >= static_cast<int>(adTypes.size())) return;
-  if (prefs().getFloat("Followers") < static_cast<float>(adTypes[static_cast<std::size_t>(*n)].FollowersMin)) {
+  if (prefs().getFloat("Followers") <
+      static_cast<float>(adTypes[static_cast<std::size_t>(*n)].FollowersMin)) {
     Notification(4);
     return;
   }
@@ -57,11 +61,12 @@ void Controller::RefreshAdvertiserCards() {
     const ADType& ad = adTypes[i];
     const auto& objects = AdObjs[i].gameObjects;
     if (!objects.empty() && objects[0] != nullptr && objects[0]->text) {
-      objects[0]->text->text = lang_.text("OT") + " " + std::to_string(ad.FollowersMin) + " " + lang_.text("FOLLOWERS");
+      objects[0]->text->text =
+          lang_.text("OT") + " " + std::to_string(ad.FollowersMin) + " " + lang_.text("FOLLOWERS");
     }
     if (objects.size() > 1 && objects[1] != nullptr && objects[1]->richText) {
-      objects[1]->richText->text =
-          formatGeneral(ad.RevenueMin) + "<sprite=0>  - " + formatGeneral(ad.RevenueMax) + "<sprite=0>";
+      objects[1]->richText->text = formatGeneral(ad.RevenueMin) + "<sprite=0>  - " +
+                                   formatGeneral(ad.RevenueMax) + "<sprite=0>";
     }
     setShown(childAt(rowOf(AdObjs[i]), 1), selectedAD == static_cast<int>(i));
   }
@@ -99,8 +104,8 @@ void Controller::RefreshChannelInfo() {
     icon->image->sprite = channelAndCharacter->channelSprite(p.getInt("selectedIcoChannel"));
   }
   if (ViewObject* look = label(9); look != nullptr && look->image) {
-    look->image->sprite =
-        channelAndCharacter->characterSprite(p.getInt("CharacterType"), p.getInt("selectedIcoCharacter"));
+    look->image->sprite = channelAndCharacter->characterSprite(p.getInt("CharacterType"),
+                                                               p.getInt("selectedIcoCharacter"));
   }
 }
 

@@ -1,16 +1,16 @@
 #include "economy/PriceMark.h"
 
-#include "core/Controller.h"
 #include <cctype>
 
+#include "core/Controller.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {
 
 std::optional<float> shownPrice(const std::string& text) {
   std::size_t end = 0;
-  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == '.' ||
-                               text[end] == ',' || text[end] == '-')) {
+  while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) != 0 ||
+                               text[end] == '.' || text[end] == ',' || text[end] == '-')) {
     ++end;
   }
   if (end == 0) return std::nullopt;

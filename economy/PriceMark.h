@@ -19,7 +19,8 @@ std::optional<float> shownPrice(const std::string& text);
 
 class PriceMark final : public Behaviour {
  public:
-  PriceMark(ViewObject& priceLabel, Controller& controller, ViewObject* buyButton, Color shortColour)
+  PriceMark(ViewObject& priceLabel, Controller& controller, ViewObject* buyButton,
+            Color shortColour)
       : Behaviour(priceLabel), controller_(controller), button_(buyButton), short_(shortColour) {}
   void update(float dt) override;
 

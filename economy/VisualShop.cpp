@@ -10,7 +10,9 @@ namespace kv {
 
 namespace {
 
-ViewObject* childAt(ViewObject* o, std::size_t i) { return o != nullptr && i < o->childCount() ? &o->child(i) : nullptr; }
+ViewObject* childAt(ViewObject* o, std::size_t i) {
+  return o != nullptr && i < o->childCount() ? &o->child(i) : nullptr;
+}
 void play(ViewObject* o, const std::string& clip) {
   if (o != nullptr && o->animation) o->animation->play(clip);
 }
@@ -27,7 +29,8 @@ void showCompleteKind(ViewObject& card, const std::string& lastProduct, int last
   if (ViewObject* caption = childAt(&card, 2)) caption->setActive(false);
   if (ViewObject* name = childAt(&card, 5)) setText(*name, lastProduct);
   if (ViewObject* cost = childAt(childAt(&card, 6), 0)) setText(*cost, "");
-  if (ViewObject* points = childAt(childAt(&card, 7), 0)) setText(*points, "+" + std::to_string(lastPoints) + " <sprite=0>");
+  if (ViewObject* points = childAt(childAt(&card, 7), 0))
+    setText(*points, "+" + std::to_string(lastPoints) + " <sprite=0>");
   ViewObject* overlay = childAt(&card, 8);
   play(overlay, "Fade_img_color");
   play(childAt(overlay, 0), "Fade_img_color");
@@ -74,7 +77,8 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
                                    : "+" + std::to_string(product.Points) + " <sprite=0>");
     } else if (!forSale && !products.empty()) {
       // Complete: the badge stands for the price; the points are what the last product gave.
-      setText(o, tag == "ShopCost" ? std::string() : "+" + std::to_string(products.back().Points) + " <sprite=0>");
+      setText(o, tag == "ShopCost" ? std::string()
+                                   : "+" + std::to_string(products.back().Points) + " <sprite=0>");
     }
   } else if (tag == "GamesShopPrice") {
     if (p.getInt("Shop1" + o.name) == 1) {
@@ -89,7 +93,8 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
   } else if (tag == "RequeredFollowers") {
     const int joined = p.getInt("PartnersInt");
     if (joined != 100 && joined >= 0 && static_cast<std::size_t>(joined) < c.PartnersOBJS.size()) {
-      if (ViewObject* mark = childAt(c.PartnersOBJS[static_cast<std::size_t>(joined)], 1)) mark->setActive(true);
+      if (ViewObject* mark = childAt(c.PartnersOBJS[static_cast<std::size_t>(joined)], 1))
+        mark->setActive(true);
     }
   } else if (tag == "RevenueViews") {
     if (i / 2 < c.partners.size()) {
@@ -97,7 +102,8 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
       // "0.5 (coin) for every 100 views": the rate in words a newcomer reads.
       std::string rate = c.languagesManager().text("UI_PARTNERS_PAYS");
       auto put = [&rate](const std::string& mark, const std::string& value) {
-        if (auto at = rate.find(mark); at != std::string::npos) rate.replace(at, mark.size(), value);
+        if (auto at = rate.find(mark); at != std::string::npos)
+          rate.replace(at, mark.size(), value);
       };
       put("%MONEY%", formatGeneral(partner.revenuePerView) + "<sprite=0>");
       put("%VIEWS%", std::to_string(partner.viewsPerRevenue));
@@ -137,7 +143,8 @@ void Controller::RefreshPartnerRates() {
   if (visualShop == nullptr || visualShop->objs.size() <= 2) return;
   const auto& group = visualShop->objs[2];
   for (std::size_t i = 0; i < group.size(); ++i) {
-    if (group[i] != nullptr && group[i]->tag == "RevenueViews") visualShop->refreshTagged(2, i, *group[i]);
+    if (group[i] != nullptr && group[i]->tag == "RevenueViews")
+      visualShop->refreshTagged(2, i, *group[i]);
   }
 }
 
@@ -160,7 +167,8 @@ void RandomColorsAtShop::update(float dt) {
   if (!o.image) return;
   const float t = std::clamp(dt, 0.0F, 1.0F);
   Color& c = o.image->color;
-  c = Color{c.r + (color.r - c.r) * t, c.g + (color.g - c.g) * t, c.b + (color.b - c.b) * t, c.a + (color.a - c.a) * t};
+  c = Color{c.r + (color.r - c.r) * t, c.g + (color.g - c.g) * t, c.b + (color.b - c.b) * t,
+            c.a + (color.a - c.a) * t};
 }
 
 }  // namespace kv

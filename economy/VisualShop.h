@@ -28,7 +28,8 @@ class VisualShop final : public Behaviour {
   static constexpr std::size_t kNewspaperGroup = 5;
   static constexpr std::size_t kLibraryGroup = 6;
 
-  VisualShop(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
+  VisualShop(ViewObject& object, Controller& controller)
+      : Behaviour(object), controller(&controller) {}
 
   void StartRefreshData();
   // Fills one label of group `group` by its tag, as the start-up fill does.
@@ -49,7 +50,8 @@ void showCompleteKind(ViewObject& card, const std::string& lastProduct, int last
 
 class RandomColorsAtShop final : public Behaviour {
  public:
-  RandomColorsAtShop(ViewObject& object, Controller& controller) : Behaviour(object), controller_(&controller) {}
+  RandomColorsAtShop(ViewObject& object, Controller& controller)
+      : Behaviour(object), controller_(&controller) {}
 
   void start() override { time = 5; }
   void update(float dt) override;

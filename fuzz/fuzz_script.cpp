@@ -20,7 +20,8 @@ class FuzzHost final : public kv::ScriptHost {
  public:
   FuzzHost()
       : resources_("."),
-        runtime_(kv::RuntimeServices{store_, random_, log_, resources_, audio_, device_}, kv::ClipLibrary{}) {
+        runtime_(kv::RuntimeServices{store_, random_, log_, resources_, audio_, device_},
+                 kv::ClipLibrary{}) {
     runtime_.registerScene("Main", [](kv::Runtime&) {
       auto scene = std::make_unique<kv::Scene>("Main", 540, 960);
       kv::ViewObject& panel = scene->root().addChild("Panel");

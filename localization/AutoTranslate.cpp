@@ -15,8 +15,8 @@ std::string percentEncode(std::string_view s) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   for (unsigned char c : s) {
-    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                       c == '_' || c == '.' || c == '~';
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '_' || c == '.' || c == '~';
     if (plain) {
       out += static_cast<char>(c);
     } else {
@@ -28,8 +28,8 @@ std::string percentEncode(std::string_view s) {
   return out;
 }
 
-std::string addressWith(const std::string& endpoint, const std::string& key, const std::string& target,
-                        const std::string& text) {
+std::string addressWith(const std::string& endpoint, const std::string& key,
+                        const std::string& target, const std::string& text) {
   std::string base = endpoint;
   while (!base.empty() && base.back() == '/') base.pop_back();
   return base + "/language/translate/v2?key=" + key + "&source=ru&target=" + percentEncode(target) +
@@ -49,7 +49,8 @@ std::vector<std::string> completeLines(const std::filesystem::path& file) {
   const auto content = readWholeFile(file);
   if (!content) return lines;
   std::size_t pos = 0;
-  for (std::size_t end = content->find('\n'); end != std::string::npos; end = content->find('\n', pos)) {
+  for (std::size_t end = content->find('\n'); end != std::string::npos;
+       end = content->find('\n', pos)) {
     lines.push_back(content->substr(pos, end - pos));
     pos = end + 1;
   }
@@ -69,7 +70,8 @@ std::string AutoTranslate::maskedAddress(const std::string& text) const {
 std::string AutoTranslate::redact(std::string line) const {
   for (const std::string& secret : {apiKey_, percentEncode(apiKey_)}) {
     if (secret.empty()) continue;
-    for (std::size_t at = line.find(secret); at != std::string::npos; at = line.find(secret, at + 3)) {
+    for (std::size_t at = line.find(secret); at != std::string::npos;
+         at = line.find(secret, at + 3)) {
       line.replace(at, secret.size(), "***");
     }
   }
@@ -104,8 +106,9 @@ int TextToTranslate(const TranslateRun& run, AutoTranslate& translate, std::ostr
   // output cannot land outside the languages folder.
   for (const std::string* code : {&run.fromLanguage, &run.toLanguage}) {
     if (!LanguagesManager::isValidCode(*code)) {
-      progress << "kelvane-translate: '" << *code
-               << "' is not a language code (two or three lower-case letters, optionally -REGION)\n";
+      progress
+          << "kelvane-translate: '" << *code
+          << "' is not a language code (two or three lower-case letters, optionally -REGION)\n";
       return 1;
     }
   }
@@ -132,9 +135,9 @@ int TextToTranslate(const TranslateRun& run, AutoTranslate& translate, std::ostr
   if (done.size() > entries.size()) done.clear();
   for (std::size_t i = 0; i < done.size(); ++i) {
     if (done[i].rfind(entries[i].key + "=", 0) != 0) {
-      progress << "kelvane-translate: " << partial.string() << " line " << i + 1 << " is not the key ["
-               << entries[i].key << "] of " << source.string() << " line " << entries[i].line
-               << "; remove the partial file or run without --resume\n";
+      progress << "kelvane-translate: " << partial.string() << " line " << i + 1
+               << " is not the key [" << entries[i].key << "] of " << source.string() << " line "
+               << entries[i].line << "; remove the partial file or run without --resume\n";
       return 1;
     }
   }
@@ -161,10 +164,10 @@ int TextToTranslate(const TranslateRun& run, AutoTranslate& translate, std::ostr
     translate.log().error("keytoWrite " + e.key + "=");
     std::string failure;
     if (!translate.Request(e.text, failure)) {
-      progress << "\nkelvane-translate: key [" << e.key << "] on line " << e.line << " of " << source.string()
-               << ": " << failure << "\n"
-               << "kelvane-translate: " << i << " of " << total << " lines are kept in " << partial.string()
-               << "; run again with --resume to go on\n";
+      progress << "\nkelvane-translate: key [" << e.key << "] on line " << e.line << " of "
+               << source.string() << ": " << failure << "\n"
+               << "kelvane-translate: " << i << " of " << total << " lines are kept in "
+               << partial.string() << "; run again with --resume to go on\n";
       return 1;
     }
     out << e.key << '=' << escapeLineBreaks(translate.webRequestResult) << '\n';
@@ -178,13 +181,15 @@ int TextToTranslate(const TranslateRun& run, AutoTranslate& translate, std::ostr
         std::max(run.pace.count(), std::chrono::duration<double>(Clock::now() - started).count() /
                                        static_cast<double>(madeThisRun));
     progress << "\rline " << i + 1 << "/" << total << ", about "
-             << minutesAndSeconds(perLine * static_cast<double>(total - i - 1)) << " left   " << std::flush;
+             << minutesAndSeconds(perLine * static_cast<double>(total - i - 1)) << " left   "
+             << std::flush;
   }
   out.close();
   std::error_code ec;
   std::filesystem::rename(partial, output, ec);
   if (ec) {
-    progress << "\nkelvane-translate: cannot replace " << output.string() << ": " << ec.message() << '\n';
+    progress << "\nkelvane-translate: cannot replace " << output.string() << ": " << ec.message()
+             << '\n';
     return 1;
   }
   progress << "\nkelvane-translate: wrote " << total << " lines to " << output.string() << '\n';

@@ -187,9 +187,8 @@ std::vector<std::string> checkLanguageFiles(const std::filesystem::path& languag
 
   std::set<std::string> reported;
   for (const LookedUpKey& k : lookedUp) {
-    const bool somewhere = std::any_of(files.begin(), files.end(), [&](const LanguageFile& f) {
-      return f.lines.contains(k.key);
-    });
+    const bool somewhere = std::any_of(
+        files.begin(), files.end(), [&](const LanguageFile& f) { return f.lines.contains(k.key); });
     if (somewhere || !reported.insert(k.key).second) continue;
     std::string names;
     for (const LanguageFile& f : files) names += (names.empty() ? "" : ", ") + f.name;

@@ -22,11 +22,13 @@ void replaceEscapedNewlines(std::string& text) {
 
 }  // namespace
 
-void LanguagesManager::forEachEntry(std::string_view content, const std::function<bool(Entry&&)>& visit) {
+void LanguagesManager::forEachEntry(std::string_view content,
+                                    const std::function<bool(Entry&&)>& visit) {
   std::size_t lineNo = 0;
   std::size_t pos = 0;
   while (pos <= content.size()) {
-    // Lines end at "\n" (a "\r" right before it belongs to the break); a lone "\r" stays in the line.
+    // Lines end at "\n" (a "\r" right before it belongs to the break); a lone "\r" stays in the
+    // line.
     std::size_t end = content.find('\n', pos);
     const bool last = end == std::string_view::npos;
     if (last) end = content.size();
@@ -44,7 +46,8 @@ void LanguagesManager::forEachEntry(std::string_view content, const std::functio
   }
 }
 
-std::size_t LanguagesManager::parse(std::string_view content, std::unordered_map<std::string, std::string>& fields,
+std::size_t LanguagesManager::parse(std::string_view content,
+                                    std::unordered_map<std::string, std::string>& fields,
                                     std::string* repeatedKey) {
   fields.clear();
   std::size_t stoppedAt = 0;
@@ -69,7 +72,9 @@ bool LanguagesManager::isValidCode(std::string_view code) {
   return true;
 }
 
-bool LanguagesManager::TextToDownload() { return LoadLanguage(store_.getString("SelectedLanguage_")); }
+bool LanguagesManager::TextToDownload() {
+  return LoadLanguage(store_.getString("SelectedLanguage_"));
+}
 
 bool LanguagesManager::LoadLanguage(std::string code) {
   Fields.clear();
@@ -92,8 +97,8 @@ bool LanguagesManager::LoadLanguage(std::string code) {
   std::string repeated;
   const std::size_t stoppedAt = parse(*content, Fields, &repeated);
   if (stoppedAt != 0) {
-    log_.error("Languages/" + code + ".txt line " + std::to_string(stoppedAt) + ": the key [" + repeated +
-               "] is already in the table; loading stopped there");
+    log_.error("Languages/" + code + ".txt line " + std::to_string(stoppedAt) + ": the key [" +
+               repeated + "] is already in the table; loading stopped there");
     return false;
   }
   return true;

@@ -37,7 +37,8 @@ class LanguagesManager {
 
   // Parses one language file into `fields` (emptied first). Stops at a repeated
   // key and returns its line number (1-based); returns 0 when the whole file loaded.
-  static std::size_t parse(std::string_view content, std::unordered_map<std::string, std::string>& fields,
+  static std::size_t parse(std::string_view content,
+                           std::unordered_map<std::string, std::string>& fields,
                            std::string* repeatedKey = nullptr);
 
   // One key line of a language file, its text unescaped.

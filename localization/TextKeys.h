@@ -134,8 +134,8 @@ inline constexpr std::string_view kNotification = "NOTIFICATION";
 inline constexpr std::string_view kDropdown = "DROPDOWN";
 inline constexpr std::string_view kNegative = "NEGATIVE";
 inline constexpr std::string_view kPositive = "POSITIVE";
-inline constexpr std::string_view kAdSlogan = "ADSLOGAN";             // by advertiser number
-inline constexpr std::string_view kAchievementName = "ACHNAME";      // by achievement number
+inline constexpr std::string_view kAdSlogan = "ADSLOGAN";               // by advertiser number
+inline constexpr std::string_view kAchievementName = "ACHNAME";         // by achievement number
 inline constexpr std::string_view kAchievementDescription = "ACHDESC";  // what it asks, by number
 
 // The nine quality categories in their fixed order; each names two comment

@@ -12,7 +12,8 @@ std::optional<std::string> parseTranslationAnswer(std::string_view answer) {
   const auto data = doc.find("data");
   if (data == doc.end() || !data->is_object()) return std::nullopt;
   const auto list = data->find("translations");
-  if (list == data->end() || !list->is_array() || list->empty() || !(*list)[0].is_object()) return std::nullopt;
+  if (list == data->end() || !list->is_array() || list->empty() || !(*list)[0].is_object())
+    return std::nullopt;
   const auto text = (*list)[0].find("translatedText");
   if (text == (*list)[0].end() || !text->is_string()) return std::nullopt;
   return text->get<std::string>();

@@ -15,7 +15,9 @@ void tint(ViewObject* o, const std::vector<Color>& colours, std::size_t index) {
   if (o != nullptr && o->image && index < colours.size()) o->image->color = colours[index];
 }
 
-bool bothCreated(const PrefStore& p) { return p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1; }
+bool bothCreated(const PrefStore& p) {
+  return p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1;
+}
 
 const std::string& inputText(const ViewObject* field) {
   static const std::string empty;
@@ -29,7 +31,8 @@ void ChannelAndCharacter::start() {
   selectedIco = p.getInt("selectedIcoChannel");
   selectedChar = p.getInt("selectedIcoCharacter");
   const auto element = [this](std::size_t i) {
-    return i < ChannelAndCharacterMenuCreatingOBJ.size() ? ChannelAndCharacterMenuCreatingOBJ[i] : nullptr;
+    return i < ChannelAndCharacterMenuCreatingOBJ.size() ? ChannelAndCharacterMenuCreatingOBJ[i]
+                                                         : nullptr;
   };
   if (bothCreated(p)) {
     setShown(element(4), true);
@@ -56,7 +59,8 @@ void ChannelAndCharacter::SelectIconChannel(ViewObject& icon) {
   if (!n) return;
   selectedIco = *n;
   tint(&icon, controller->clrs, 4);
-  if (previousIcon != nullptr && previousIcon->name != icon.name) tint(previousIcon, controller->clrs, 6);
+  if (previousIcon != nullptr && previousIcon->name != icon.name)
+    tint(previousIcon, controller->clrs, 6);
   previousIcon = &icon;
 }
 
@@ -121,7 +125,9 @@ void ChannelAndCharacter::CreateCharacter() {
   controller->ButtonsCall("CreateCharacter");
 }
 
-void ChannelAndCharacter::ResumeGame() { controller->ButtonsCall("ResumeGame"); }
+void ChannelAndCharacter::ResumeGame() {
+  controller->ButtonsCall("ResumeGame");
+}
 
 std::string ChannelAndCharacter::characterSprite(int type, int look) const {
   if (type < 0 || type >= static_cast<int>(characterIcons.size())) return {};
@@ -137,7 +143,9 @@ std::string ChannelAndCharacter::channelSprite(int icon) const {
 
 // The navigator's creation branches call this after closing a form.
 void Controller::ShowResumeWhenCreated() {
-  if (ChannelAndCharacterMenuCreatingOBJ.size() <= 4 || ChannelAndCharacterMenuCreatingOBJ[4] == nullptr) return;
+  if (ChannelAndCharacterMenuCreatingOBJ.size() <= 4 ||
+      ChannelAndCharacterMenuCreatingOBJ[4] == nullptr)
+    return;
   ChannelAndCharacterMenuCreatingOBJ[4]->setActive(bothCreated(prefs()));
 }
 

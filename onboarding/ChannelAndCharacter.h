@@ -16,7 +16,8 @@ class ChannelAndCharacter final : public Behaviour {
  public:
   static constexpr int kNone = 100;  // no icon or look picked
 
-  ChannelAndCharacter(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
+  ChannelAndCharacter(ViewObject& object, Controller& controller)
+      : Behaviour(object), controller(&controller) {}
 
   void start() override;
   void SelectIconChannel(ViewObject& icon);
@@ -31,16 +32,17 @@ class ChannelAndCharacter final : public Behaviour {
   std::string channelSprite(int icon) const;
 
   ViewObject* ChannelAndCharacterMenuCreating = nullptr;
-  std::vector<ViewObject*> ChannelAndCharacterMenuCreatingOBJ;  // 0, 1 character; 2, 3 channel; 4 continue
+  std::vector<ViewObject*>
+      ChannelAndCharacterMenuCreatingOBJ;  // 0, 1 character; 2, 3 channel; 4 continue
   ViewObject* ChannelCreating = nullptr;
   ViewObject* CharacterCreating = nullptr;
   ViewObject* NameChannel = nullptr;
   ViewObject* NameCharacter = nullptr;
-  std::vector<ViewObject*> CharacterIco;       // 0 the preview
+  std::vector<ViewObject*> CharacterIco;          // 0 the preview
   std::vector<ViewObject*> characterLookButtons;  // the look buttons, by look number
-  std::vector<std::string> channelIcons;       // sprites by icon number
+  std::vector<std::string> channelIcons;          // sprites by icon number
   struct CharacterIcons {
-    std::vector<std::string> characterIco_;    // sprites by look number
+    std::vector<std::string> characterIco_;  // sprites by look number
   };
   std::vector<CharacterIcons> characterIcons;  // by character type
   int selectedIco = kNone;

@@ -30,14 +30,16 @@ void CreationMenuView::update(float /*dt*/) {
   const ChannelAndCharacter* creation = controller_.channelAndCharacter;
   if (channel) {
     setText(channelName, p.getString("NameChannel"));
-    const std::string icon = creation != nullptr ? creation->channelSprite(p.getInt("selectedIcoChannel")) : "";
+    const std::string icon =
+        creation != nullptr ? creation->channelSprite(p.getInt("selectedIcoChannel")) : "";
     setSprite(channelPicture, icon.empty() ? "icon_channel" : icon);
   }
   if (character) {
     setText(characterName, p.getString("CharacterName"));
-    const std::string look = creation != nullptr ? creation->characterSprite(p.getInt("CharacterType"),
-                                                                              p.getInt("selectedIcoCharacter"))
-                                                 : "";
+    const std::string look =
+        creation != nullptr
+            ? creation->characterSprite(p.getInt("CharacterType"), p.getInt("selectedIcoCharacter"))
+            : "";
     setSprite(characterPicture, look.empty() ? "icon_character" : look);
   }
 }
@@ -58,7 +60,8 @@ void CharacterFormView::update(float /*dt*/) {
     if (look->child(0).image) look->child(0).image->color = chosen ? pickedRing : ring;
   }
   if (preview != nullptr && preview->image) {
-    preview->image->sprite = creation_.characterSprite(type, picked == ChannelAndCharacter::kNone ? 0 : picked);
+    preview->image->sprite =
+        creation_.characterSprite(type, picked == ChannelAndCharacter::kNone ? 0 : picked);
   }
 }
 

@@ -15,13 +15,14 @@ class ChannelAndCharacter;
 
 class CreationMenuView final : public Behaviour {
  public:
-  CreationMenuView(ViewObject& menu, Controller& controller) : Behaviour(menu), controller_(controller) {}
+  CreationMenuView(ViewObject& menu, Controller& controller)
+      : Behaviour(menu), controller_(controller) {}
   void update(float dt) override;
 
-  ViewObject* channelDone = nullptr;    // shown once the channel exists
+  ViewObject* channelDone = nullptr;     // shown once the channel exists
   ViewObject* channelPicture = nullptr;  // on it: the channel's icon and name
   ViewObject* channelName = nullptr;
-  ViewObject* characterDone = nullptr;  // shown once the character exists
+  ViewObject* characterDone = nullptr;     // shown once the character exists
   ViewObject* characterPicture = nullptr;  // on it: the character's look and name
   ViewObject* characterName = nullptr;
 

@@ -4,7 +4,9 @@
 
 namespace kv {
 
-void FPSDisplay::update(float /*dt*/) { deltaTime += (rt_.lastUnscaledFrameTime() - deltaTime) * 0.1F; }
+void FPSDisplay::update(float /*dt*/) {
+  deltaTime += (rt_.lastUnscaledFrameTime() - deltaTime) * 0.1F;
+}
 
 std::optional<std::string> FPSDisplay::text() const {
   if (!(deltaTime > 0)) return std::nullopt;
@@ -17,8 +19,8 @@ void FPSDisplay::OnGUI(GuiOverlay& overlay) {
   if (!label) return;
   // One fiftieth of the screen's height, in whole pixels.
   const int s = overlay.height() * 2 / 100;
-  overlay.label(Rect{0, 0, static_cast<float>(overlay.width()), static_cast<float>(s)}, s, Color{0, 0, 0, 1},
-                *label);
+  overlay.label(Rect{0, 0, static_cast<float>(overlay.width()), static_cast<float>(s)}, s,
+                Color{0, 0, 0, 1}, *label);
 }
 
 }  // namespace kv

@@ -13,15 +13,18 @@ void loading::start() {
 const char* const GDPR::kConsentText =
     "This app personalises the ads it shows through its advertising network. The network and its "
     "partners may collect and process personal data, such as device identifiers, location data and "
-    "other demographic and interest data, to show ads tailored to you. If you agree, you will see ads "
-    "that they consider more relevant to you. By agreeing, you confirm that you are over 16 and want "
+    "other demographic and interest data, to show ads tailored to you. If you agree, you will see "
+    "ads "
+    "that they consider more relevant to you. By agreeing, you confirm that you are over 16 and "
+    "want "
     "to see personalised ads.";
 
 void GDPR::awake() {
   // The consent screen comes before the main scene, so before any language was
   // chosen: English then, the player's language when it comes back later.
   PrefStore& p = rt_.store();
-  lang_.LoadLanguage(p.hasKey("SelectedLanguage_") ? p.getString("SelectedLanguage_") : std::string("en"));
+  lang_.LoadLanguage(p.hasKey("SelectedLanguage_") ? p.getString("SelectedLanguage_")
+                                                   : std::string("en"));
 }
 
 void GDPR::start() {
@@ -41,11 +44,19 @@ void GDPR::answer(int agreed) {
   if (shown != nullptr) shown->setActive(true);
 }
 
-void GDPR::onYesClick() { answer(1); }
-void GDPR::onNoClick() { answer(0); }
-void GDPR::onPLClick() { rt_.device().openUrl(privacyPolicyUrl_); }
+void GDPR::onYesClick() {
+  answer(1);
+}
+void GDPR::onNoClick() {
+  answer(0);
+}
+void GDPR::onPLClick() {
+  rt_.device().openUrl(privacyPolicyUrl_);
+}
 
 // Leaving without an answer keeps `result_gdpr` at 0: the screen comes again next time.
-void GDPR::onCloseClick() { rt_.loadScene(scenes::kMain); }
+void GDPR::onCloseClick() {
+  rt_.loadScene(scenes::kMain);
+}
 
 }  // namespace kv

@@ -22,7 +22,8 @@ inline constexpr const char* kMain = "Main";
 
 // The loader scene's component: opens the consent screen until it has been
 // answered once, the main scene after that.
-class loading final : public Behaviour {  // NOLINT(readability-identifier-naming): the game's own name
+class loading final
+    : public Behaviour {  // NOLINT(readability-identifier-naming): the game's own name
  public:
   loading(ViewObject& object, Runtime& runtime) : Behaviour(object), rt_(runtime) {}
   void start() override;
@@ -37,8 +38,12 @@ class GDPR final : public Behaviour {
   // The consent text: a fixed English paragraph of the advertising network.
   static const char* const kConsentText;
 
-  GDPR(ViewObject& object, Runtime& runtime, LanguagesManager& languages, std::string privacyPolicyUrl)
-      : Behaviour(object), rt_(runtime), lang_(languages), privacyPolicyUrl_(std::move(privacyPolicyUrl)) {}
+  GDPR(ViewObject& object, Runtime& runtime, LanguagesManager& languages,
+       std::string privacyPolicyUrl)
+      : Behaviour(object),
+        rt_(runtime),
+        lang_(languages),
+        privacyPolicyUrl_(std::move(privacyPolicyUrl)) {}
 
   void awake() override;
   void start() override;

@@ -13,11 +13,20 @@ std::string answerText(Controller& c, const SaveFiles::Answer& a) {
   using Kind = SaveFiles::Answer::Kind;
   std::string_view key = textkeys::kSaveFailed;
   switch (a.kind) {
-    case Kind::Exported: key = textkeys::kSaveExported; break;
-    case Kind::Importing: key = textkeys::kSaveImporting; break;
-    case Kind::Cancelled: key = textkeys::kSaveCancelled; break;
-    case Kind::NotFound: key = textkeys::kSaveNotFound; break;
-    case Kind::Failed: break;
+    case Kind::Exported:
+      key = textkeys::kSaveExported;
+      break;
+    case Kind::Importing:
+      key = textkeys::kSaveImporting;
+      break;
+    case Kind::Cancelled:
+      key = textkeys::kSaveCancelled;
+      break;
+    case Kind::NotFound:
+      key = textkeys::kSaveNotFound;
+      break;
+    case Kind::Failed:
+      break;
   }
   std::string text = c.languagesManager().text(std::string(key));
   if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, a.detail);
@@ -28,12 +37,18 @@ void show(Controller& c, const SaveFiles::Answer& a) {
   if (c.SaveStatus != nullptr && c.SaveStatus->text) c.SaveStatus->text->text = answerText(c, a);
 }
 
-SaveFiles::Answer noHost() { return {SaveFiles::Answer::Kind::Failed, "this build cannot move saves"}; }
+SaveFiles::Answer noHost() {
+  return {SaveFiles::Answer::Kind::Failed, "this build cannot move saves"};
+}
 
 }  // namespace
 
-void Controller::ExportSave() { show(*this, saveFiles != nullptr ? saveFiles->exportSave() : noHost()); }
+void Controller::ExportSave() {
+  show(*this, saveFiles != nullptr ? saveFiles->exportSave() : noHost());
+}
 
-void Controller::ImportSave() { show(*this, saveFiles != nullptr ? saveFiles->importSave() : noHost()); }
+void Controller::ImportSave() {
+  show(*this, saveFiles != nullptr ? saveFiles->importSave() : noHost());
+}
 
 }  // namespace kv

@@ -7,7 +7,9 @@ namespace kv {
 
 namespace {
 
-ViewObject* part(const std::vector<ViewObject*>& parts, std::size_t i) { return i < parts.size() ? parts[i] : nullptr; }
+ViewObject* part(const std::vector<ViewObject*>& parts, std::size_t i) {
+  return i < parts.size() ? parts[i] : nullptr;
+}
 
 // Colours an icon (its image) or a caption (its label) with entry `i` of the colour table.
 void paint(ViewObject* o, const std::vector<Color>& clrs, std::size_t i) {

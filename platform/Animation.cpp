@@ -26,7 +26,9 @@ float ClipTrack::sample(float t) const {
   return keys.back().value;
 }
 
-void ClipLibrary::add(Clip clip) { clips_[clip.name] = std::move(clip); }
+void ClipLibrary::add(Clip clip) {
+  clips_[clip.name] = std::move(clip);
+}
 
 const Clip* ClipLibrary::find(const std::string& name) const {
   auto it = clips_.find(name);
@@ -42,11 +44,15 @@ std::vector<std::string> ClipLibrary::names() const {
 
 namespace {
 
-ClipProperty parseProperty(const std::string& text, const std::string& file, const std::string& entry) {
+ClipProperty parseProperty(const std::string& text, const std::string& file,
+                           const std::string& entry) {
   static const std::map<std::string, ClipProperty> kNames = {
-      {"image.alpha", ClipProperty::ImageAlpha}, {"text.alpha", ClipProperty::TextAlpha},
-      {"richText.alpha", ClipProperty::RichTextAlpha}, {"image.fill", ClipProperty::FillAmount},
-      {"rect.y", ClipProperty::OffsetY}, {"scale", ClipProperty::Scale}};
+      {"image.alpha", ClipProperty::ImageAlpha},
+      {"text.alpha", ClipProperty::TextAlpha},
+      {"richText.alpha", ClipProperty::RichTextAlpha},
+      {"image.fill", ClipProperty::FillAmount},
+      {"rect.y", ClipProperty::OffsetY},
+      {"scale", ClipProperty::Scale}};
   auto it = kNames.find(text);
   if (it == kNames.end()) throw ContentError(file, entry, "unknown property '" + text + "'");
   return it->second;
@@ -88,9 +94,11 @@ ClipLibrary ClipLibrary::fromJson(const std::string& jsonText, const std::string
         ClipTrack track;
         track.property = parseProperty(t.at("property").get<std::string>(), fileName, where);
         for (const auto& k : t.at("keys")) {
-          track.keys.push_back({keyNumber(k.at(0), fileName, where), keyNumber(k.at(1), fileName, where)});
+          track.keys.push_back(
+              {keyNumber(k.at(0), fileName, where), keyNumber(k.at(1), fileName, where)});
         }
-        if (track.keys.empty()) throw ContentError(fileName, where, "a track needs at least one key");
+        if (track.keys.empty())
+          throw ContentError(fileName, where, "a track needs at least one key");
         if (!std::is_sorted(track.keys.begin(), track.keys.end(),
                             [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; })) {
           throw ContentError(fileName, where, "keys must be in time order");
@@ -102,7 +110,8 @@ ClipLibrary ClipLibrary::fromJson(const std::string& jsonText, const std::string
       throw ContentError(fileName, where, std::string("malformed clip: ") + e.what());
     }
     if (clip.name.empty()) throw ContentError(fileName, where, "a clip needs a name");
-    if (lib.find(clip.name) != nullptr) throw ContentError(fileName, where, "duplicate clip '" + clip.name + "'");
+    if (lib.find(clip.name) != nullptr)
+      throw ContentError(fileName, where, "duplicate clip '" + clip.name + "'");
     lib.add(std::move(clip));
   }
   return lib;
@@ -179,7 +188,8 @@ void collectAnimated(ViewObject& obj, std::vector<ViewObject*>& out) {
 
 }  // namespace
 
-void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt, AnimatedObjects& kept) {
+void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt,
+                       AnimatedObjects& kept) {
   if (kept.builtAt != ViewObject::visibilityVersion() || kept.root != &root) {
     kept.list.clear();
     collectAnimated(root, kept.list);

@@ -14,7 +14,8 @@ nlohmann::json parseContentJson(const std::string& text, const std::string& file
   try {
     return nlohmann::json::parse(text);
   } catch (const nlohmann::json::exception& e) {
-    // Any failure of the reader (a syntax error, a number too large for a double) is the file's fault.
+    // Any failure of the reader (a syntax error, a number too large for a double) is the file's
+    // fault.
     throw ContentError(file, "(document)", std::string("not valid JSON: ") + e.what());
   }
 }

@@ -45,11 +45,13 @@ ViewObject* hitIn(ViewObject& obj, const Rect& parentRect, float x, float y, boo
 
 }  // namespace
 
-Rect screenRect(const ViewObject& obj, float width, float height) { return rectOf(obj, width, height); }
+Rect screenRect(const ViewObject& obj, float width, float height) {
+  return rectOf(obj, width, height);
+}
 
 bool takesPointerInput(const ViewObject& obj) {
-  return obj.blocksInput || obj.button.has_value() || obj.input.has_value() || obj.dropdown.has_value() ||
-         obj.pointer.has_value();
+  return obj.blocksInput || obj.button.has_value() || obj.input.has_value() ||
+         obj.dropdown.has_value() || obj.pointer.has_value();
 }
 
 ViewObject* hitTest(ViewObject& root, float width, float height, float x, float y) {

@@ -22,7 +22,8 @@ std::vector<LogLine> Log::takeNew() {
 }
 
 bool Log::contains(const std::string& text) const {
-  return std::any_of(lines_.begin(), lines_.end(), [&](const LogLine& l) { return l.text == text; });
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [&](const LogLine& l) { return l.text == text; });
 }
 
 }  // namespace kv

@@ -10,7 +10,9 @@
 
 namespace kv {
 
-std::string formatGeneral(std::int64_t value) { return std::to_string(value); }
+std::string formatGeneral(std::int64_t value) {
+  return std::to_string(value);
+}
 
 namespace {
 
@@ -51,7 +53,8 @@ std::string formatFixed(double value, int decimals) {
   const bool negative = std::signbit(value);
   const std::string digits = exactDigits(std::fabs(value));
   const std::size_t point = digits.find('.');
-  std::string kept = digits.substr(0, decimals == 0 ? point : point + 1 + static_cast<std::size_t>(decimals));
+  std::string kept =
+      digits.substr(0, decimals == 0 ? point : point + 1 + static_cast<std::size_t>(decimals));
   const std::size_t next = point + 1 + static_cast<std::size_t>(decimals);
   if (next < digits.size() && digits[next] >= '5') incrementDigits(kept);
   const bool zero = kept.find_first_not_of("0.") == std::string::npos;
@@ -152,7 +155,8 @@ std::optional<float> parseFloat(std::string_view text) {
     // Overflow reads as infinity, underflow as zero, as float parsing does.
     const bool neg = number.front() == '-';
     const bool tiny = number.find_first_of("123456789") == std::string_view::npos ||
-                      number.find("e-") != std::string_view::npos || number.find("E-") != std::string_view::npos;
+                      number.find("e-") != std::string_view::npos ||
+                      number.find("E-") != std::string_view::npos;
     if (tiny) return neg ? -0.0F : 0.0F;
     return neg ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
   }
@@ -170,8 +174,12 @@ std::optional<std::int32_t> parseInt(std::string_view text) {
   return v;
 }
 
-double roundHalfEven(double value) { return std::nearbyint(value); }
+double roundHalfEven(double value) {
+  return std::nearbyint(value);
+}
 
-std::int32_t roundToInt(double value) { return truncToInt(roundHalfEven(value)); }
+std::int32_t roundToInt(double value) {
+  return truncToInt(roundHalfEven(value));
+}
 
 }  // namespace kv

@@ -13,7 +13,8 @@ std::uint64_t SeededRandom::next() {
 
 int SeededRandom::range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
-  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
+  const auto span =
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
   return static_cast<int>(minInclusive + static_cast<std::int64_t>(next() % span));
 }
 
@@ -32,7 +33,8 @@ int ScriptedRandom::range(int minInclusive, int maxExclusive) {
   queue_.pop_front();
   if (maxExclusive > minInclusive && (value < minInclusive || value >= maxExclusive)) {
     throw std::logic_error("scripted random: " + std::to_string(value) + " is outside [" +
-                           std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) + ")");
+                           std::to_string(minInclusive) + ", " + std::to_string(maxExclusive) +
+                           ")");
   }
   return value;
 }

@@ -7,9 +7,11 @@
 namespace kv {
 
 std::filesystem::path Resources::locate(const std::filesystem::path& executable) {
-  if (const char* env = std::getenv("KELVANE_RESOURCES"); env != nullptr && *env != '\0') return env;
+  if (const char* env = std::getenv("KELVANE_RESOURCES"); env != nullptr && *env != '\0')
+    return env;
   std::error_code ec;
-  const auto beside = std::filesystem::weakly_canonical(executable, ec).parent_path().parent_path() / "Resources";
+  const auto beside =
+      std::filesystem::weakly_canonical(executable, ec).parent_path().parent_path() / "Resources";
   if (!ec && std::filesystem::is_directory(beside / "Content")) return beside;
   return KELVANE_RESOURCE_DIR;
 }

@@ -25,14 +25,20 @@ constexpr T saturatingCast(double value) {
 }
 
 // The whole part of a float game value as an int, saturated.
-constexpr std::int32_t truncToInt(double value) { return saturatingCast<std::int32_t>(value); }
+constexpr std::int32_t truncToInt(double value) {
+  return saturatingCast<std::int32_t>(value);
+}
 // The same in 64 bits, for counts that outgrow an int (views, followers).
-constexpr std::int64_t truncToInt64(double value) { return saturatingCast<std::int64_t>(value); }
+constexpr std::int64_t truncToInt64(double value) {
+  return saturatingCast<std::int64_t>(value);
+}
 
 // A 64-bit count back into an int field or store key, saturated.
 constexpr std::int32_t clampToInt(std::int64_t value) {
-  if (value < std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
-  if (value > std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  if (value < std::numeric_limits<std::int32_t>::min())
+    return std::numeric_limits<std::int32_t>::min();
+  if (value > std::numeric_limits<std::int32_t>::max())
+    return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(value);
 }
 

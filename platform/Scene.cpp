@@ -5,7 +5,10 @@
 namespace kv {
 
 Scene::Scene(std::string name, float width, float height)
-    : name_(std::move(name)), width_(width), height_(height), root_(std::make_unique<ViewObject>("Canvas")) {}
+    : name_(std::move(name)),
+      width_(width),
+      height_(height),
+      root_(std::make_unique<ViewObject>("Canvas")) {}
 
 Scene::~Scene() {
   // Components refer to objects of the tree: they go first.
@@ -39,7 +42,8 @@ void Scene::runSteps(StepList& list, Step step, Has has) {
     dropped = dropped || !has(c);
   };
   std::size_t next = 0;  // the first component in `all` not yet considered this frame
-  for (std::size_t k = 0; k < list.shown.size() && list.builtAt == ViewObject::visibilityVersion(); ++k) {
+  for (std::size_t k = 0; k < list.shown.size() && list.builtAt == ViewObject::visibilityVersion();
+       ++k) {
     next = list.shown[k] + 1;
     run(*list.all[list.shown[k]]);
   }
@@ -57,13 +61,16 @@ void Scene::runSteps(StepList& list, Step step, Has has) {
   }
 }
 
-
 void Scene::update(float dt) {
-  runSteps(frameSteps_, [dt](Behaviour& c) { c.update(dt); }, [](const Behaviour& c) { return c.hasFrameStep(); });
+  runSteps(
+      frameSteps_, [dt](Behaviour& c) { c.update(dt); },
+      [](const Behaviour& c) { return c.hasFrameStep(); });
 }
 
 void Scene::fixedUpdate() {
-  runSteps(tickSteps_, [](Behaviour& c) { c.fixedUpdate(); }, [](const Behaviour& c) { return c.hasTickStep(); });
+  runSteps(
+      tickSteps_, [](Behaviour& c) { c.fixedUpdate(); },
+      [](const Behaviour& c) { return c.hasTickStep(); });
 }
 
 void Scene::OnGUI(GuiOverlay& overlay) {

@@ -25,7 +25,7 @@ class Runtime;
 class GuiOverlay {
  public:
   virtual ~GuiOverlay() = default;
-  virtual int width() const = 0;   // the screen, in pixels
+  virtual int width() const = 0;  // the screen, in pixels
   virtual int height() const = 0;
   // A label in `rect` (pixels from the upper left), aligned to its upper left.
   virtual void label(const Rect& rect, int fontSize, Color color, const std::string& text) = 0;

@@ -43,7 +43,8 @@ bool chainEndsWith(const ViewObject& obj, const std::vector<std::string>& parts)
   return true;
 }
 
-void collect(ViewObject& obj, const std::vector<std::string>& parts, std::vector<ViewObject*>& out) {
+void collect(ViewObject& obj, const std::vector<std::string>& parts,
+             std::vector<ViewObject*>& out) {
   if (chainEndsWith(obj, parts)) out.push_back(&obj);
   for (const auto& c : obj.children()) collect(*c, parts, out);
 }
@@ -110,7 +111,9 @@ std::string shownTexts(const ViewObject& o, const std::string& path) {
 
 }  // namespace
 
-std::string quoteText(const std::string& text) { return "\"" + escapeForOutput(text) + "\""; }
+std::string quoteText(const std::string& text) {
+  return "\"" + escapeForOutput(text) + "\"";
+}
 
 std::vector<ViewObject*> ScriptDriver::match(ViewObject& root, const std::string& path) {
   std::vector<ViewObject*> out;
@@ -152,7 +155,8 @@ ScriptDriver::Result ScriptDriver::include(const std::string& file) {
   const std::filesystem::path path = includeDirs_.back() / file;
   std::ifstream in(path);
   if (!in) return {false, "", "cannot read " + path.string()};
-  includeDirs_.push_back(path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path());
+  includeDirs_.push_back(path.parent_path().empty() ? std::filesystem::path(".")
+                                                    : path.parent_path());
   runLines(in);
   includeDirs_.pop_back();
   return {};
@@ -250,8 +254,8 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
   return {false, "", "unknown command '" + cmd + "'"};
 }
 
-ScriptDriver::Result ScriptDriver::select(const std::string& sel, bool needsInput, const char* inputKind,
-                                          ViewObject*& found) {
+ScriptDriver::Result ScriptDriver::select(const std::string& sel, bool needsInput,
+                                          const char* inputKind, ViewObject*& found) {
   found = nullptr;
   Runtime& rt = host_.runtime();
   if (rt.scene() == nullptr) return {false, "", "no scene"};
@@ -263,11 +267,12 @@ ScriptDriver::Result ScriptDriver::select(const std::string& sel, bool needsInpu
       eligible.push_back(o);
       continue;
     }
-    const bool kindOk = (std::string(inputKind) == "button" && (o->button || o->pointer)) ||
-                        (std::string(inputKind) == "pointer" && (o->pointer || o->button)) ||
-                        (std::string(inputKind) == "input" && o->input) ||
-                        (std::string(inputKind) == "dropdown" && o->dropdown) ||
-                        (std::string(inputKind) == "scroll view" && o->scrolls && o->childCount() > 0);
+    const bool kindOk =
+        (std::string(inputKind) == "button" && (o->button || o->pointer)) ||
+        (std::string(inputKind) == "pointer" && (o->pointer || o->button)) ||
+        (std::string(inputKind) == "input" && o->input) ||
+        (std::string(inputKind) == "dropdown" && o->dropdown) ||
+        (std::string(inputKind) == "scroll view" && o->scrolls && o->childCount() > 0);
     if (o->shown() && kindOk) eligible.push_back(o);
   }
   if (eligible.size() == 1) {
@@ -277,9 +282,10 @@ ScriptDriver::Result ScriptDriver::select(const std::string& sel, bool needsInpu
   std::string why;
   if (eligible.empty()) {
     if (all.empty()) return {false, "", "no object matches '" + sel + "'"};
-    why = needsInput ? std::string("no shown ") + inputKind + " matches '" + sel + "' (" +
-                           std::to_string(all.size()) + " hidden or without one: " + all[0]->path() + ")"
-                     : "no object matches";
+    why = needsInput
+              ? std::string("no shown ") + inputKind + " matches '" + sel + "' (" +
+                    std::to_string(all.size()) + " hidden or without one: " + all[0]->path() + ")"
+              : "no object matches";
     return {false, "", why};
   }
   why = std::to_string(eligible.size()) + " objects match '" + sel + "':";
@@ -304,7 +310,8 @@ ScriptDriver::Result ScriptDriver::scrollIntoView(ViewObject& target) {
   }
   for (ViewObject* area : areas) {
     if (!fullyInside(screenRect(target, w, h), screenRect(*area, w, h))) {
-      return {false, "", "refused: no scrolling brings " + target.path() + " into view of " + area->path()};
+      return {false, "",
+              "refused: no scrolling brings " + target.path() + " into view of " + area->path()};
     }
   }
   return {};
@@ -315,7 +322,8 @@ ScriptDriver::Result ScriptDriver::scroll(const std::string& rest) {
   ViewObject* area = nullptr;
   if (auto r = select(sel, true, "scroll view", area); !r.ok) return r;
   auto v = parseFloat(dy);
-  if (!v || !std::isfinite(*v)) return {false, "", "scroll needs a distance in pixels (positive scrolls down)"};
+  if (!v || !std::isfinite(*v))
+    return {false, "", "scroll needs a distance in pixels (positive scrolls down)"};
   Runtime& rt = host_.runtime();
   scrollBy(*area, *v, rt.scene()->width(), rt.scene()->height());
   return {};
@@ -330,7 +338,8 @@ ScriptDriver::Result ScriptDriver::blockedAt(ViewObject& target) {
   // As in the window, the tap goes to the topmost object that takes input: a
   // part of the target that takes input itself (a cover, an inner button) gets it.
   if (top == &target) return {};
-  if (top == nullptr) return {false, "", "refused: nothing takes input at the centre of " + target.path()};
+  if (top == nullptr)
+    return {false, "", "refused: nothing takes input at the centre of " + target.path()};
   return {false, "", "refused: input is blocked by " + top->path()};
 }
 
@@ -392,7 +401,8 @@ ScriptDriver::Result ScriptDriver::choose(const std::string& rest) {
   if (auto r = select(sel, true, "dropdown", t); !r.ok) return r;
   auto v = parseInt(n);
   if (!v || *v < 0 || static_cast<std::size_t>(*v) >= t->dropdown->options.size()) {
-    return {false, "", "option must be from 0 to " + std::to_string(t->dropdown->options.size()) + " - 1"};
+    return {false, "",
+            "option must be from 0 to " + std::to_string(t->dropdown->options.size()) + " - 1"};
   }
   if (auto r = scrollIntoView(*t); !r.ok) return r;
   if (auto r = blockedAt(*t); !r.ok) return r;
@@ -451,7 +461,8 @@ ScriptDriver::Result ScriptDriver::screen() {
 ScriptDriver::Result ScriptDriver::expect(const std::string& rest, bool wantError) {
   if (wantError) {
     const std::string verb = splitFirst(rest).first;
-    if (verb == "expect" || verb == "expect-error") return {false, "", "expect-error takes one plain command"};
+    if (verb == "expect" || verb == "expect-error")
+      return {false, "", "expect-error takes one plain command"};
     Result r = execute(rest);
     if (r.ok) return {false, r.output, "expected this command to fail, it succeeded"};
     return {true, "", ""};

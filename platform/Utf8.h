@@ -14,7 +14,9 @@ namespace kv {
 std::optional<char32_t> decodeUtf8At(std::string_view s, std::size_t& i);
 
 // C0 controls, DEL and the C1 controls: nothing a player means to type.
-constexpr bool isControl(char32_t cp) { return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F); }
+constexpr bool isControl(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+}
 
 // What a text input keeps of typed text: the well-formed code points that are
 // not controls, in order; everything else is dropped.

@@ -15,12 +15,15 @@ void AnimationPlayer::play(const std::string& name) {
 
 ViewObject::ViewObject(std::string name) : name(std::move(name)) {}
 
-ViewObject::~ViewObject() { ++visibilityVersion_; }  // whatever kept this object must look again
+ViewObject::~ViewObject() {
+  ++visibilityVersion_;
+}  // whatever kept this object must look again
 
 bool ViewObject::shown() const {
   if (shownAt_ == visibilityVersion_) return shownCache_;
   bool all = true;
-  for (const ViewObject* node = this; node != nullptr && all; node = node->parent_) all = node->active_;
+  for (const ViewObject* node = this; node != nullptr && all; node = node->parent_)
+    all = node->active_;
   shownCache_ = all;
   shownAt_ = visibilityVersion_;
   return all;

@@ -24,12 +24,12 @@ enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
 struct Image {
-  std::string sprite;      // sprite name in the sprite library; empty draws a plain panel
-  Color color;             // tint; alpha is animated by the fade clips
+  std::string sprite;       // sprite name in the sprite library; empty draws a plain panel
+  Color color;              // tint; alpha is animated by the fade clips
   float fillAmount = 1.0F;  // 0..1, used when `filled` is set
-  bool filled = false;     // drawn as a partial (horizontal) fill
-  bool enabled = true;     // a disabled image is not drawn
-  float cornerRadius = 0;  // rounded corners, in pixels (look only)
+  bool filled = false;      // drawn as a partial (horizontal) fill
+  bool enabled = true;      // a disabled image is not drawn
+  float cornerRadius = 0;   // rounded corners, in pixels (look only)
 };
 
 // A plain or rich text label. Rich labels may hold "<sprite=N>" tags.
@@ -123,7 +123,7 @@ class ViewObject {
   // height by which the content is taller than the area. Set `clips` too, so
   // what scrolls out of the area is neither drawn nor pressed.
   bool scrolls = false;
-  bool clips = false;        // children are clipped to this rectangle when drawn
+  bool clips = false;  // children are clipped to this rectangle when drawn
 
   std::optional<Image> image;
   std::optional<Label> text;

@@ -17,16 +17,16 @@ constexpr int kTermRows = 13;  // the base, promotion, nine qualities, the featu
 void buildTabs(MainSceneBuild& b, ViewObject& panel) {
   Controller& c = b.controller;
   const std::pair<const char*, const char*> tabs[] = {
-      {"Views", "UI_BREAKDOWN_TAB_VIEWS"},       {"Comments", "UI_BREAKDOWN_TAB_COMMENTS"},
-      {"Likes", "UI_BREAKDOWN_TAB_LIKES"},       {"Dislikes", "UI_BREAKDOWN_TAB_DISLIKES"},
+      {"Views", "UI_BREAKDOWN_TAB_VIEWS"},         {"Comments", "UI_BREAKDOWN_TAB_COMMENTS"},
+      {"Likes", "UI_BREAKDOWN_TAB_LIKES"},         {"Dislikes", "UI_BREAKDOWN_TAB_DISLIKES"},
       {"Followers", "UI_BREAKDOWN_TAB_FOLLOWERS"}, {"Revenue", "UI_BREAKDOWN_TAB_REVENUE"},
       {"Qualities", "UI_BREAKDOWN_TAB_QUALITIES"}};
   ViewObject& row = node(panel, "Tabs", 10, 74, 490, 88);
   for (std::size_t i = 0; i < std::size(tabs); ++i) {
     const float x = static_cast<float>(i % 4) * 123;
     const float y = static_cast<float>(i / 4) * 45;
-    ViewObject& tab = button(row, std::string(tabs[i].first) + "Btn", tabs[i].first, x, y, 119, 40, palette::kSlot,
-                             palette::kInk);
+    ViewObject& tab = button(row, std::string(tabs[i].first) + "Btn", tabs[i].first, x, y, 119, 40,
+                             palette::kSlot, palette::kInk);
     tab.child(0).text->size = 15;
     b.translate(tab.child(0), tabs[i].second);
     const std::string measure = tabs[i].first;
@@ -42,7 +42,8 @@ void buildTermRows(ViewObject& panel, BreakdownPanelRefs& ui) {
   ui.barWidth = 150;
   ui.rowHeight = kRow;
   for (int i = 0; i < kTermRows; ++i) {
-    ViewObject& row = node(*ui.terms, std::to_string(i), 0, static_cast<float>(i) * kRow, 490, kRow);
+    ViewObject& row =
+        node(*ui.terms, std::to_string(i), 0, static_cast<float>(i) * kRow, 490, kRow);
     BreakdownPanelRefs::TermRow r;
     r.row = &row;
     r.name = &label(row, "Name", "", 0, 0, 215, 28, 17, palette::kInk, HAlign::Left);
@@ -52,7 +53,8 @@ void buildTermRows(ViewObject& panel, BreakdownPanelRefs& ui) {
     ui.termRows.push_back(r);
   }
   // The total stands under the last row shown; the game moves it there.
-  ui.total = &label(*ui.terms, "Total", "", 0, kTermRows * kRow + 4, 490, 32, 20, palette::kInk, HAlign::Right);
+  ui.total = &label(*ui.terms, "Total", "", 0, kTermRows * kRow + 4, 490, 32, 20, palette::kInk,
+                    HAlign::Right);
   ui.total->text->bold = true;
   ui.note = &label(panel, "Note", "", 10, 168, 490, 60, 17, palette::kInkSoft, HAlign::Left);
 }
@@ -68,19 +70,21 @@ void buildQualityTable(MainSceneBuild& b, ViewObject& panel, BreakdownPanelRefs&
   const float ws[] = {150, 65, 65, 105, 105};
   ViewObject& head = node(*ui.qualities, "Header", 0, 0, 490, 30);
   for (std::size_t k = 0; k < std::size(columns); ++k) {
-    b.translate(label(head, columns[k].first, columns[k].first, xs[k], 0, ws[k], 30, 14, palette::kInkSoft,
-                      k == 0 ? HAlign::Left : HAlign::Right),
+    b.translate(label(head, columns[k].first, columns[k].first, xs[k], 0, ws[k], 30, 14,
+                      palette::kInkSoft, k == 0 ? HAlign::Left : HAlign::Right),
                 columns[k].second);
   }
   for (int i = 0; i < kQualityCategories; ++i) {
-    ViewObject& row = node(*ui.qualities, std::to_string(i), 0, 32 + static_cast<float>(i) * 32, 490, 30);
+    ViewObject& row =
+        node(*ui.qualities, std::to_string(i), 0, 32 + static_cast<float>(i) * 32, 490, 30);
     BreakdownPanelRefs::QualityRow r;
     r.row = &row;
     r.name = &label(row, "Name", "", xs[0], 0, ws[0], 30, 17, palette::kInk, HAlign::Left);
     r.asked = &label(row, "Asked", "", xs[1], 0, ws[1], 30, 17, palette::kInk, HAlign::Right);
     r.given = &label(row, "Given", "", xs[2], 0, ws[2], 30, 17, palette::kInk, HAlign::Right);
     r.views = &label(row, "Views", "", xs[3], 0, ws[3], 30, 17, palette::kInk, HAlign::Right);
-    r.followers = &label(row, "Followers", "", xs[4], 0, ws[4], 30, 17, palette::kInk, HAlign::Right);
+    r.followers =
+        &label(row, "Followers", "", xs[4], 0, ws[4], 30, 17, palette::kInk, HAlign::Right);
     ui.qualityRows.push_back(r);
   }
 }

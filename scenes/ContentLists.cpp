@@ -90,13 +90,15 @@ bool isHookStep(std::size_t step) {
 
 }  // namespace
 
-void checkTutorialDialogues(const std::vector<Controller::TutorialTexts>& rows, const std::string& file) {
+void checkTutorialDialogues(const std::vector<Controller::TutorialTexts>& rows,
+                            const std::string& file) {
   for (int hook : tutorial::kHookSteps) {
     const auto before = static_cast<std::size_t>(hook - 1);
     if (before < rows.size() && !rows[before].endDialog) {
-      throw ContentError(file, "/rows/" + std::to_string(before) + "/endDialog",
-                         "must be true: step " + std::to_string(hook) +
-                             " begins a dialogue of its own, and a tap here would run straight into it");
+      throw ContentError(
+          file, "/rows/" + std::to_string(before) + "/endDialog",
+          "must be true: step " + std::to_string(hook) +
+              " begins a dialogue of its own, and a tap here would run straight into it");
     }
   }
   for (std::size_t i = 1; i < rows.size(); ++i) {
@@ -108,8 +110,8 @@ void checkTutorialDialogues(const std::vector<Controller::TutorialTexts>& rows, 
   }
 }
 
-void checkTutorialPictures(const std::vector<Controller::TutorialTexts>& rows, const Resources& resources,
-                           const std::string& file) {
+void checkTutorialPictures(const std::vector<Controller::TutorialTexts>& rows,
+                           const Resources& resources, const std::string& file) {
   const nlohmann::json sprites = readContentJson(resources, "Content/sprites.json");
   std::set<std::string> names;
   if (sprites.is_object() && sprites.contains("sprites") && sprites["sprites"].is_array()) {

@@ -22,7 +22,7 @@ inline constexpr std::size_t kTutorialRows = 43;     // steps 0 to 42
 inline constexpr std::size_t kNotifications = 22;    // popup ids 0 to 21
 inline constexpr std::size_t kDropdownOptions = 10;  // video types 0 to 9
 inline constexpr std::size_t kJobs = 3;
-inline constexpr std::size_t kAdSlogans = 12;    // one per advertiser
+inline constexpr std::size_t kAdSlogans = 12;     // one per advertiser
 inline constexpr std::size_t kAchievements = 14;  // achievement numbers 0 to 13 (0 is not one)
 
 // A family of text keys and the length of the list that receives it.
@@ -41,9 +41,10 @@ std::vector<Family> families();
 std::vector<Controller::TutorialTexts> loadTutorialRows(const Resources& resources);
 // The dialogues of the rows fit the hooks: the row before every hook step ends
 // a dialogue, and every other dialogue begins at a hook step (or at row 0).
-void checkTutorialDialogues(const std::vector<Controller::TutorialTexts>& rows, const std::string& file);
+void checkTutorialDialogues(const std::vector<Controller::TutorialTexts>& rows,
+                            const std::string& file);
 // Every picture of the rows is a sprite of Content/sprites.json.
-void checkTutorialPictures(const std::vector<Controller::TutorialTexts>& rows, const Resources& resources,
-                           const std::string& file);
+void checkTutorialPictures(const std::vector<Controller::TutorialTexts>& rows,
+                           const Resources& resources, const std::string& file);
 
 }  // namespace kv::contentlists

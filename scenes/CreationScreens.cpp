@@ -12,30 +12,36 @@ using namespace ui;
 
 namespace {
 
-Color colour(const Controller& c, std::size_t i, Color fallback) { return i < c.clrs.size() ? c.clrs[i] : fallback; }
+Color colour(const Controller& c, std::size_t i, Color fallback) {
+  return i < c.clrs.size() ? c.clrs[i] : fallback;
+}
 
 void buildChannelForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
   Controller& c = b.controller;
   ViewObject& form = *c.ChannelCreating;
-  b.translate(label(form, "IconHint", "Pick an icon", 20, 180, 500, 44, 26, palette::kInkSoft), "UI_CHANNEL_ICON");
+  b.translate(label(form, "IconHint", "Pick an icon", 20, 180, 500, 44, 26, palette::kInkSoft),
+              "UI_CHANNEL_ICON");
   ViewObject& icons = node(form, "ChannelIcons", 30, 232, 480, 440);
   const auto& content = b.services.content.channelIcons;
   for (std::size_t i = 0; i < content.size(); ++i) {
     const float x = static_cast<float>(i % 4) * 120 + 6;
     const float y = static_cast<float>(i / 4) * 110;
     // An unpicked icon wears the "unpicked" colour; picking it gives it the "picked" one.
-    ViewObject& icon = button(icons, std::to_string(i), "", x, y, 104, 100, colour(c, 6, palette::kPositive));
+    ViewObject& icon =
+        button(icons, std::to_string(i), "", x, y, 104, 100, colour(c, 6, palette::kPositive));
     icon.image->cornerRadius = 18;
     picture(icon, "Picture", content[i].img, 12, 10, 80, 80);
     icon.button->onClick = [&cc](ViewObject& self) { cc.SelectIconChannel(self); };
     cc.channelIcons.push_back(content[i].img);
   }
-  b.translate(label(form, "NameHint", "Channel name", 30, 680, 480, 40, 24, palette::kInkSoft, HAlign::Left),
+  b.translate(label(form, "NameHint", "Channel name", 30, 680, 480, 40, 24, palette::kInkSoft,
+                    HAlign::Left),
               "UI_CHANNEL_NAME");
   ViewObject& name = textInput(form, "NameChannel", "Enter a name...", 30, 722, 480, 66, 24);
   b.translate(name, "UI_CHANNEL_NAMEPLACEHOLDER");
   cc.NameChannel = &name;
-  ViewObject& create = button(form, "CreateChannelBtn", "Create", 120, 812, 300, 84, palette::kAccent);
+  ViewObject& create =
+      button(form, "CreateChannelBtn", "Create", 120, 812, 300, 84, palette::kAccent);
   b.translate(create.child(0), "UI_CHANNEL_CREATE");
   create.button->onClick = [&cc](ViewObject&) { cc.CreateChannel(); };
 }
@@ -48,30 +54,35 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
     for (const auto& outfit : type.gender) looks.characterIco_.push_back(outfit.img);
     cc.characterIcons.push_back(std::move(looks));
   }
-  b.translate(label(form, "TypeHint", "Who are you?", 20, 176, 380, 40, 24, palette::kInkSoft, HAlign::Left),
+  b.translate(label(form, "TypeHint", "Who are you?", 20, 176, 380, 40, 24, palette::kInkSoft,
+                    HAlign::Left),
               "UI_CHARACTER_TYPE");
   ViewObject& types = node(form, "CharacterTypes", 20, 220, 380, 64);
   static const char* typeKeys[] = {"UI_CHARACTER_MALE", "UI_CHARACTER_FEMALE"};
   static const char* typeCaptions[] = {"Guy", "Girl"};
   CharacterFormView& view = b.scene.add<CharacterFormView>(form, c, cc);
   for (std::size_t t = 0; t < cc.characterIcons.size() && t < 2; ++t) {
-    ViewObject& type = button(types, std::to_string(t), typeCaptions[t], static_cast<float>(t) * 190, 0, 176, 64,
-                              t == 0 ? palette::kAccentAlt : palette::kAccent);
+    ViewObject& type =
+        button(types, std::to_string(t), typeCaptions[t], static_cast<float>(t) * 190, 0, 176, 64,
+               t == 0 ? palette::kAccentAlt : palette::kAccent);
     b.translate(type.child(0), typeKeys[t]);
     type.button->onClick = [&cc](ViewObject& self) { cc.SelectGender(self); };
     view.typeButtons.push_back(&type);
   }
   ViewObject& preview = panel(form, "PreviewFrame", 410, 176, 110, 110, palette::kPanel, 55);
-  cc.CharacterIco.push_back(&picture(preview, "CharacterPreview", cc.characterSprite(0, 0), 5, 5, 100, 100));
+  cc.CharacterIco.push_back(
+      &picture(preview, "CharacterPreview", cc.characterSprite(0, 0), 5, 5, 100, 100));
   view.preview = cc.CharacterIco.back();
   view.face = palette::kPanel;
   view.ring = colour(c, 5, palette::kSettingOff);
   view.pickedRing = palette::kAccentAlt;
 
-  b.translate(label(form, "LookHint", "Pick a look", 20, 298, 500, 40, 24, palette::kInkSoft, HAlign::Left),
-              "UI_CHARACTER_LOOK");
+  b.translate(
+      label(form, "LookHint", "Pick a look", 20, 298, 500, 40, 24, palette::kInkSoft, HAlign::Left),
+      "UI_CHARACTER_LOOK");
   ViewObject& looks = node(form, "CharacterLooks", 30, 342, 480, 330);
-  const std::size_t lookCount = cc.characterIcons.empty() ? 0 : cc.characterIcons[0].characterIco_.size();
+  const std::size_t lookCount =
+      cc.characterIcons.empty() ? 0 : cc.characterIcons[0].characterIco_.size();
   for (std::size_t i = 0; i < lookCount; ++i) {
     const float x = static_cast<float>(i % 4) * 120 + 8;
     const float y = static_cast<float>(i / 4) * 110;
@@ -86,12 +97,14 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
     look.button->onClick = [&cc](ViewObject& self) { cc.SelectIconCharacter(self); };
     cc.characterLookButtons.push_back(&look);
   }
-  b.translate(label(form, "NameHint", "Character name", 30, 680, 480, 40, 24, palette::kInkSoft, HAlign::Left),
+  b.translate(label(form, "NameHint", "Character name", 30, 680, 480, 40, 24, palette::kInkSoft,
+                    HAlign::Left),
               "UI_CHARACTER_NAME");
   ViewObject& name = textInput(form, "NameCharacter", "Enter a name...", 30, 722, 480, 66, 24);
   b.translate(name, "UI_CHARACTER_NAMEPLACEHOLDER");
   cc.NameCharacter = &name;
-  ViewObject& create = button(form, "CreateCharacterBtn", "Create", 120, 812, 300, 84, palette::kAccent);
+  ViewObject& create =
+      button(form, "CreateCharacterBtn", "Create", 120, 812, 300, 84, palette::kAccent);
   b.translate(create.child(0), "UI_CHARACTER_CREATE");
   create.button->onClick = [&cc](ViewObject&) { cc.CreateCharacter(); };
 }
@@ -109,9 +122,13 @@ void buildCreationScreens(MainSceneBuild& b) {
   c.channelAndCharacter = &cc;
   buildChannelForm(b, cc);
   buildCharacterForm(b, cc);
-  if (!c.ChannelAndCharacterMenuCreatingOBJ.empty() && c.ChannelAndCharacterMenuCreatingOBJ.size() > 4 &&
-      c.ChannelAndCharacterMenuCreatingOBJ[4] != nullptr && c.ChannelAndCharacterMenuCreatingOBJ[4]->button) {
-    c.ChannelAndCharacterMenuCreatingOBJ[4]->button->onClick = [&cc](ViewObject&) { cc.ResumeGame(); };
+  if (!c.ChannelAndCharacterMenuCreatingOBJ.empty() &&
+      c.ChannelAndCharacterMenuCreatingOBJ.size() > 4 &&
+      c.ChannelAndCharacterMenuCreatingOBJ[4] != nullptr &&
+      c.ChannelAndCharacterMenuCreatingOBJ[4]->button) {
+    c.ChannelAndCharacterMenuCreatingOBJ[4]->button->onClick = [&cc](ViewObject&) {
+      cc.ResumeGame();
+    };
   }
 }
 

@@ -21,8 +21,8 @@ using namespace ui;
 namespace {
 
 // A scroll area over `parent`; returns the content node that scrolls inside it.
-ViewObject& scrollList(ViewObject& parent, const std::string& name, float x, float y, float w, float h,
-                       float contentHeight) {
+ViewObject& scrollList(ViewObject& parent, const std::string& name, float x, float y, float w,
+                       float h, float contentHeight) {
   ViewObject& area = node(parent, name, x, y, w, h);
   area.scrolls = true;
   area.clips = true;
@@ -36,8 +36,8 @@ void bindBuy(Controller& c, ViewObject& control) {
 }
 
 // A white card that the purchase handler dispatches on by `tag` and name.
-ViewObject& buyCard(Controller& c, ViewObject& parent, const std::string& name, const char* tag, float x, float y,
-                    float w, float h) {
+ViewObject& buyCard(Controller& c, ViewObject& parent, const std::string& name, const char* tag,
+                    float x, float y, float w, float h) {
   ViewObject& card = button(parent, name, "", x, y, w, h, palette::kPanel);
   card.tag = tag;
   card.image->cornerRadius = 18;
@@ -45,18 +45,22 @@ ViewObject& buyCard(Controller& c, ViewObject& parent, const std::string& name, 
   return card;
 }
 
-AnimationPlayer player() { return AnimationPlayer{}; }
+AnimationPlayer player() {
+  return AnimationPlayer{};
+}
 
 // A veil over a card the channel cannot take yet, with a badge of what it takes
 // at the right edge, at `badgeY`: on a line whose right side the badge may cover,
 // never over the name; the card under it still takes the press.
-void lockedVeil(MainSceneBuild& b, ViewObject& card, float w, float h, float followersNeeded, float badgeY) {
+void lockedVeil(MainSceneBuild& b, ViewObject& card, float w, float h, float followersNeeded,
+                float badgeY) {
   ViewObject& veil = panel(card, "LockedVeil", 0, 0, w, h, Color{0.93F, 0.94F, 0.97F, 0.6F}, 18);
   ViewObject& badge = panel(veil, "Badge", w - 196, badgeY, 184, 32, palette::kPanelDark, 16);
-  const std::string text =
-      "<sprite=0> " + CompactNumber(followersNeeded).value_or(formatGeneral(followersNeeded)) + " <sprite=1>";
-  richLabel(badge, "Needs", text, 0, 0, 184, 32, 17, palette::kInkOnDark).richText->icons = {"icon_lock",
-                                                                                             "inline_followers"};
+  const std::string text = "<sprite=0> " +
+                           CompactNumber(followersNeeded).value_or(formatGeneral(followersNeeded)) +
+                           " <sprite=1>";
+  richLabel(badge, "Needs", text, 0, 0, 184, 32, 17, palette::kInkOnDark).richText->icons = {
+      "icon_lock", "inline_followers"};
   b.scene.add<LockedLook>(veil, b.controller, followersNeeded);
 }
 
@@ -68,22 +72,29 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     const std::string name = std::to_string(k);
     ViewObject& btn = buyCard(c, list, name, "Component", 0, static_cast<float>(k) * 130, 500, 120);
     // 0 kind name, 1 picture, 2-4 captions; 5 product name, 6 cost, 7 points, 8 purchase overlay.
-    b.translate(label(btn, "Kind", kind.nameProduct, 130, 8, 240, 34, 22, palette::kInkSoft, HAlign::Left),
-                kind.textKey);
-    const std::string sprite = kind.dateProduct.empty() ? std::string() : kind.dateProduct.front().img;
+    b.translate(
+        label(btn, "Kind", kind.nameProduct, 130, 8, 240, 34, 22, palette::kInkSoft, HAlign::Left),
+        kind.textKey);
+    const std::string sprite =
+        kind.dateProduct.empty() ? std::string() : kind.dateProduct.front().img;
     ViewObject& pic = picture(btn, k == 9 ? "MontageIcon" : "Picture", sprite, 14, 12, 96, 96);
     if (k == 9) c.MontageIcon = &pic;
-    b.translate(label(btn, "BuyCaption", "Buy", 380, 8, 108, 30, 20, palette::kAccentAlt, HAlign::Right),
-                "UI_SHOP_BUY");
-    b.translate(label(btn, "PointsCaption", "Quality points", 130, 80, 190, 32, 18, palette::kInkSoft, HAlign::Left),
+    b.translate(
+        label(btn, "BuyCaption", "Buy", 380, 8, 108, 30, 20, palette::kAccentAlt, HAlign::Right),
+        "UI_SHOP_BUY");
+    b.translate(label(btn, "PointsCaption", "Quality points", 130, 80, 190, 32, 18,
+                      palette::kInkSoft, HAlign::Left),
                 "UI_SHOP_POINTS");
     panel(btn, "Divider", 130, 76, 358, 2, palette::kBackground);
-    ViewObject& product = label(btn, "ProductName", "", 130, 40, 250, 36, 24, palette::kInk, HAlign::Left);
+    ViewObject& product =
+        label(btn, "ProductName", "", 130, 40, 250, 36, 24, palette::kInk, HAlign::Left);
     product.text->bold = true;
     ViewObject& cost = node(btn, "Cost", 330, 38, 160, 40);
     ViewObject& points = node(btn, "Points", 330, 80, 160, 34);
-    ViewObject& costLabel = richLabel(cost, name, "", 0, 0, 160, 40, 26, palette::kInk, HAlign::Right);
-    ViewObject& pointsLabel = richLabel(points, name, "", 0, 0, 160, 34, 20, palette::kPositive, HAlign::Right);
+    ViewObject& costLabel =
+        richLabel(cost, name, "", 0, 0, 160, 40, 26, palette::kInk, HAlign::Right);
+    ViewObject& pointsLabel =
+        richLabel(points, name, "", 0, 0, 160, 34, 20, palette::kPositive, HAlign::Right);
     product.name = name;
     product.tag = "ShopNameProduct";
     costLabel.tag = "ShopCost";
@@ -101,7 +112,9 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     fill.animation = player();
     // Over the veil once the kind is complete, where the price and the Buy caption were.
     ViewObject& badge = panel(overlay, "TopModel", 308, 10, 180, 34, palette::kGold, 17);
-    b.translate(label(badge, "Text", "Top model", 6, 0, 168, 34, 19, palette::kInk), "UI_SHOP_MAXED").text->bold = true;
+    b.translate(label(badge, "Text", "Top model", 6, 0, 168, 34, 19, palette::kInk),
+                "UI_SHOP_MAXED")
+        .text->bold = true;
     badge.setActive(false);
     for (ViewObject* o : {&product, &costLabel, &pointsLabel}) shop.objs[0].push_back(o);
   }
@@ -115,11 +128,13 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   dim.setActive(false);
   std::vector<ViewObject*> e(24, nullptr);
   e[0] = &panel(dim, "Card", 40, 200, 460, 600, palette::kPanel, 24);
-  e[1] = &b.translate(label(dim, "Title", "Buy this game?", 60, 220, 420, 44, 30), "UI_GAMESHOP_DIALOGTITLE");
+  e[1] = &b.translate(label(dim, "Title", "Buy this game?", 60, 220, 420, 44, 30),
+                      "UI_GAMESHOP_DIALOGTITLE");
   e[1]->text->bold = true;
   e[2] = &label(dim, "GameName", "", 60, 268, 420, 48, 28, palette::kAccentAlt);
-  e[5] = &b.translate(label(dim, "Recommended", "Recommended hardware", 60, 330, 420, 36, 22, palette::kInkSoft),
-                      "UI_GAMESHOP_RECOMMENDED");
+  e[5] = &b.translate(
+      label(dim, "Recommended", "Recommended hardware", 60, 330, 420, 36, 22, palette::kInkSoft),
+      "UI_GAMESHOP_RECOMMENDED");
   struct Requirement {
     std::size_t first;
     const char* name;
@@ -138,21 +153,24 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
     ViewObject& holder = node(dim, n + "State", 64, y + 14, 52, 52);
     picture(holder, "State", c.states[0], 0, 0, 52, 52);
     e[row.first] = &holder;
-    e[row.first + 1] =
-        &b.translate(label(dim, n + "Caption", row.caption, 130, y, 350, 30, 20, palette::kInkSoft, HAlign::Left),
-                     row.key);
+    e[row.first + 1] = &b.translate(label(dim, n + "Caption", row.caption, 130, y, 350, 30, 20,
+                                          palette::kInkSoft, HAlign::Left),
+                                    row.key);
     e[row.first + 2] = &node(dim, n + "Spacer", 130, y, 1, 1);
     e[row.first + 3] = &panel(dim, n + "Rule", 64, y + 78, 416, 2, palette::kBackground);
-    e[row.first + 4] = &label(dim, n + "Name", "", 130, y + 30, 350, 40, 26, palette::kInk, HAlign::Left);
+    e[row.first + 4] =
+        &label(dim, n + "Name", "", 130, y + 30, 350, 40, 26, palette::kInk, HAlign::Left);
     if (r < 2) e[row.first + 5] = &node(dim, n + "Gap", 130, y, 1, 1);
   }
-  e[20] = &b.translate(label(dim, "PriceCaption", "Price", 64, 640, 200, 44, 26, palette::kInkSoft, HAlign::Left),
-                       "UI_GAMESHOP_PRICE");
+  e[20] = &b.translate(
+      label(dim, "PriceCaption", "Price", 64, 640, 200, 44, 26, palette::kInkSoft, HAlign::Left),
+      "UI_GAMESHOP_PRICE");
   e[22] = &richLabel(dim, "Price", "", 260, 640, 220, 44, 30, palette::kInk, HAlign::Right);
   ViewObject& accept = button(dim, "AcceptBuyGame", "Buy", 64, 706, 196, 74, palette::kPositive);
   b.translate(accept.child(0), "UI_GAMESHOP_BUY");
   bindBuy(c, accept);
-  ViewObject& decline = button(dim, "DeclineBuyGame", "Cancel", 284, 706, 196, 74, palette::kPanelDark);
+  ViewObject& decline =
+      button(dim, "DeclineBuyGame", "Cancel", 284, 706, 196, 74, palette::kPanelDark);
   b.translate(decline.child(0), "UI_GAMESHOP_CANCEL");
   bindBuy(c, decline);
   e[21] = &accept;
@@ -189,12 +207,12 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
     picture(btn, "Icon", game.img, 30, 10, 100, 100);
     label(btn, "Name", game.nameProduct, 6, 112, 148, 40, 17, palette::kInk);
     ViewObject& price = node(btn, "Price", 0, 150, 160, 36);
-    ViewObject& priceLabel = richLabel(price, name, formatGeneral(game.cost) + " <sprite=0>", 0, 0, 160, 36, 22,
-                                       palette::kAccentAlt);
+    ViewObject& priceLabel = richLabel(price, name, formatGeneral(game.cost) + " <sprite=0>", 0, 0,
+                                       160, 36, 22, palette::kAccentAlt);
     priceLabel.tag = "GamesShopPrice";
     b.scene.add<PriceMark>(priceLabel, c, &btn, palette::kNegative);
-    ViewObject& owned = b.translate(label(price, "Owned", "Owned", 0, 0, 160, 36, 22, palette::kPositive),
-                                    "UI_GAMESHOP_OWNED");
+    ViewObject& owned = b.translate(
+        label(price, "Owned", "Owned", 0, 0, 160, 36, 22, palette::kPositive), "UI_GAMESHOP_OWNED");
     owned.text->bold = true;
     owned.setActive(false);
     shop.objs[1][n] = &priceLabel;
@@ -206,8 +224,8 @@ void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
   const auto slots = static_cast<std::size_t>(std::max(0, b.services.content.librarySlots));
   c.libraryGames.assign(slots, Controller::LibraryGame{});
-  ViewObject& list =
-      scrollList(*c.LibraryPanel, "Slots", 20, 180, 500, 680, static_cast<float>((slots + 3) / 4) * 170.0F);
+  ViewObject& list = scrollList(*c.LibraryPanel, "Slots", 20, 180, 500, 680,
+                                static_cast<float>((slots + 3) / 4) * 170.0F);
   for (std::size_t s = 0; s < slots; ++s) {
     const float x = static_cast<float>(s % 4) * 125;
     const float y = static_cast<float>(s / 4) * 170;
@@ -231,7 +249,8 @@ void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
 // "hatchback" -> "UI_CARTYPE_HATCHBACK".
 std::string carTypeKey(const std::string& type) {
   std::string key = "UI_CARTYPE_";
-  for (const char ch : type) key += ch == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  for (const char ch : type)
+    key += ch == ' ' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return key;
 }
 
@@ -241,26 +260,33 @@ void buildCarShop(MainSceneBuild& b) {
                                 static_cast<float>(c.carShop.size()) * 160.0F);
   for (std::size_t n = 0; n < c.carShop.size(); ++n) {
     const CarShop& car = c.carShop[n];
-    ViewObject& btn = buyCard(c, list, std::to_string(n), "Car", 0, static_cast<float>(n) * 160, 500, 150);
+    ViewObject& btn =
+        buyCard(c, list, std::to_string(n), "Car", 0, static_cast<float>(n) * 160, 500, 150);
     // 0 picture, 1 owned mark, 2 and 4 for sale only, 3 body style, 5 price (child 0), 6 name.
     picture(btn, "Picture", car.img, 12, 12, 180, 126);
-    ViewObject& owned = b.translate(label(btn, "Owned", "In garage", 210, 92, 276, 44, 26, palette::kPositive,
-                                          HAlign::Left),
-                                    "UI_CARS_OWNED");
+    ViewObject& owned = b.translate(
+        label(btn, "Owned", "In garage", 210, 92, 276, 44, 26, palette::kPositive, HAlign::Left),
+        "UI_CARS_OWNED");
     owned.text->bold = true;
     owned.setActive(false);
-    // An owned car hides its name label with the rest of the sale; the mark carries the name instead.
-    label(owned, "CarName", car.carName, 0, -80, 276, 38, 24, palette::kInk, HAlign::Left).text->bold = true;
-    b.translate(label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark), "UI_CARS_BUY");
+    // An owned car hides its name label with the rest of the sale; the mark carries the name
+    // instead.
+    label(owned, "CarName", car.carName, 0, -80, 276, 38, 24, palette::kInk, HAlign::Left)
+        .text->bold = true;
+    b.translate(label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark),
+                "UI_CARS_BUY");
     // The body style is a word of the content table: its name comes from the text tables.
-    b.translate(label(btn, "Type", car.carType, 210, 50, 276, 30, 18, palette::kInkSoft, HAlign::Left),
-                carTypeKey(car.carType));
+    b.translate(
+        label(btn, "Type", car.carType, 210, 50, 276, 30, 18, palette::kInkSoft, HAlign::Left),
+        carTypeKey(car.carType));
     panel(btn, "PriceTag", 210, 92, 276, 44, palette::kAccentAlt, 12);
     ViewObject& price = node(btn, "Price", 220, 92, 170, 44);
-    ViewObject& priceLabel = richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
+    ViewObject& priceLabel =
+        richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
     b.scene.add<Denomination>(priceLabel, c);
     b.scene.add<PriceMark>(priceLabel, c, &btn, Color::rgb(0xFFD6D6));
-    ViewObject& name = label(btn, "Name", car.carName, 210, 12, 276, 38, 24, palette::kInk, HAlign::Left);
+    ViewObject& name =
+        label(btn, "Name", car.carName, 210, 12, 276, 38, 24, palette::kInk, HAlign::Left);
     name.text->bold = true;
     c.CarShopOBJS.push_back(&btn);
   }
@@ -279,17 +305,19 @@ void buildClothesShop(MainSceneBuild& b) {
     bindBuy(c, btn);
     picture(btn, "Picture", c.clothesShop_[0].gender[i].img, 30, 6, 100, 100);
     ViewObject& status = node(btn, "Status", 0, 112, 160, 44);
-    ViewObject& owned = b.translate(label(status, "Owned", "Owned", 0, 0, 160, 44, 22, palette::kPositive),
-                                    "UI_CLOTHES_OWNED");
+    ViewObject& owned = b.translate(
+        label(status, "Owned", "Owned", 0, 0, 160, 44, 22, palette::kPositive), "UI_CLOTHES_OWNED");
     owned.text->bold = true;
     owned.setActive(false);
-    ViewObject& price = richLabel(status, "Price", formatGeneral(c.clothesShop_[0].gender[i].cost) + " <sprite=0>", 0,
-                                  0, 160, 44, 22, palette::kAccentAlt);
+    ViewObject& price =
+        richLabel(status, "Price", formatGeneral(c.clothesShop_[0].gender[i].cost) + " <sprite=0>",
+                  0, 0, 160, 44, 22, palette::kAccentAlt);
     b.scene.add<PriceMark>(price, c, &btn, palette::kNegative);
     // Child 2: the outfit being worn.
     ViewObject& worn = panel(btn, "Worn", 84, 6, 70, 28, palette::kPositive, 14);
-    b.translate(label(worn, "Text", "Worn", 0, 0, 70, 28, 15, palette::kInkOnDark), "UI_CLOTHES_WORN").text->bold =
-        true;
+    b.translate(label(worn, "Text", "Worn", 0, 0, 70, 28, 15, palette::kInkOnDark),
+                "UI_CLOTHES_WORN")
+        .text->bold = true;
     worn.setActive(false);
     c.ClothesOBJS.push_back(&btn);
   }
@@ -298,28 +326,33 @@ void buildClothesShop(MainSceneBuild& b) {
 void buildPartners(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
   ViewObject& panelRef = *c.PartnersPanel;
-  b.translate(label(panelRef, "Hint", "A partner program pays for views", 20, 180, 500, 40, 22, palette::kInkSoft),
+  b.translate(label(panelRef, "Hint", "A partner program pays for views", 20, 180, 500, 40, 22,
+                    palette::kInkSoft),
               "UI_PARTNERS_HINT");
   for (std::size_t p = 0; p < c.partners.size(); ++p) {
     const PartnersInfo& partner = c.partners[p];
-    ViewObject& row =
-        buyCard(c, panelRef, std::to_string(p), "Partners", 20, 232 + static_cast<float>(p) * 154, 500, 140);
+    ViewObject& row = buyCard(c, panelRef, std::to_string(p), "Partners", 20,
+                              232 + static_cast<float>(p) * 154, 500, 140);
     // 0 name, 1 joined mark; 2 and 5 the labels of the shop display.
-    ViewObject& name = label(row, "Name", partner.name, 20, 10, 330, 40, 26, palette::kInk, HAlign::Left);
+    ViewObject& name =
+        label(row, "Name", partner.name, 20, 10, 330, 40, 26, palette::kInk, HAlign::Left);
     name.text->bold = true;
-    ViewObject& joined = b.translate(label(row, "Joined", "Joined", 340, 10, 140, 40, 24, palette::kPositive,
-                                           HAlign::Right),
-                                     "UI_PARTNERS_JOINED");
+    ViewObject& joined = b.translate(
+        label(row, "Joined", "Joined", 340, 10, 140, 40, 24, palette::kPositive, HAlign::Right),
+        "UI_PARTNERS_JOINED");
     joined.text->bold = true;
     joined.setActive(false);
-    ViewObject& needs = label(row, std::to_string(p), formatGeneral(partner.FollowersNeed), 250, 56, 230, 36, 22,
-                              palette::kInk, HAlign::Right);
+    ViewObject& needs = label(row, std::to_string(p), formatGeneral(partner.FollowersNeed), 250, 56,
+                              230, 36, 22, palette::kInk, HAlign::Right);
     needs.tag = "RequeredFollowers";
-    b.translate(label(row, "NeedsCaption", "Followers needed:", 20, 56, 240, 36, 20, palette::kInkSoft, HAlign::Left),
+    b.translate(label(row, "NeedsCaption", "Followers needed:", 20, 56, 240, 36, 20,
+                      palette::kInkSoft, HAlign::Left),
                 "UI_PARTNERS_NEEDS");
-    b.translate(label(row, "RateCaption", "Rate", 20, 94, 110, 36, 20, palette::kInkSoft, HAlign::Left),
-                "UI_PARTNERS_RATE");
-    ViewObject& rate = richLabel(row, "Rate", "", 130, 94, 350, 36, 20, palette::kAccentAlt, HAlign::Right);
+    b.translate(
+        label(row, "RateCaption", "Rate", 20, 94, 110, 36, 20, palette::kInkSoft, HAlign::Left),
+        "UI_PARTNERS_RATE");
+    ViewObject& rate =
+        richLabel(row, "Rate", "", 130, 94, 350, 36, 20, palette::kAccentAlt, HAlign::Right);
     rate.tag = "RevenueViews";
     // Over the followers needed, which the badge says again.
     lockedVeil(b, row, 500, 140, partner.FollowersNeed, 58);
@@ -339,17 +372,21 @@ void buildAdvertisers(MainSceneBuild& b) {
                                 static_cast<float>(c.adTypes.size()) * 120.0F);
   for (std::size_t n = 0; n < c.adTypes.size(); ++n) {
     const ADType& ad = c.adTypes[n];
-    ViewObject& row = buyCard(c, list, std::to_string(n), "ADSelect", 0, static_cast<float>(n) * 120, 500, 110);
+    ViewObject& row =
+        buyCard(c, list, std::to_string(n), "ADSelect", 0, static_cast<float>(n) * 120, 500, 110);
     // 0 logo, 1 chosen mark, 2 requirement, 3 payment, 4 name.
     picture(row, "Logo", ad.adIMG, 10, 10, 90, 90);
-    ViewObject& chosen = b.translate(label(row, "Chosen", "Chosen", 340, 72, 146, 32, 22, palette::kPositive,
-                                           HAlign::Right),
-                                     "UI_ADVERTISERS_CHOSEN");
+    ViewObject& chosen = b.translate(
+        label(row, "Chosen", "Chosen", 340, 72, 146, 32, 22, palette::kPositive, HAlign::Right),
+        "UI_ADVERTISERS_CHOSEN");
     chosen.text->bold = true;
     chosen.setActive(false);
-    ViewObject& needs = label(row, "Needs", "", 116, 42, 370, 30, 20, palette::kInkSoft, HAlign::Left);
-    ViewObject& pays = richLabel(row, "Pays", "", 116, 72, 220, 32, 22, palette::kAccentAlt, HAlign::Left);
-    ViewObject& name = label(row, "Name", ad.adName, 116, 8, 370, 34, 22, palette::kInk, HAlign::Left);
+    ViewObject& needs =
+        label(row, "Needs", "", 116, 42, 370, 30, 20, palette::kInkSoft, HAlign::Left);
+    ViewObject& pays =
+        richLabel(row, "Pays", "", 116, 72, 220, 32, 22, palette::kAccentAlt, HAlign::Left);
+    ViewObject& name =
+        label(row, "Name", ad.adName, 116, 8, 370, 34, 22, palette::kInk, HAlign::Left);
     name.text->bold = true;
     // Where the chosen mark goes: a locked advertiser cannot be chosen.
     lockedVeil(b, row, 500, 110, static_cast<float>(ad.FollowersMin), 70);
@@ -362,26 +399,30 @@ void buildChannelInfo(MainSceneBuild& b, VisualShop& shop) {
   ViewObject& info = *c.InfoChannelPanel;
   auto& labels = shop.objs[VisualShop::kChannelInfoGroup];
   labels.assign(10, nullptr);
-  static const char* keys[] = {"UI_INFO_FOLLOWERS", "UI_INFO_VIEWS",   "UI_INFO_VIDEOS",  "UI_INFO_POINTS",
-                               "UI_INFO_PARTNER",   "UI_INFO_TIME",    "UI_INFO_CHANNEL", "UI_INFO_CHARACTER"};
+  static const char* keys[] = {"UI_INFO_FOLLOWERS", "UI_INFO_VIEWS",    "UI_INFO_VIDEOS",
+                               "UI_INFO_POINTS",    "UI_INFO_PARTNER",  "UI_INFO_TIME",
+                               "UI_INFO_CHANNEL",   "UI_INFO_CHARACTER"};
   static const char* captions[] = {"Followers",       "Total views", "Videos",  "Quality points",
                                    "Partner program", "Time played", "Channel", "Creator"};
   ViewObject& pictures = panel(info, "Pictures", 20, 180, 500, 210, palette::kPanel, 20);
   ViewObject& icon = picture(pictures, "ChannelIcon", "", 60, 14, 140, 140);
   ViewObject& look = picture(pictures, "CharacterPicture", "", 300, 14, 140, 140);
-  b.translate(label(pictures, "IconCaption", "Icon", 30, 160, 200, 40, 20, palette::kInkSoft), "UI_INFO_ICON");
-  b.translate(label(pictures, "LookCaption", "Look", 270, 160, 200, 40, 20, palette::kInkSoft), "UI_INFO_LOOK");
+  b.translate(label(pictures, "IconCaption", "Icon", 30, 160, 200, 40, 20, palette::kInkSoft),
+              "UI_INFO_ICON");
+  b.translate(label(pictures, "LookCaption", "Look", 270, 160, 200, 40, 20, palette::kInkSoft),
+              "UI_INFO_LOOK");
   labels[8] = &icon;
   labels[9] = &look;
   ViewObject& rows = panel(info, "Rows", 20, 404, 500, 8 * 56.0F + 12, palette::kPanel, 20);
   for (std::size_t i = 0; i < 8; ++i) {
     const float y = 6 + static_cast<float>(i) * 56;
-    b.translate(label(rows, std::string("Caption") + std::to_string(i), captions[i], 20, y, 220, 52, 22,
-                      palette::kInkSoft, HAlign::Left),
+    b.translate(label(rows, std::string("Caption") + std::to_string(i), captions[i], 20, y, 220, 52,
+                      22, palette::kInkSoft, HAlign::Left),
                 keys[i]);
-    ViewObject& value = i == 0 ? richLabel(rows, "Value0", "", 230, y, 250, 52, 24, palette::kInk, HAlign::Right)
-                               : label(rows, "Value" + std::to_string(i), "", 230, y, 250, 52, 24, palette::kInk,
-                                       HAlign::Right);
+    ViewObject& value =
+        i == 0 ? richLabel(rows, "Value0", "", 230, y, 250, 52, 24, palette::kInk, HAlign::Right)
+               : label(rows, "Value" + std::to_string(i), "", 230, y, 250, 52, 24, palette::kInk,
+                       HAlign::Right);
     if (i == 0) value.richText->icons = {"inline_followers"};
     if (i < 6) value.tag = "InfoAboutChannel";
     if (value.text) value.text->bold = true;
@@ -398,8 +439,9 @@ struct ShopCard {
   ViewObject* status;
 };
 
-ShopCard shopCard(MainSceneBuild& b, ViewObject& menu, const std::string& target, const char* nameKey,
-                  const char* name, const char* hintKey, const char* hint, float y, Color color) {
+ShopCard shopCard(MainSceneBuild& b, ViewObject& menu, const std::string& target,
+                  const char* nameKey, const char* name, const char* hintKey, const char* hint,
+                  float y, Color color) {
   ViewObject& card = navButton(b, menu, target, nameKey, name, 20, y, 500, 280, color);
   card.image->cornerRadius = 28;
   ViewObject& caption = card.child(0);
@@ -407,7 +449,8 @@ ShopCard shopCard(MainSceneBuild& b, ViewObject& menu, const std::string& target
   caption.text->size = 30;
   caption.text->halign = HAlign::Left;
   ViewObject& plate = panel(card, "Plate", 20, 20, 160, 160, palette::kPanel, 24);
-  b.translate(label(card, "Hint", hint, 200, 78, 284, 100, 21, palette::kInkOnDark, HAlign::Left), hintKey);
+  b.translate(label(card, "Hint", hint, 200, 78, 284, 100, 21, palette::kInkOnDark, HAlign::Left),
+              hintKey);
   ViewObject& strip = panel(card, "Standing", 20, 200, 460, 60, Color{0, 0, 0, 0.2F}, 20);
   ViewObject& status = label(strip, "Text", "", 12, 0, 436, 60, 22, palette::kInkOnDark);
   status.text->bold = true;
@@ -420,15 +463,16 @@ void buildShopsMenu(MainSceneBuild& b) {
   ViewObject& menu = *c.PanelSelectShop;
   // A slow colour drift on the shop banner.
   ViewObject& banner = panel(menu, "Banner", 20, 188, 500, 56, palette::kAccentAlt, 20);
-  b.translate(label(banner, "Text", "Better gear, better videos", 16, 0, 468, 56, 22, palette::kInkOnDark),
-              "UI_SELECTSHOP_BANNER")
+  b.translate(
+       label(banner, "Text", "Better gear, better videos", 16, 0, 468, 56, 22, palette::kInkOnDark),
+       "UI_SELECTSHOP_BANNER")
       .text->bold = true;
   b.scene.add<RandomColorsAtShop>(banner, c);
 
   ShopsMenuView& view = b.scene.add<ShopsMenuView>(menu, c);
-  const ShopCard parts = shopCard(b, menu, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components",
-                                  "UI_SELECTSHOP_COMPONENTS_HINT", "Record faster and earn quality points", 262,
-                                  palette::kAccentAlt);
+  const ShopCard parts = shopCard(
+      b, menu, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components", "UI_SELECTSHOP_COMPONENTS_HINT",
+      "Record faster and earn quality points", 262, palette::kAccentAlt);
   for (std::size_t k = 0; k < ShopsMenuView::kShownKinds; ++k) {
     const float x = 8 + static_cast<float>(k % 2) * 76;
     const float y = 8 + static_cast<float>(k / 2) * 76;
@@ -436,8 +480,8 @@ void buildShopsMenu(MainSceneBuild& b) {
   }
   view.componentsStatus = parts.status;
   const ShopCard clothes = shopCard(b, menu, "ClothesShop", "UI_SELECTSHOP_CLOTHES", "Clothes",
-                                    "UI_SELECTSHOP_CLOTHES_HINT", "New outfits for your character", 558,
-                                    palette::kAccent);
+                                    "UI_SELECTSHOP_CLOTHES_HINT", "New outfits for your character",
+                                    558, palette::kAccent);
   view.outfit = &picture(*clothes.plate, "Outfit", "", 12, 12, 136, 136);
   view.clothesStatus = clothes.status;
 }

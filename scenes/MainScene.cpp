@@ -22,7 +22,8 @@ std::vector<Color> colourTable() {
   // (4 also the picked icon and the `black` frame), 5 setting off (a dim grey that
   // reads as unlit next to 6 on the switches' dark pills), 6 setting on,
   // unpicked icon and the `white` frame.
-  return {kSlot, kSlotSelected, kCommentNegative, kCommentPositive, kCommentGeneral, kSwitchOff, kQuietOn};
+  return {kSlot,           kSlotSelected, kCommentNegative, kCommentPositive,
+          kCommentGeneral, kSwitchOff,    kQuietOn};
 }
 
 void buildSoundSources(MainSceneBuild& b) {
@@ -39,8 +40,14 @@ void buildSoundSources(MainSceneBuild& b) {
   music.sound->clip = "music";
   music.sound->loop = true;
   // The switches reach the music as element 0 and the three effects as 5 to 7.
-  b.controller.Audio = {&music, nullptr, nullptr, nullptr, nullptr,
-                        b.controller.sources[0], b.controller.sources[1], b.controller.sources[2]};
+  b.controller.Audio = {&music,
+                        nullptr,
+                        nullptr,
+                        nullptr,
+                        nullptr,
+                        b.controller.sources[0],
+                        b.controller.sources[1],
+                        b.controller.sources[2]};
 }
 
 }  // namespace
@@ -50,8 +57,9 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   ViewObject& canvas = scene->root();
   ViewObject& controllerObject = canvas.addChild("Controller");
   Controller& controller = scene->add<Controller>(
-      controllerObject, ControllerServices{runtime, services.languagesManager, services.gamesService,
-                                           services.advertising, services.content});
+      controllerObject,
+      ControllerServices{runtime, services.languagesManager, services.gamesService,
+                         services.advertising, services.content});
   controller.clrs = colourTable();
   ViewObject& nickObject = canvas.addChild("NicknamesData");
   controller.nicknames = &scene->add<NicknamesData>(nickObject, services.nicknames);
@@ -64,7 +72,8 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   // Always shown too, so that the job break and the double pay count down while
   // the job screens are closed.
   ViewObject& jobObject = canvas.addChild("JobController");
-  controller.jobController = &scene->add<JobController>(jobObject, controller, services.languagesManager);
+  controller.jobController =
+      &scene->add<JobController>(jobObject, controller, services.languagesManager);
   if (services.notifications != nullptr) {
     ViewObject& notificationObject = canvas.addChild("NotificationManager");
     scene->add<NotificationManager>(notificationObject, controller, *services.notifications);

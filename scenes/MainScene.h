@@ -47,7 +47,8 @@ struct MainSceneBuild {
   // Static labels and the text key each one shows; registered for translation.
   std::vector<std::pair<ViewObject*, std::string>> translated;
 
-  // Registers `label` to show the text of `key` (the label keeps `fallback` until texts are applied).
+  // Registers `label` to show the text of `key` (the label keeps `fallback` until texts are
+  // applied).
   ViewObject& translate(ViewObject& label, const std::string& key);
 };
 
@@ -74,10 +75,12 @@ void buildStreamPanel(MainSceneBuild& b);
 void buildVideoProduction(MainSceneBuild& b);
 // The "Why?" side of the results card (after the results panel it lies over).
 void buildResultsBreakdown(MainSceneBuild& b);
-// The content of the creation forms and of the economy screens (after the HUD, whose money counter they use).
+// The content of the creation forms and of the economy screens (after the HUD, whose money counter
+// they use).
 void buildCreationScreens(MainSceneBuild& b);
 void buildEconomyScreens(MainSceneBuild& b);
-// The side jobs and the newspaper, with the trend badges on the shop screens (after the economy screens).
+// The side jobs and the newspaper, with the trend badges on the shop screens (after the economy
+// screens).
 void buildJobAndNewsScreens(MainSceneBuild& b);
 // The tutorial's dialogue panel, above the screens and the HUD, below the popup.
 void buildTutorialPanel(MainSceneBuild& b);
@@ -91,14 +94,16 @@ void buildOverlay(MainSceneBuild& b);
 void buildRewardPanel(MainSceneBuild& b);
 // The settings panel's two buttons of the games service's screens, side by side
 // (each `w` wide) at (x, y) of its card; they fade with the panel.
-void buildGamesServiceButtons(MainSceneBuild& b, ViewObject& card, float x, float y, float w, float h);
+void buildGamesServiceButtons(MainSceneBuild& b, ViewObject& card, float x, float y, float w,
+                              float h);
 // Above everything: the games service's screens and toast, then the ad cards.
 void buildServiceLayers(MainSceneBuild& b);
 // Connects the labels of `b.translated` to the text table.
 void registerTranslations(MainSceneBuild& b);
 // Puts a LanguagesController on a new object "Translation" of `scene` and registers
 // each label to show the text of its key.
-LanguagesController& registerTranslatedLabels(Scene& scene, LanguagesManager& languages, Log& log,
-                                              const std::vector<std::pair<ViewObject*, std::string>>& labels);
+LanguagesController& registerTranslatedLabels(
+    Scene& scene, LanguagesManager& languages, Log& log,
+    const std::vector<std::pair<ViewObject*, std::string>>& labels);
 
 }  // namespace kv

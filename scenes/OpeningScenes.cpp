@@ -36,30 +36,34 @@ ViewObject& answerPanel(ViewObject& parent, Translated& list, const std::string&
 }  // namespace
 
 std::unique_ptr<Scene> buildLoaderScene(Runtime& runtime) {
-  auto scene = std::make_unique<Scene>(scenes::kLoader, Runtime::kScreenWidth, Runtime::kScreenHeight);
+  auto scene =
+      std::make_unique<Scene>(scenes::kLoader, Runtime::kScreenWidth, Runtime::kScreenHeight);
   ViewObject& back = screenPanel(scene->root(), "Loader", palette::kPanelDark);
   scene->add<loading>(back, runtime);
   return scene;
 }
 
 std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& services) {
-  auto scene = std::make_unique<Scene>(scenes::kConsent, Runtime::kScreenWidth, Runtime::kScreenHeight);
+  auto scene =
+      std::make_unique<Scene>(scenes::kConsent, Runtime::kScreenWidth, Runtime::kScreenHeight);
   ViewObject& back = screenPanel(scene->root(), "ConsentScreen", palette::kBackground);
-  GDPR& gdpr = scene->add<GDPR>(back, runtime, services.languagesManager, services.content.links.adPrivacyPolicy);
+  GDPR& gdpr = scene->add<GDPR>(back, runtime, services.languagesManager,
+                                services.content.links.adPrivacyPolicy);
   Translated list;
 
-  ViewObject& title = label(back, "Title", "Personalised ads", kInset, 56, 540 - 2 * kInset, 60, 34);
+  ViewObject& title =
+      label(back, "Title", "Personalised ads", kInset, 56, 540 - 2 * kInset, 60, 34);
   title.text->bold = true;
   translated(list, title, "UI_CONSENT_TITLE");
   panel(back, "Accent", 270 - 40, 124, 80, 6, palette::kAccent, 3);
 
   // The question: the text, the policy link and the two answers.
   ViewObject& card = panel(back, "mainPanel", kCardX, kCardY, kCardW, 650, palette::kPanel, 24);
-  ViewObject& text = label(card, "mainText", "", kInset, kInset, kCardW - 2 * kInset, 380, 22, palette::kInk,
-                           HAlign::Left);
+  ViewObject& text = label(card, "mainText", "", kInset, kInset, kCardW - 2 * kInset, 380, 22,
+                           palette::kInk, HAlign::Left);
   text.text->valign = VAlign::Top;
-  ViewObject& policy = button(card, "onPLClickBtn", "Privacy policy", kInset, 414, kCardW - 2 * kInset, 44,
-                              palette::kPanel, palette::kAccentAlt);
+  ViewObject& policy = button(card, "onPLClickBtn", "Privacy policy", kInset, 414,
+                              kCardW - 2 * kInset, 44, palette::kPanel, palette::kAccentAlt);
   translated(list, policy.child(0), "UI_CONSENT_POLICY");
   policy.button->onClick = [&gdpr](ViewObject&) { gdpr.onPLClick(); };
   ViewObject& yes = button(card, "onYesClickBtn", "I agree", kInset, 474, kCardW - 2 * kInset, 70,
@@ -73,17 +77,21 @@ std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& se
 
   gdpr.mainPanel = &card;
   gdpr.mainText = &text;
-  gdpr.yesPanel = &answerPanel(back, list, "yesPanel", palette::kPositive,
-                               "Thank you! The ads you see will suit your interests.", "UI_CONSENT_YES");
-  gdpr.noPanel = &answerPanel(back, list, "noPanel", palette::kInkSoft,
-                              "Understood. The ads you see will not be personalised.", "UI_CONSENT_NO");
+  gdpr.yesPanel =
+      &answerPanel(back, list, "yesPanel", palette::kPositive,
+                   "Thank you! The ads you see will suit your interests.", "UI_CONSENT_YES");
+  gdpr.noPanel =
+      &answerPanel(back, list, "noPanel", palette::kInkSoft,
+                   "Understood. The ads you see will not be personalised.", "UI_CONSENT_NO");
 
   // Leaving works with or without an answer.
-  ViewObject& close = button(back, "onCloseClickBtn", "Close", 150, 840, 240, 68, palette::kAccentAlt);
+  ViewObject& close =
+      button(back, "onCloseClickBtn", "Close", 150, 840, 240, 68, palette::kAccentAlt);
   translated(list, close.child(0), "UI_CONSENT_CLOSE");
   close.button->onClick = [&gdpr](ViewObject&) { gdpr.onCloseClick(); };
 
-  gdpr.languagesController = &registerTranslatedLabels(*scene, services.languagesManager, runtime.log(), list);
+  gdpr.languagesController =
+      &registerTranslatedLabels(*scene, services.languagesManager, runtime.log(), list);
   return scene;
 }
 
@@ -96,10 +104,13 @@ void registerScenes(Runtime& runtime, MainSceneServices& services, SceneHook onS
       return scene;
     };
   };
-  runtime.registerScene(scenes::kLoader, withHook([](Runtime& rt) { return buildLoaderScene(rt); }));
-  runtime.registerScene(scenes::kConsent,
-                        withHook([&services](Runtime& rt) { return buildConsentScene(rt, services); }));
-  runtime.registerScene(scenes::kMain, withHook([&services](Runtime& rt) { return buildMainScene(rt, services); }));
+  runtime.registerScene(scenes::kLoader,
+                        withHook([](Runtime& rt) { return buildLoaderScene(rt); }));
+  runtime.registerScene(scenes::kConsent, withHook([&services](Runtime& rt) {
+                          return buildConsentScene(rt, services);
+                        }));
+  runtime.registerScene(
+      scenes::kMain, withHook([&services](Runtime& rt) { return buildMainScene(rt, services); }));
 }
 
 }  // namespace kv

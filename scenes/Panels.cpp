@@ -2,19 +2,21 @@
 // title and its way back, plus the parts of its content that the game logic of
 // the navigator, the HUD and the recording countdown reach. Subsystems fill the
 // rest of each screen from their own builders.
+#include "scenes/Panels.h"
+
 #include "core/Controller.h"
 #include "core/Denomination.h"
-#include "scenes/MainScene.h"
-#include "scenes/Panels.h"
 #include "onboarding/CreationViews.h"
+#include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 
 namespace kv {
 
 using namespace ui;
 
-ViewObject& navButton(MainSceneBuild& b, ViewObject& parent, const std::string& target, const std::string& key,
-                      const std::string& caption, float x, float y, float w, float h, Color color) {
+ViewObject& navButton(MainSceneBuild& b, ViewObject& parent, const std::string& target,
+                      const std::string& key, const std::string& caption, float x, float y, float w,
+                      float h, Color color) {
   ViewObject& btn = button(parent, target + "Btn", caption, x, y, w, h, color);
   if (btn.childCount() > 0) b.translate(btn.child(0), key);
   btn.button->onClick = [&c = b.controller, target](ViewObject&) { c.ButtonsCall(target); };
@@ -22,12 +24,14 @@ ViewObject& navButton(MainSceneBuild& b, ViewObject& parent, const std::string& 
 }
 
 ViewObject& screen(MainSceneBuild& b, const std::string& name, const std::string& titleKey,
-                   const std::string& title, const std::string& exitTarget, const std::string& exitKey) {
+                   const std::string& title, const std::string& exitTarget,
+                   const std::string& exitKey) {
   ViewObject& s = screenPanel(b.canvas, name, palette::kBackground);
   s.tag = kScreenTag;
   s.setActive(false);
   ViewObject& bar = panel(s, "TitleBar", 0, 96, 540, 72, palette::kPanel);
-  b.translate(label(bar, "Title", title, 20, 0, 500, 72, 32, palette::kInk), titleKey).text->bold = true;
+  b.translate(label(bar, "Title", title, 20, 0, 500, 72, 32, palette::kInk), titleKey).text->bold =
+      true;
   if (!exitTarget.empty()) {
     navButton(b, s, exitTarget, exitKey, "Back", 150, 872, 240, 68, palette::kPanelDark);
   }
@@ -64,26 +68,36 @@ void buildDesktopApps(MainSceneBuild& b) {
     const App& a = apps[i];
     const float x = static_cast<float>(i % 3) * 165;
     const float y = static_cast<float>(i / 3) * 160;
-    ViewObject& btn = button(grid, std::string(a.target) + "Btn", "", x, y, 150, 110, Color::rgb(a.color));
+    ViewObject& btn =
+        button(grid, std::string(a.target) + "Btn", "", x, y, 150, 110, Color::rgb(a.color));
     btn.image->sprite = a.sprite;
-    btn.button->onClick = [&c = b.controller, target = std::string(a.target)](ViewObject&) { c.ButtonsCall(target); };
-    b.translate(label(grid, std::string(a.target) + "Label", a.caption, x - 5, y + 112, 160, 36, 20), a.key);
+    btn.button->onClick = [&c = b.controller, target = std::string(a.target)](ViewObject&) {
+      c.ButtonsCall(target);
+    };
+    b.translate(
+        label(grid, std::string(a.target) + "Label", a.caption, x - 5, y + 112, 160, 36, 20),
+        a.key);
   }
 }
 
 void buildVideoScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
-  ViewObject& video = screen(b, "VideoPanel", "UI_VIDEO_TITLE", "New video", "ExitCreateVideo", "UI_VIDEO_BACK");
-  navButton(b, video, "LibraryGames", "UI_VIDEO_CHOOSEGAME", "Choose game", 30, 190, 230, 64, palette::kAccentAlt);
-  navButton(b, video, "AdPick", "UI_VIDEO_CHOOSEAD", "Choose advertiser", 280, 190, 230, 64, palette::kAccentAlt);
+  ViewObject& video =
+      screen(b, "VideoPanel", "UI_VIDEO_TITLE", "New video", "ExitCreateVideo", "UI_VIDEO_BACK");
+  navButton(b, video, "LibraryGames", "UI_VIDEO_CHOOSEGAME", "Choose game", 30, 190, 230, 64,
+            palette::kAccentAlt);
+  navButton(b, video, "AdPick", "UI_VIDEO_CHOOSEAD", "Choose advertiser", 280, 190, 230, 64,
+            palette::kAccentAlt);
   c.VideoPanel = &video;
 
-  c.LibraryPanel = &screen(b, "LibraryPanel", "UI_LIBRARY_TITLE", "Game library", "ExitLibrary", "UI_LIBRARY_BACK");
-  c.ADPanel = &screen(b, "ADPanel", "UI_ADVERTISERS_TITLE", "Advertisers", "ADPickExit", "UI_ADVERTISERS_BACK");
+  c.LibraryPanel = &screen(b, "LibraryPanel", "UI_LIBRARY_TITLE", "Game library", "ExitLibrary",
+                           "UI_LIBRARY_BACK");
+  c.ADPanel = &screen(b, "ADPanel", "UI_ADVERTISERS_TITLE", "Advertisers", "ADPickExit",
+                      "UI_ADVERTISERS_BACK");
 
   // The recording panel: its parts by index, as the countdown and the results use them.
-  ViewObject& rec = screen(b, "RecordingPanelOBJ", "UI_RECORDING_TITLE", "Recording", "ExitRecordingPanel",
-                           "UI_RECORDING_BACK");
+  ViewObject& rec = screen(b, "RecordingPanelOBJ", "UI_RECORDING_TITLE", "Recording",
+                           "ExitRecordingPanel", "UI_RECORDING_BACK");
   c.recordingPanel.assign(9, nullptr);
   c.recordingPanel[0] = &panel(rec, "Frame", 40, 184, 460, 320, palette::kPanel, 24);
   label(rec, "VideoTitle", "", 56, 194, 428, 44, 26, palette::kInk).text->bold = true;
@@ -94,31 +108,33 @@ void buildVideoScreens(MainSceneBuild& b) {
   c.recordingPanel[1] = &gamePic;
   ViewObject& inProduction = node(rec, "InProduction", 40, 520, 460, 200);
   c.recordingPanel[2] = &inProduction;
-  ViewObject& results = navButton(b, rec, "ResultsVideo", "UI_RECORDING_RESULTS", "Results", 120, 740, 300, 90,
-                                  palette::kPositive);
+  ViewObject& results = navButton(b, rec, "ResultsVideo", "UI_RECORDING_RESULTS", "Results", 120,
+                                  740, 300, 90, palette::kPositive);
   results.setActive(false);
   c.recordingPanel[3] = &results;
   for (std::size_t i = 4; i <= 5; ++i) {
     // A track behind each bar, so an empty bar still reads as one.
     panel(inProduction, i == 4 ? "RecordTrack" : "RenderTrack", 0, i == 4 ? 90.0F : 140.0F, 460, 30,
           Color::rgb(0xDDE2EC), 15);
-    ViewObject& bar = panel(inProduction, i == 4 ? "RecordBar" : "RenderBar", 0, i == 4 ? 90.0F : 140.0F, 460, 30,
-                            i == 4 ? palette::kAccent : palette::kAccentAlt, 15);
+    ViewObject& bar =
+        panel(inProduction, i == 4 ? "RecordBar" : "RenderBar", 0, i == 4 ? 90.0F : 140.0F, 460, 30,
+              i == 4 ? palette::kAccent : palette::kAccentAlt, 15);
     bar.image->filled = true;
     bar.image->fillAmount = 0;
     bar.animation = AnimationPlayer{};
     bar.animation->defaultClip = "fillamount_up";
     c.recordingPanel[i] = &bar;
   }
-  ViewObject& skip = button(rec, "SkipTimeBtn", "Skip with an ad", 90, 740, 360, 70, palette::kGold);
+  ViewObject& skip =
+      button(rec, "SkipTimeBtn", "Skip with an ad", 90, 740, 360, 70, palette::kGold);
   b.translate(skip.child(0), "UI_RECORDING_SKIP");
   skip.button->onClick = [&c](ViewObject&) { c.SkipTime(); };
   skip.setActive(false);
   c.recordingPanel[6] = &skip;
   c.recordingPanel[7] = &label(rec, "GameName", "", 40, 436, 460, 50, 24, palette::kInkSoft);
   // The finished look: what happened and where to see how it did.
-  b.translate(label(rec, "ReadyNote", "Your video is out. Open the results to see how it is doing.", 60, 540, 420,
-                    170, 26, palette::kInk),
+  b.translate(label(rec, "ReadyNote", "Your video is out. Open the results to see how it is doing.",
+                    60, 540, 420, 170, 26, palette::kInk),
               "UI_RECORDING_READYNOTE")
       .setActive(false);
   c.recordingPanel[8] = &label(inProduction, "Phase", "", 0, 0, 460, 40, 26, palette::kInk);
@@ -126,40 +142,45 @@ void buildVideoScreens(MainSceneBuild& b) {
   b.scene.add<Denomination>(timeLeft, c);
   c.RecordingPanelOBJ = &rec;
 
-  c.CommentsPanel = &screen(b, "CommentsPanel", "UI_RESULTS_TITLE", "Video results", "ExitResultsPanel",
-                            "UI_RESULTS_CLOSE");
-  c.PanelTop3Vids = &screen(b, "PanelTop3Vids", "UI_TOP_TITLE", "Top videos", "ExitTop3Videos", "UI_TOP_BACK");
-  c.SkillsPanel = &screen(b, "SkillsPanel", "UI_SKILLS_TITLE", "Skills", "ExitSkills", "UI_SKILLS_BACK");
+  c.CommentsPanel = &screen(b, "CommentsPanel", "UI_RESULTS_TITLE", "Video results",
+                            "ExitResultsPanel", "UI_RESULTS_CLOSE");
+  c.PanelTop3Vids =
+      &screen(b, "PanelTop3Vids", "UI_TOP_TITLE", "Top videos", "ExitTop3Videos", "UI_TOP_BACK");
+  c.SkillsPanel =
+      &screen(b, "SkillsPanel", "UI_SKILLS_TITLE", "Skills", "ExitSkills", "UI_SKILLS_BACK");
 }
 
 void buildShopScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
   // Its two shop cards come with the shops' own screens.
-  c.PanelSelectShop = &screen(b, "PanelSelectShop", "UI_SELECTSHOP_TITLE", "Shops", "ExitPanelSelectShop",
-                              "UI_SELECTSHOP_BACK");
+  c.PanelSelectShop = &screen(b, "PanelSelectShop", "UI_SELECTSHOP_TITLE", "Shops",
+                              "ExitPanelSelectShop", "UI_SELECTSHOP_BACK");
   c.PanelShop = &screen(b, "PanelShop", "UI_SHOP_TITLE", "Components", "ExitShop", "UI_SHOP_BACK");
-  c.PanelShopGames = &screen(b, "PanelShopGames", "UI_GAMESHOP_TITLE", "Games shop", "ExitGamesShop",
-                             "UI_GAMESHOP_BACK");
-  c.PanelCarShop = &screen(b, "PanelCarShop", "UI_CARS_TITLE", "Car dealer", "ExitCarShop", "UI_CARS_BACK");
-  c.ClothesPanelShop = &screen(b, "ClothesPanelShop", "UI_CLOTHES_TITLE", "Clothes", "ExitClothesShop",
-                               "UI_CLOTHES_BACK");
-  c.PartnersPanel = &screen(b, "PartnersPanel", "UI_PARTNERS_TITLE", "Partner programs", "ExitPartners",
-                            "UI_PARTNERS_BACK");
-  c.InfoChannelPanel = &screen(b, "InfoChannelPanel", "UI_INFO_TITLE", "Channel info", "ExitChannelInfo",
-                               "UI_INFO_BACK");
-  c.PanelNewsPaper =
-      &screen(b, "PanelNewsPaper", "UI_NEWS_TITLE", "Creator Herald", "ExitNewsPaper", "UI_NEWS_BACK");
+  c.PanelShopGames = &screen(b, "PanelShopGames", "UI_GAMESHOP_TITLE", "Games shop",
+                             "ExitGamesShop", "UI_GAMESHOP_BACK");
+  c.PanelCarShop =
+      &screen(b, "PanelCarShop", "UI_CARS_TITLE", "Car dealer", "ExitCarShop", "UI_CARS_BACK");
+  c.ClothesPanelShop = &screen(b, "ClothesPanelShop", "UI_CLOTHES_TITLE", "Clothes",
+                               "ExitClothesShop", "UI_CLOTHES_BACK");
+  c.PartnersPanel = &screen(b, "PartnersPanel", "UI_PARTNERS_TITLE", "Partner programs",
+                            "ExitPartners", "UI_PARTNERS_BACK");
+  c.InfoChannelPanel = &screen(b, "InfoChannelPanel", "UI_INFO_TITLE", "Channel info",
+                               "ExitChannelInfo", "UI_INFO_BACK");
+  c.PanelNewsPaper = &screen(b, "PanelNewsPaper", "UI_NEWS_TITLE", "Creator Herald",
+                             "ExitNewsPaper", "UI_NEWS_BACK");
 }
 
 void buildMilestones(MainSceneBuild& b) {
   Controller& c = b.controller;
-  ViewObject& kv = screen(b, "KVBtnsPanel", "UI_MILESTONES_TITLE", "Channel milestones", "ExitKVButtons",
-                          "UI_MILESTONES_BACK");
-  b.translate(label(kv, "Hint", "Plaques for follower records", 20, 180, 500, 40, 22, palette::kInkSoft),
-              "UI_MILESTONES_HINT");
+  ViewObject& kv = screen(b, "KVBtnsPanel", "UI_MILESTONES_TITLE", "Channel milestones",
+                          "ExitKVButtons", "UI_MILESTONES_BACK");
+  b.translate(
+      label(kv, "Hint", "Plaques for follower records", 20, 180, 500, 40, 22, palette::kInkSoft),
+      "UI_MILESTONES_HINT");
   static const char* keys[] = {"UI_MILESTONES_100K", "UI_MILESTONES_500K", "UI_MILESTONES_1M",
                                "UI_MILESTONES_10M",  "UI_MILESTONES_50M",  "UI_MILESTONES_100M"};
-  static const char* sprites[] = {"plaque_100k", "plaque_500k", "plaque_1m", "plaque_10m", "plaque_50m", "plaque_100m"};
+  static const char* sprites[] = {"plaque_100k", "plaque_500k", "plaque_1m",
+                                  "plaque_10m",  "plaque_50m",  "plaque_100m"};
   for (std::size_t i = 0; i < 6; ++i) {
     const float x = 30 + static_cast<float>(i % 2) * 250;
     const float y = 240 + static_cast<float>(i / 2) * 200;
@@ -168,13 +189,16 @@ void buildMilestones(MainSceneBuild& b) {
     ViewObject& slot = panel(kv, "Slot" + std::to_string(i), x, y, 230, 180, palette::kPanel, 20);
     ViewObject& preview = picture(slot, "Preview", sprites[i], 50, 10, 130, 104);
     preview.image->color = Color{0.55F, 0.58F, 0.66F, 0.35F};
-    b.translate(label(slot, "Locked", "Not yet earned", 0, 146, 230, 28, 17, palette::kInkSoft), "UI_MILESTONES_LOCKED");
-    b.translate(label(slot, "Threshold", "", 0, 116, 230, 32, 21, palette::kInk), keys[i]).text->bold = true;
+    b.translate(label(slot, "Locked", "Not yet earned", 0, 146, 230, 28, 17, palette::kInkSoft),
+                "UI_MILESTONES_LOCKED");
+    b.translate(label(slot, "Threshold", "", 0, 116, 230, 32, 21, palette::kInk), keys[i])
+        .text->bold = true;
     ViewObject& plaque = picture(slot, "Plaque" + std::to_string(i), sprites[i], 50, 10, 130, 104);
     plaque.setActive(false);
     // Over the "not yet" line once earned.
     ViewObject& earned = panel(plaque, "EarnedBand", -40, 134, 210, 32, palette::kPanel, 0);
-    b.translate(label(earned, "Earned", "Earned", 0, 0, 210, 32, 17, palette::kPositive), "UI_MILESTONES_EARNED")
+    b.translate(label(earned, "Earned", "Earned", 0, 0, 210, 32, 17, palette::kPositive),
+                "UI_MILESTONES_EARNED")
         .text->bold = true;
     c.KVBTNSOBJS.push_back(&plaque);
   }
@@ -183,9 +207,11 @@ void buildMilestones(MainSceneBuild& b) {
 
 void buildJobAndStreamScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
-  c.JobsSelect = &screen(b, "JobsSelect", "UI_JOBS_TITLE", "Side jobs", "JobsSelectExit", "UI_JOBS_BACK");
+  c.JobsSelect =
+      &screen(b, "JobsSelect", "UI_JOBS_TITLE", "Side jobs", "JobsSelectExit", "UI_JOBS_BACK");
   c.JobWorkArea = &screen(b, "JobWorkArea", "UI_JOBS_TITLE", "Side jobs", "JobExit", "UI_JOB_BACK");
-  c.StreamPan = &screen(b, "StreamPan", "UI_STREAM_TITLE", "Live stream", "ExitStreamPanel", "UI_STREAM_BACK");
+  c.StreamPan = &screen(b, "StreamPan", "UI_STREAM_TITLE", "Live stream", "ExitStreamPanel",
+                        "UI_STREAM_BACK");
 }
 
 // One entry of the creation menu: a large card that opens its form, with a
@@ -213,14 +239,16 @@ struct EntryTexts {
   const char* doneCaption;
 };
 
-CreationEntry creationEntry(MainSceneBuild& b, ViewObject& menu, const EntryTexts& t, float y, Color color) {
+CreationEntry creationEntry(MainSceneBuild& b, ViewObject& menu, const EntryTexts& t, float y,
+                            Color color) {
   ViewObject& btn = navButton(b, menu, t.target, t.key, t.caption, 20, y, 500, 200, color);
   btn.image->cornerRadius = 28;
   ViewObject& text = btn.child(0);
   place(text, 200, 30, 284, 52);
   text.text->size = 30;
   text.text->halign = HAlign::Left;
-  b.translate(label(btn, "Hint", t.hint, 200, 86, 284, 84, 21, palette::kInkOnDark, HAlign::Left), t.hintKey);
+  b.translate(label(btn, "Hint", t.hint, 200, 86, 284, 84, 21, palette::kInkOnDark, HAlign::Left),
+              t.hintKey);
   ViewObject& plate = panel(btn, "Plate", 20, 20, 160, 160, palette::kPanel, 24);
   ViewObject& mark = picture(plate, t.markName, t.sprite, 20, 20, 120, 120);
 
@@ -228,7 +256,9 @@ CreationEntry creationEntry(MainSceneBuild& b, ViewObject& menu, const EntryText
   ViewObject& donePlate = panel(done, "Plate", 20, 20, 160, 160, palette::kBackground, 24);
   ViewObject& donePicture = picture(donePlate, "Picture", "", 12, 12, 136, 136);
   picture(done, "Check", "icon_check", 200, 34, 44, 44);
-  b.translate(label(done, "Text", t.doneCaption, 254, 28, 230, 56, 24, palette::kPositive, HAlign::Left), t.doneKey)
+  b.translate(
+       label(done, "Text", t.doneCaption, 254, 28, 230, 56, 24, palette::kPositive, HAlign::Left),
+       t.doneKey)
       .text->bold = true;
   ViewObject& name = label(done, "Name", "", 200, 96, 284, 70, 28, palette::kInk, HAlign::Left);
   name.text->bold = true;
@@ -240,27 +270,30 @@ void buildCreationMenu(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& menu = screenPanel(b.canvas, "ChannelAndCharacterMenuCreating", palette::kBackground);
   menu.setActive(false);
-  b.translate(label(menu, "Title", "Getting started", 20, 118, 500, 56, 34), "UI_CREATE_TITLE").text->bold = true;
-  b.translate(label(menu, "Hint", "Set up your channel and your character, then start.", 20, 176, 500, 56, 20,
-                    palette::kInkSoft),
+  b.translate(label(menu, "Title", "Getting started", 20, 118, 500, 56, 34), "UI_CREATE_TITLE")
+      .text->bold = true;
+  b.translate(label(menu, "Hint", "Set up your channel and your character, then start.", 20, 176,
+                    500, 56, 20, palette::kInkSoft),
               "UI_CREATE_HINT");
-  const CreationEntry channel = creationEntry(
-      b, menu,
-      {"GoToCreateChannel", "UI_CREATE_CHANNEL", "Create channel", "UI_CREATE_CHANNEL_ASKS",
-       "An icon and a name for your channel", "ChannelMark", "icon_channel", "ChannelDone", "UI_CREATE_CHANNEL_DONE",
-       "Channel created"},
-      244, palette::kAccentAlt);
+  const CreationEntry channel =
+      creationEntry(b, menu,
+                    {"GoToCreateChannel", "UI_CREATE_CHANNEL", "Create channel",
+                     "UI_CREATE_CHANNEL_ASKS", "An icon and a name for your channel", "ChannelMark",
+                     "icon_channel", "ChannelDone", "UI_CREATE_CHANNEL_DONE", "Channel created"},
+                    244, palette::kAccentAlt);
   const CreationEntry character = creationEntry(
       b, menu,
       {"GoToCreateCharacter", "UI_CREATE_CHARACTER", "Create character", "UI_CREATE_CHARACTER_ASKS",
        "Who you are, your look and your name", "CharacterMark", "icon_character", "CharacterDone",
        "UI_CREATE_CHARACTER_DONE", "Character created"},
       464, palette::kAccent);
-  ViewObject& resume = button(menu, "ResumeGameBtn", "Continue", 70, 690, 400, 110, palette::kPositive);
+  ViewObject& resume =
+      button(menu, "ResumeGameBtn", "Continue", 70, 690, 400, 110, palette::kPositive);
   b.translate(resume.child(0), "UI_CREATE_CONTINUE");
   resume.button->onClick = [&c](ViewObject&) { c.ButtonsCall("ResumeGame"); };
   resume.setActive(false);
-  c.ChannelAndCharacterMenuCreatingOBJ = {character.button, character.mark, channel.button, channel.mark, &resume};
+  c.ChannelAndCharacterMenuCreatingOBJ = {character.button, character.mark, channel.button,
+                                          channel.mark, &resume};
   // A finished entry stays on the menu, marked done, where its button was, with what was made.
   CreationMenuView& view = b.scene.add<CreationMenuView>(menu, c);
   view.channelDone = channel.done;
@@ -270,12 +303,14 @@ void buildCreationMenu(MainSceneBuild& b) {
   view.characterPicture = character.donePicture;
   view.characterName = character.doneName;
   // The language can be changed before anything is created in it.
-  ViewObject& language = button(menu, "CreationLanguageBtn", "Language", 150, 860, 240, 64, palette::kPanelDark);
+  ViewObject& language =
+      button(menu, "CreationLanguageBtn", "Language", 150, 860, 240, 64, palette::kPanelDark);
   b.translate(language.child(0), "UI_CREATE_LANGUAGE");
   language.button->onClick = [&c](ViewObject&) { c.CallSelectLanguage(); };
   c.ChannelAndCharacterMenuCreating = &menu;
   c.ChannelCreating = &screen(b, "ChannelCreating", "UI_CHANNEL_TITLE", "Your channel", "", "");
-  c.CharacterCreating = &screen(b, "CharacterCreating", "UI_CHARACTER_TITLE", "Your character", "", "");
+  c.CharacterCreating =
+      &screen(b, "CharacterCreating", "UI_CHARACTER_TITLE", "Your character", "", "");
 }
 
 void buildPopup(MainSceneBuild& b) {
@@ -312,6 +347,8 @@ void buildScreens(MainSceneBuild& b) {
   buildCreationMenu(b);
 }
 
-void buildPopupLayer(MainSceneBuild& b) { buildPopup(b); }
+void buildPopupLayer(MainSceneBuild& b) {
+  buildPopup(b);
+}
 
 }  // namespace kv

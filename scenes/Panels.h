@@ -14,10 +14,12 @@ inline constexpr float kBarSpeed = 6;
 // A full-screen screen panel (hidden) with a title bar and, unless `exitTarget`
 // is empty, a back button named `exitTarget` + "Btn" that calls the navigator.
 ViewObject& screen(MainSceneBuild& b, const std::string& name, const std::string& titleKey,
-                   const std::string& title, const std::string& exitTarget, const std::string& exitKey);
+                   const std::string& title, const std::string& exitTarget,
+                   const std::string& exitKey);
 
 // A button named `target` + "Btn" whose click calls the navigator with `target`.
-ViewObject& navButton(MainSceneBuild& b, ViewObject& parent, const std::string& target, const std::string& key,
-                      const std::string& caption, float x, float y, float w, float h, Color color);
+ViewObject& navButton(MainSceneBuild& b, ViewObject& parent, const std::string& target,
+                      const std::string& key, const std::string& caption, float x, float y, float w,
+                      float h, Color color);
 
 }  // namespace kv

@@ -17,11 +17,14 @@ void buildRoom(MainSceneBuild& b) {
   picture(room, "Window", "room_window", 60, 170, 200, 220);
   picture(room, "Shelf", "room_shelf", 320, 250, 180, 130);
   picture(room, "Desk", "room_desk", 40, 640, 460, 200);
-  ViewObject& computer = button(room, "MonitorPanelBtn", "", 150, 470, 240, 180, Color::rgb(0x3D7BFF));
+  ViewObject& computer =
+      button(room, "MonitorPanelBtn", "", 150, 470, 240, 180, Color::rgb(0x3D7BFF));
   computer.image->sprite = "room_computer";
   // The caption sits inside the button, so tapping the words works too.
-  ViewObject& pill = panel(computer, "CaptionPill", 30, 118, 180, 40, Color::rgb(0x232A3D, 0.85F), 20);
-  b.translate(label(pill, "Caption", "Computer", 0, 0, 180, 40, 22, palette::kInkOnDark), "UI_ROOM_COMPUTER");
+  ViewObject& pill =
+      panel(computer, "CaptionPill", 30, 118, 180, 40, Color::rgb(0x232A3D, 0.85F), 20);
+  b.translate(label(pill, "Caption", "Computer", 0, 0, 180, 40, 22, palette::kInkOnDark),
+              "UI_ROOM_COMPUTER");
   computer.button->onClick = [&c = b.controller](ViewObject&) { c.ButtonsCall("MonitorPanel"); };
   b.controller.MainRoom = &room;
 }
@@ -30,8 +33,10 @@ void buildDesktop(MainSceneBuild& b) {
   ViewObject& desk = screenPanel(b.canvas, "MonitorPanel", palette::kBackground);
   desk.setActive(false);
   ViewObject& bar = panel(desk, "TitleBar", 0, 96, 540, 72, palette::kPanel);
-  b.translate(label(bar, "Title", "Desktop", 20, 0, 500, 72, 32, palette::kInk), "UI_DESKTOP_TITLE").text->bold = true;
-  ViewObject& exit = button(desk, "ExitMonitorPanelBtn", "Back to room", 140, 860, 260, 64, palette::kPanelDark);
+  b.translate(label(bar, "Title", "Desktop", 20, 0, 500, 72, 32, palette::kInk), "UI_DESKTOP_TITLE")
+      .text->bold = true;
+  ViewObject& exit =
+      button(desk, "ExitMonitorPanelBtn", "Back to room", 140, 860, 260, 64, palette::kPanelDark);
   b.translate(exit.child(0), "UI_DESKTOP_EXIT");
   exit.button->onClick = [&c = b.controller](ViewObject&) { c.ButtonsCall("ExitMonitorPanel"); };
   b.controller.MonitorPanel = &desk;
@@ -52,7 +57,8 @@ void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
   chip.image->cornerRadius = 16;
   chip.button->onClick = [&c](ViewObject&) { c.ButtonsCall("RecordingChip"); };
   panel(chip, "Dot", 12, 21, 14, 14, palette::kAccent, 7);
-  ViewObject& phase = label(chip, "Phase", "", 32, 6, 96, 22, 15, palette::kInkOnDark, HAlign::Left);
+  ViewObject& phase =
+      label(chip, "Phase", "", 32, 6, 96, 22, 15, palette::kInkOnDark, HAlign::Left);
   ViewObject& time = label(chip, "Time", "", 32, 26, 96, 26, 19, palette::kInkOnDark, HAlign::Left);
   time.text->bold = true;
   chip.setActive(false);
@@ -74,12 +80,16 @@ void buildHud(MainSceneBuild& b) {
   ViewObject& money = richLabel(hud, "MoneyIcon", "<sprite=0>", 16, 24, 48, 48, 30, palette::kGold);
   (void)money;
   // The counters show nothing until their first tick fills them from the store.
-  ViewObject& moneyLabel = label(hud, "Money", "", 64, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
+  ViewObject& moneyLabel =
+      label(hud, "Money", "", 64, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
   picture(hud, "FollowersIcon", "icon_followers", 210, 28, 40, 40);
-  ViewObject& followers = label(hud, "Followers", "", 256, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
+  ViewObject& followers =
+      label(hud, "Followers", "", 256, 24, 140, 48, 28, palette::kInkOnDark, HAlign::Left);
   picture(hud, "LevelIcon", "icon_level", 410, 28, 40, 40);
-  ViewObject& level = label(hud, "LVLText", "", 456, 24, 70, 48, 28, palette::kInkOnDark, HAlign::Left);
-  for (ViewObject* counter : {&moneyLabel, &followers, &level}) b.scene.add<Denomination>(*counter, b.controller);
+  ViewObject& level =
+      label(hud, "LVLText", "", 456, 24, 70, 48, 28, palette::kInkOnDark, HAlign::Left);
+  for (ViewObject* counter : {&moneyLabel, &followers, &level})
+    b.scene.add<Denomination>(*counter, b.controller);
   // The channel's experience towards the next level, under the level.
   panel(hud, "EXPTrack", 410, 76, 116, 8, Color{1, 1, 1, 0.18F}, 4);
   ViewObject& exp = panel(hud, "EXPBar", 410, 76, 116, 8, palette::kGold, 4);

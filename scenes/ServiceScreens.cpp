@@ -25,7 +25,8 @@ ViewObject& animated(ViewObject& o) {
 
 // Small lights along the inside edge of an offer, like a fairground sign: `count`
 // of them, evenly spaced around a w×h rectangle.
-void addBulbs(ViewObject& offer, std::vector<ViewObject*>& parts, std::size_t count, float w, float h, Color color) {
+void addBulbs(ViewObject& offer, std::vector<ViewObject*>& parts, std::size_t count, float w,
+              float h, Color color) {
   const float inset = 14;
   const float size = 10;
   const float pw = w - 2 * inset;
@@ -44,46 +45,50 @@ void addBulbs(ViewObject& offer, std::vector<ViewObject*>& parts, std::size_t co
     } else {
       x = 0, y = ph - (d - pw);
     }
-    ViewObject& bulb = panel(offer, "Bulb" + std::to_string(i), inset + x - size / 2, inset + y - size / 2, size, size,
-                             color, size / 2);
+    ViewObject& bulb = panel(offer, "Bulb" + std::to_string(i), inset + x - size / 2,
+                             inset + y - size / 2, size, size, color, size / 2);
     parts.push_back(&animated(bulb));
   }
 }
 
 // One offer of the reward panel: the button named as its reward, its picture,
 // caption and watch pill, its bulbs, and last its amount label.
-void buildOffer(MainSceneBuild& b, ViewObject& card, const std::string& reward, const std::string& captionKey,
-                const std::string& caption, const std::string& icon, float y, unsigned color, std::size_t bulbs,
-                std::vector<ViewObject*>& parts) {
+void buildOffer(MainSceneBuild& b, ViewObject& card, const std::string& reward,
+                const std::string& captionKey, const std::string& caption, const std::string& icon,
+                float y, unsigned color, std::size_t bulbs, std::vector<ViewObject*>& parts) {
   Controller& c = b.controller;
   ViewObject& offer = button(card, reward, "", 30, y, 420, 230, Color::rgb(color));
   offer.image->cornerRadius = 28;  // round enough for the bulbs to sit inside the corners
   offer.button->onClick = [&c](ViewObject& pressed) { c.DonateTypeSet(pressed); };
   parts.push_back(&animated(offer));
   parts.push_back(&animated(picture(offer, "Icon", icon, 28, 40, 120, 120)));
-  parts.push_back(&animated(b.translate(label(offer, "Caption", caption, 160, 26, 240, 62, 22, palette::kInkOnDark,
-                                              HAlign::Left),
-                                        captionKey)));
+  parts.push_back(&animated(b.translate(
+      label(offer, "Caption", caption, 160, 26, 240, 62, 22, palette::kInkOnDark, HAlign::Left),
+      captionKey)));
   ViewObject& pill = panel(offer, "Watch", 160, 150, 236, 56, palette::kPanelDark, 28);
   parts.push_back(&animated(pill));
-  ViewObject& watch = b.translate(label(pill, "Text", "Watch", 0, 0, 236, 56, 24, palette::kInkOnDark), "UI_REWARDS_WATCH");
+  ViewObject& watch = b.translate(
+      label(pill, "Text", "Watch", 0, 0, 236, 56, 24, palette::kInkOnDark), "UI_REWARDS_WATCH");
   watch.text->bold = true;
   parts.push_back(&animated(watch));
   addBulbs(offer, parts, bulbs, 420, 230, Color::rgb(0xFFF4C2));
-  ViewObject& amount = label(offer, "Amount", "", 160, 92, 240, 56, 40, palette::kInkOnDark, HAlign::Left);
+  ViewObject& amount =
+      label(offer, "Amount", "", 160, 92, 240, 56, 40, palette::kInkOnDark, HAlign::Left);
   amount.text->bold = true;
   parts.push_back(&animated(amount));
 }
 
 }  // namespace
 
-void buildGamesServiceButtons(MainSceneBuild& b, ViewObject& card, float x, float y, float w, float h) {
+void buildGamesServiceButtons(MainSceneBuild& b, ViewObject& card, float x, float y, float w,
+                              float h) {
   Controller& c = b.controller;
-  ViewObject& ach = button(card, "AchievementsBtn", "Achievements", x, y, w, h, palette::kGold, palette::kInk);
+  ViewObject& ach =
+      button(card, "AchievementsBtn", "Achievements", x, y, w, h, palette::kGold, palette::kInk);
   b.translate(ach.child(0), "UI_SETTINGS_ACHIEVEMENTS");
   ach.button->onClick = [&c](ViewObject&) { c.SocialBtns("Achievements"); };
-  ViewObject& board =
-      button(card, "LeaderboardBtn", "Leaderboard", x + w + 12, y, w, h, palette::kPositive, palette::kInkOnDark);
+  ViewObject& board = button(card, "LeaderboardBtn", "Leaderboard", x + w + 12, y, w, h,
+                             palette::kPositive, palette::kInkOnDark);
   b.translate(board.child(0), "UI_SETTINGS_LEADERBOARD");
   board.button->onClick = [&c](ViewObject&) { c.SocialBtns("Leaderboard"); };
   for (ViewObject* o : {&ach, &board}) {
@@ -110,16 +115,19 @@ void buildRewardPanel(MainSceneBuild& b) {
   parts.clear();
   ViewObject& card = animated(panel(donate, "Card", 30, 120, 480, 780, palette::kPanel, 28));
   parts.push_back(&card);
-  ViewObject& title = b.translate(label(card, "Title", "Rewards", 0, 22, 480, 52, 34), "UI_REWARDS_TITLE");
+  ViewObject& title =
+      b.translate(label(card, "Title", "Rewards", 0, 22, 480, 52, 34), "UI_REWARDS_TITLE");
   title.text->bold = true;
   parts.push_back(&animated(title));
-  parts.push_back(&animated(
-      b.translate(label(card, "Hint", "Watch an ad, get a reward", 20, 76, 440, 40, 22, palette::kInkSoft),
-                  "UI_REWARDS_HINT")));
-  // Parts 3 to 38 belong to the money offer (its amount last, at 38), 39 to 76 to the followers offer.
-  buildOffer(b, card, "Money", "UI_REWARDS_MONEY", "Coins for an ad", "icon_money", 134, 0xF59E0B, 30, parts);
-  buildOffer(b, card, "Followers", "UI_REWARDS_FOLLOWERS", "Followers for an ad", "icon_followers", 390, 0xEC4899,
-             32, parts);
+  parts.push_back(&animated(b.translate(
+      label(card, "Hint", "Watch an ad, get a reward", 20, 76, 440, 40, 22, palette::kInkSoft),
+      "UI_REWARDS_HINT")));
+  // Parts 3 to 38 belong to the money offer (its amount last, at 38), 39 to 76 to the followers
+  // offer.
+  buildOffer(b, card, "Money", "UI_REWARDS_MONEY", "Coins for an ad", "icon_money", 134, 0xF59E0B,
+             30, parts);
+  buildOffer(b, card, "Followers", "UI_REWARDS_FOLLOWERS", "Followers for an ad", "icon_followers",
+             390, 0xEC4899, 32, parts);
   ViewObject& exit = button(card, "ExitDonateBtn", "Close", 120, 650, 240, 68, palette::kPanelDark);
   b.translate(exit.child(0), "UI_REWARDS_CLOSE");
   exit.button->onClick = [&c](ViewObject&) { c.InteractDonate("ExitDonate"); };
@@ -132,7 +140,8 @@ namespace {
 // The card of the ad on screen, drawn from what the house network reports each frame.
 class HouseAdCard final : public Behaviour {
  public:
-  HouseAdCard(ViewObject& layer, HouseAds& ads, const LanguagesManager& lang) : Behaviour(layer), ads_(ads), lang_(lang) {}
+  HouseAdCard(ViewObject& layer, HouseAds& ads, const LanguagesManager& lang)
+      : Behaviour(layer), ads_(ads), lang_(lang) {}
 
   void update(float /*dt*/) override {
     const auto on = ads_.onScreen();
@@ -146,14 +155,18 @@ class HouseAdCard final : public Behaviour {
     }
     slogan->text->text = lang_.text(std::string(textkeys::kAdSlogan) + std::to_string(n));
     badge->text->text = lang_.text(std::string(textkeys::kAdBadge));
-    const double total = rewarded ? ads_.timings().rewardedSeconds : ads_.timings().interstitialSeconds;
-    progress->image->fillAmount = total > 0 ? static_cast<float>(1.0 - on->secondsLeft / total) : 1.0F;
+    const double total =
+        rewarded ? ads_.timings().rewardedSeconds : ads_.timings().interstitialSeconds;
+    progress->image->fillAmount =
+        total > 0 ? static_cast<float>(1.0 - on->secondsLeft / total) : 1.0F;
     const std::string seconds = std::to_string(static_cast<int>(std::ceil(on->secondsLeft)));
     if (on->secondsLeft > 0) {
       status->text->text =
-          lang_.text(std::string(rewarded ? textkeys::kAdRewardIn : textkeys::kAdCloseIn)) + " " + seconds + " " + lang_.text(std::string(textkeys::kSec));
+          lang_.text(std::string(rewarded ? textkeys::kAdRewardIn : textkeys::kAdCloseIn)) + " " +
+          seconds + " " + lang_.text(std::string(textkeys::kSec));
     } else {
-      status->text->text = lang_.text(std::string(rewarded ? textkeys::kAdEarned : textkeys::kAdThanks));
+      status->text->text =
+          lang_.text(std::string(rewarded ? textkeys::kAdEarned : textkeys::kAdThanks));
     }
     close->setActive(on->canClose);
     noReward->setActive(rewarded && on->secondsLeft > 0);
@@ -194,8 +207,9 @@ void buildAdCard(MainSceneBuild& b, HouseAds& ads) {
   view.advertiser->text->bold = true;
   view.slogan = &label(click, "Slogan", "", 10, 400, 440, 110, 26, Color::rgb(0xC9CED9));
   ViewObject& more = panel(click, "More", 110, 540, 240, 64, palette::kAccent, 32);
-  b.translate(label(more, "Text", "Learn more", 0, 0, 240, 64, 24, palette::kInkOnDark), "UI_AD_MORE").text->bold =
-      true;
+  b.translate(label(more, "Text", "Learn more", 0, 0, 240, 64, 24, palette::kInkOnDark),
+              "UI_AD_MORE")
+      .text->bold = true;
   panel(card, "Track", 40, 860, 460, 14, Color::rgb(0x2A3150), 7);
   ViewObject& bar = panel(card, "Progress", 40, 860, 460, 14, palette::kGold, 7);
   bar.image->filled = true;
@@ -205,9 +219,9 @@ void buildAdCard(MainSceneBuild& b, HouseAds& ads) {
   close.image->sprite = "icon_close";
   close.button->onClick = [&ads](ViewObject&) { ads.close(); };
   view.close = &close;
-  view.noReward = &b.translate(
-      label(card, "NoReward", "Close now and get no reward", 150, 28, 290, 52, 18, Color::rgb(0xC9CED9), HAlign::Right),
-      "UI_AD_NOREWARD");
+  view.noReward = &b.translate(label(card, "NoReward", "Close now and get no reward", 150, 28, 290,
+                                     52, 18, Color::rgb(0xC9CED9), HAlign::Right),
+                               "UI_AD_NOREWARD");
 }
 
 // The games service's screens and toast, drawn from its state each frame.
@@ -263,11 +277,14 @@ class GamesServiceView final : public Behaviour {
       AchievementRow& r = rows[i];
       r.icon->image->sprite = on ? "icon_trophy" : "icon_lock";
       r.name->text->text = lang_.text(std::string(textkeys::kAchievementName) + std::to_string(n));
-      r.description->text->text = lang_.text(std::string(textkeys::kAchievementDescription) + std::to_string(n));
-      r.status->text->text = on ? lang_.text(std::string(textkeys::kAchievementEarned)) + "\n" + *on : lang_.text(std::string(textkeys::kAchievementLocked));
+      r.description->text->text =
+          lang_.text(std::string(textkeys::kAchievementDescription) + std::to_string(n));
+      r.status->text->text = on ? lang_.text(std::string(textkeys::kAchievementEarned)) + "\n" + *on
+                                : lang_.text(std::string(textkeys::kAchievementLocked));
       r.status->text->color = on ? palette::kPositive : palette::kInkSoft;
     }
-    achievementsProgress->text->text = lang_.text(std::string(textkeys::kAchievementProgress)) + " " + std::to_string(earned) + " / " +
+    achievementsProgress->text->text = lang_.text(std::string(textkeys::kAchievementProgress)) +
+                                       " " + std::to_string(earned) + " / " +
                                        std::to_string(rows.size());
     for (ViewObject* note : offlineNotes) note->setActive(!games_.signedIn());
   }
@@ -277,7 +294,8 @@ class GamesServiceView final : public Behaviour {
     for (std::size_t k = 0; k < boards.size() && k < ids.size(); ++k) {
       const auto history = games_.history(ids[k]);
       BoardCard& card = boards[k];
-      card.best->text->text = history.empty() ? lang_.text(std::string(textkeys::kBoardEmpty)) : std::to_string(history.back().score);
+      card.best->text->text = history.empty() ? lang_.text(std::string(textkeys::kBoardEmpty))
+                                              : std::to_string(history.back().score);
       for (std::size_t i = 0; i < card.history.size(); ++i) {
         ViewObject* row = card.history[i];
         const bool has = i < history.size();
@@ -299,7 +317,8 @@ class GamesServiceView final : public Behaviour {
       const auto& ids = games_.achievements();
       std::size_t n = 0;
       while (n < ids.size() && ids[n] != unlock.achievement) ++n;
-      toastName->text->text = lang_.text(std::string(textkeys::kAchievementName) + std::to_string(n));
+      toastName->text->text =
+          lang_.text(std::string(textkeys::kAchievementName) + std::to_string(n));
       toastLeft_ = kToastSeconds;
     }
     if (toastLeft_ > 0) toastLeft_ -= dt;
@@ -315,16 +334,19 @@ class GamesServiceView final : public Behaviour {
   float toastLeft_ = 0;
 };
 
-ViewObject& serviceScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view, const std::string& name,
-                          const std::string& panelKey, const std::string& title, const std::string& closeName,
+ViewObject& serviceScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view,
+                          const std::string& name, const std::string& panelKey,
+                          const std::string& title, const std::string& closeName,
                           LocalGamesService& games) {
   ViewObject& s = panel(layer, name, 0, 96, 540, 864, palette::kBackground);
   s.blocksInput = true;
   s.setActive(false);
   ViewObject& bar = panel(s, "TitleBar", 0, 0, 540, 72, palette::kPanel);
-  b.translate(label(bar, "Title", title, 20, 0, 500, 72, 32), panelKey + "_TITLE").text->bold = true;
+  b.translate(label(bar, "Title", title, 20, 0, 500, 72, 32), panelKey + "_TITLE").text->bold =
+      true;
   ViewObject& note = panel(s, "Offline", 20, 80, 500, 56, Color::rgb(0xFCE1DF), 14);
-  b.translate(label(note, "Text", "Not signed in: results are sent later", 10, 0, 480, 56, 18, palette::kNegative),
+  b.translate(label(note, "Text", "Not signed in: results are sent later", 10, 0, 480, 56, 18,
+                    palette::kNegative),
               panelKey + "_OFFLINE");
   note.setActive(false);
   view.offlineNotes.push_back(&note);
@@ -334,31 +356,36 @@ ViewObject& serviceScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView
   return s;
 }
 
-void buildAchievementsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view, LocalGamesService& games) {
-  ViewObject& s = serviceScreen(b, layer, view, "AchievementsScreen", "UI_ACHIEVEMENTS", "Achievements",
-                                "CloseAchievementsBtn", games);
+void buildAchievementsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view,
+                             LocalGamesService& games) {
+  ViewObject& s = serviceScreen(b, layer, view, "AchievementsScreen", "UI_ACHIEVEMENTS",
+                                "Achievements", "CloseAchievementsBtn", games);
   view.achievementsScreen = &s;
   view.achievementsProgress = &label(s, "Progress", "", 20, 80, 500, 56, 22, palette::kInkSoft);
   const std::size_t count = games.achievements().empty() ? 0 : games.achievements().size() - 1;
   const float rowHeight = 46;
   for (std::size_t i = 0; i < count; ++i) {
     const float y = 140 + static_cast<float>(i) * (rowHeight + 2);
-    ViewObject& row = panel(s, "Achievement" + std::to_string(i + 1), 12, y, 516, rowHeight, palette::kPanel, 10);
+    ViewObject& row =
+        panel(s, "Achievement" + std::to_string(i + 1), 12, y, 516, rowHeight, palette::kPanel, 10);
     GamesServiceView::AchievementRow r;
     r.icon = &picture(row, "Icon", "icon_lock", 8, 5, 36, 36);
     r.name = &label(row, "Name", "", 52, 1, 330, 24, 18, palette::kInk, HAlign::Left);
     r.name->text->bold = true;
-    r.description = &label(row, "Description", "", 52, 23, 330, 21, 15, palette::kInkSoft, HAlign::Left);
+    r.description =
+        &label(row, "Description", "", 52, 23, 330, 21, 15, palette::kInkSoft, HAlign::Left);
     r.status = &label(row, "Status", "", 386, 1, 124, 44, 15, palette::kInkSoft, HAlign::Right);
     view.rows.push_back(r);
   }
 }
 
-void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view, LocalGamesService& games) {
-  ViewObject& s = serviceScreen(b, layer, view, "LeaderboardsScreen", "UI_LEADERBOARDS", "Leaderboards",
-                                "CloseLeaderboardsBtn", games);
+void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view,
+                             LocalGamesService& games) {
+  ViewObject& s = serviceScreen(b, layer, view, "LeaderboardsScreen", "UI_LEADERBOARDS",
+                                "Leaderboards", "CloseLeaderboardsBtn", games);
   view.leaderboardsScreen = &s;
-  view.hint = &b.translate(label(s, "Hint", "Your best results on this computer", 20, 80, 500, 56, 20, palette::kInkSoft),
+  view.hint = &b.translate(label(s, "Hint", "Your best results on this computer", 20, 80, 500, 56,
+                                 20, palette::kInkSoft),
                            "UI_LEADERBOARDS_HINT");
   struct Board {
     const char* name;
@@ -367,25 +394,31 @@ void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
     const char* icon;
     bool tinted;
   };
-  static const Board boards[] = {{"LevelBoard", "UI_LEADERBOARDS_LEVEL", "Channel level", "icon_level", false},
-                                 {"FollowersBoard", "UI_LEADERBOARDS_FOLLOWERS", "Followers", "icon_followers", true}};
+  static const Board boards[] = {
+      {"LevelBoard", "UI_LEADERBOARDS_LEVEL", "Channel level", "icon_level", false},
+      {"FollowersBoard", "UI_LEADERBOARDS_FOLLOWERS", "Followers", "icon_followers", true}};
   for (std::size_t k = 0; k < std::size(boards); ++k) {
     const Board& d = boards[k];
-    ViewObject& card = panel(s, d.name, 20, 144 + static_cast<float>(k) * 316, 500, 300, palette::kPanel, 20);
+    ViewObject& card =
+        panel(s, d.name, 20, 144 + static_cast<float>(k) * 316, 500, 300, palette::kPanel, 20);
     ViewObject& icon = picture(card, "Icon", d.icon, 20, 18, 48, 48);
     if (d.tinted) icon.image->color = palette::kAccentAlt;  // a white picture, on a white card
-    b.translate(label(card, "Title", d.caption, 80, 18, 250, 48, 26, palette::kInk, HAlign::Left), d.key).text->bold =
-        true;
-    b.translate(label(card, "BestCaption", "Best", 330, 10, 150, 26, 16, palette::kInkSoft, HAlign::Right),
-                "UI_LEADERBOARDS_BEST");
+    b.translate(label(card, "Title", d.caption, 80, 18, 250, 48, 26, palette::kInk, HAlign::Left),
+                d.key)
+        .text->bold = true;
+    b.translate(
+        label(card, "BestCaption", "Best", 330, 10, 150, 26, 16, palette::kInkSoft, HAlign::Right),
+        "UI_LEADERBOARDS_BEST");
     GamesServiceView::BoardCard bc;
     bc.best = &label(card, "Best", "", 250, 34, 230, 40, 30, palette::kAccent, HAlign::Right);
     bc.best->text->bold = true;
-    b.translate(label(card, "HistoryCaption", "Your records", 20, 84, 460, 30, 18, palette::kInkSoft, HAlign::Left),
+    b.translate(label(card, "HistoryCaption", "Your records", 20, 84, 460, 30, 18,
+                      palette::kInkSoft, HAlign::Left),
                 "UI_LEADERBOARDS_HISTORY");
     for (std::size_t i = 0; i < 5; ++i) {
-      ViewObject& row = panel(card, "Record" + std::to_string(i), 20, 118 + static_cast<float>(i) * 34, 460, 30,
-                              i == 0 ? Color::rgb(0xFFF4D6) : palette::kSlot, 8);
+      ViewObject& row =
+          panel(card, "Record" + std::to_string(i), 20, 118 + static_cast<float>(i) * 34, 460, 30,
+                i == 0 ? Color::rgb(0xFFF4D6) : palette::kSlot, 8);
       label(row, "Score", "", 12, 0, 250, 30, 18, palette::kInk, HAlign::Left);
       label(row, "Date", "", 262, 0, 186, 30, 16, palette::kInkSoft, HAlign::Right);
       row.setActive(false);
@@ -397,12 +430,15 @@ void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
 }
 
 void buildToast(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view) {
-  ViewObject& toast = panel(layer, "AchievementToast", 40, 108, 460, 84, Color::rgb(0x232A3D, 0.96F), 20);
+  ViewObject& toast =
+      panel(layer, "AchievementToast", 40, 108, 460, 84, Color::rgb(0x232A3D, 0.96F), 20);
   toast.setActive(false);
   picture(toast, "Icon", "icon_trophy", 14, 12, 60, 60);
-  b.translate(label(toast, "Caption", "Achievement unlocked", 86, 10, 360, 28, 18, palette::kGold, HAlign::Left),
+  b.translate(label(toast, "Caption", "Achievement unlocked", 86, 10, 360, 28, 18, palette::kGold,
+                    HAlign::Left),
               "UI_ACHIEVEMENTS_UNLOCKED");
-  view.toastName = &label(toast, "Name", "", 86, 38, 360, 36, 22, palette::kInkOnDark, HAlign::Left);
+  view.toastName =
+      &label(toast, "Name", "", 86, 38, 360, 36, 22, palette::kInkOnDark, HAlign::Left);
   view.toastName->text->bold = true;
   view.toast = &toast;
 }
@@ -412,7 +448,8 @@ void buildToast(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view) {
 void buildServiceLayers(MainSceneBuild& b) {
   if (LocalGamesService* games = b.services.localGames) {
     ViewObject& layer = b.canvas.addChild("GamesServiceLayer");
-    GamesServiceView& view = b.scene.add<GamesServiceView>(layer, *games, b.services.languagesManager);
+    GamesServiceView& view =
+        b.scene.add<GamesServiceView>(layer, *games, b.services.languagesManager);
     buildAchievementsScreen(b, layer, view, *games);
     buildLeaderboardsScreen(b, layer, view, *games);
     buildToast(b, layer, view);

@@ -34,8 +34,8 @@ struct PanelBuild {
     parts[index] = &fades(o);
   }
   // A button whose image and caption both fade.
-  ViewObject& button(const std::string& name, const std::string& caption, const std::string& key, float x,
-                     float y, float w, float h, Color color, Color ink) {
+  ViewObject& button(const std::string& name, const std::string& caption, const std::string& key,
+                     float x, float y, float w, float h, Color color, Color ink) {
     ViewObject& btn = ui::button(card, name, caption, x, y, w, h, color, ink);
     b.translate(btn.child(0), key);
     parts.push_back(&fades(btn.child(0)));
@@ -56,8 +56,10 @@ struct PanelBuild {
     parts.push_back(&fades(pill));
     return pill;
   }
-  ViewObject& link(const std::string& type, const std::string& caption, const std::string& key, float x, float y) {
-    ViewObject& btn = button(type + "Btn", caption, key, x, y, kHalf, 60, palette::kSlot, palette::kInk);
+  ViewObject& link(const std::string& type, const std::string& caption, const std::string& key,
+                   float x, float y) {
+    ViewObject& btn =
+        button(type + "Btn", caption, key, x, y, kHalf, 60, palette::kSlot, palette::kInk);
     btn.child(0).text->size = 22;
     btn.button->onClick = [&c = b.controller, type](ViewObject&) { c.Links(type); };
     return btn;
@@ -67,14 +69,17 @@ struct PanelBuild {
 // The controls that open the panel: they go through the purchase handler, which knows them by name.
 void openers(MainSceneBuild& b) {
   Controller& c = b.controller;
-  auto bind = [&c](ViewObject& o) { o.button->onClick = [&c](ViewObject& pressed) { c.BuyBTN(pressed); }; };
+  auto bind = [&c](ViewObject& o) {
+    o.button->onClick = [&c](ViewObject& pressed) { c.BuyBTN(pressed); };
+  };
   if (c.MonitorPanel != nullptr) {
     if (ViewObject* apps = c.MonitorPanel->childNamed("Apps")) {
       // The last place of the desktop's grid of apps (three to a row).
       ViewObject& app = button(*apps, "Settings", "", 330, 480, 150, 110, Color::rgb(0x475569));
       app.image->sprite = "app_settings";
       bind(app);
-      b.translate(label(*apps, "SettingsLabel", "Settings", 325, 592, 160, 36, 20), "UI_DESKTOP_SETTINGS");
+      b.translate(label(*apps, "SettingsLabel", "Settings", 325, 592, 160, 36, 20),
+                  "UI_DESKTOP_SETTINGS");
     }
   }
   if (c.MainRoom != nullptr) {
@@ -108,22 +113,24 @@ void buildSettingsPanel(MainSceneBuild& b) {
   p.parts.push_back(&fades(panel(card, "Accent", kCardW / 2 - 40, 92, 80, 6, palette::kAccent, 3)));
 
   float y = 116;
-  ViewObject& sound = p.toggle("SoundSwitch", "Sound", "icon_sound", "Sound", "UI_SETTINGS_SOUND", kInset, y);
-  ViewObject& music =
-      p.toggle("MusicSwitch", "Music", "icon_music", "Music", "UI_SETTINGS_MUSIC", kInset + kHalf + 12, y);
+  ViewObject& sound =
+      p.toggle("SoundSwitch", "Sound", "icon_sound", "Sound", "UI_SETTINGS_SOUND", kInset, y);
+  ViewObject& music = p.toggle("MusicSwitch", "Music", "icon_music", "Music", "UI_SETTINGS_MUSIC",
+                               kInset + kHalf + 12, y);
   p.put(1, *sound.childNamed("Icon"));
   p.put(10, sound.child(0));
   p.put(2, *music.childNamed("Icon"));
   p.put(11, music.child(0));
   y += 128 + 24;
 
-  ViewObject& language = p.button("CallSelectLanguageBtn", "Language", "UI_SETTINGS_LANGUAGE", kInset, y, kInner,
-                                  64, palette::kAccentAlt, palette::kInkOnDark);
+  ViewObject& language = p.button("CallSelectLanguageBtn", "Language", "UI_SETTINGS_LANGUAGE",
+                                  kInset, y, kInner, 64, palette::kAccentAlt, palette::kInkOnDark);
   language.button->onClick = [&c](ViewObject&) { c.CallSelectLanguage(); };
   p.put(4, language);
   y += 64 + 24;
 
-  ViewObject& heading = label(card, "LinksTitle", "Links", kInset, y, kInner, 32, 22, palette::kInkSoft, HAlign::Left);
+  ViewObject& heading = label(card, "LinksTitle", "Links", kInset, y, kInner, 32, 22,
+                              palette::kInkSoft, HAlign::Left);
   b.translate(heading, "UI_SETTINGS_LINKS");
   p.parts.push_back(&fades(heading));
   y += 40;
@@ -135,21 +142,23 @@ void buildSettingsPanel(MainSceneBuild& b) {
   y += 60 + 24;
 
   // The channel as one file, to carry to another machine.
-  ViewObject& saveHeading =
-      label(card, "SaveTitle", "Your channel", kInset, y, kInner, 32, 22, palette::kInkSoft, HAlign::Left);
+  ViewObject& saveHeading = label(card, "SaveTitle", "Your channel", kInset, y, kInner, 32, 22,
+                                  palette::kInkSoft, HAlign::Left);
   b.translate(saveHeading, "UI_SETTINGS_SAVE");
   p.parts.push_back(&fades(saveHeading));
   y += 40;
-  ViewObject& exportBtn = p.button("ExportSaveBtn", "Export save", "UI_SETTINGS_EXPORT", kInset, y, kHalf, 60,
-                                   palette::kSlot, palette::kInk);
+  ViewObject& exportBtn = p.button("ExportSaveBtn", "Export save", "UI_SETTINGS_EXPORT", kInset, y,
+                                   kHalf, 60, palette::kSlot, palette::kInk);
   exportBtn.child(0).text->size = 22;
   exportBtn.button->onClick = [&c](ViewObject&) { c.ExportSave(); };
-  ViewObject& importBtn = p.button("ImportSaveBtn", "Import save", "UI_SETTINGS_IMPORT", kInset + kHalf + 12, y,
-                                   kHalf, 60, palette::kSlot, palette::kInk);
+  ViewObject& importBtn =
+      p.button("ImportSaveBtn", "Import save", "UI_SETTINGS_IMPORT", kInset + kHalf + 12, y, kHalf,
+               60, palette::kSlot, palette::kInk);
   importBtn.child(0).text->size = 22;
   importBtn.button->onClick = [&c](ViewObject&) { c.ImportSave(); };
   y += 68;
-  c.SaveStatus = &label(card, "SaveStatus", "", kInset, y, kInner, 52, 16, palette::kInkSoft, HAlign::Left);
+  c.SaveStatus =
+      &label(card, "SaveStatus", "", kInset, y, kInner, 52, 16, palette::kInkSoft, HAlign::Left);
   p.parts.push_back(&fades(*c.SaveStatus));
   y += 52 + 20;
   // Element 9 stays empty: the recording panel hides it when a finished video is
@@ -158,8 +167,8 @@ void buildSettingsPanel(MainSceneBuild& b) {
   buildGamesServiceButtons(b, card, kInset, y, kHalf, 60);
   y += 60 + 28;
 
-  ViewObject& close = p.button("ExitBTN", "Close", "UI_SETTINGS_CLOSE", (kCardW - 240) / 2, y, 240, 64,
-                               palette::kPanelDark, palette::kInkOnDark);
+  ViewObject& close = p.button("ExitBTN", "Close", "UI_SETTINGS_CLOSE", (kCardW - 240) / 2, y, 240,
+                               64, palette::kPanelDark, palette::kInkOnDark);
   close.button->onClick = [&c](ViewObject& pressed) { c.BuyBTN(pressed); };
   p.parts.push_back(&fades(close));
   y += 64 + 28;

@@ -7,8 +7,9 @@
 
 namespace kv {
 
-LanguagesController& registerTranslatedLabels(Scene& scene, LanguagesManager& languages, Log& log,
-                                              const std::vector<std::pair<ViewObject*, std::string>>& labels) {
+LanguagesController& registerTranslatedLabels(
+    Scene& scene, LanguagesManager& languages, Log& log,
+    const std::vector<std::pair<ViewObject*, std::string>>& labels) {
   ViewObject& holder = scene.root().addChild("Translation");
   LanguagesController& front = scene.add<LanguagesController>(holder, languages);
   for (const auto& [label, key] : labels) {
@@ -20,8 +21,8 @@ LanguagesController& registerTranslatedLabels(Scene& scene, LanguagesManager& la
 }
 
 void registerTranslations(MainSceneBuild& b) {
-  b.controller.languagesController =
-      &registerTranslatedLabels(b.scene, b.services.languagesManager, b.runtime.log(), b.translated);
+  b.controller.languagesController = &registerTranslatedLabels(b.scene, b.services.languagesManager,
+                                                               b.runtime.log(), b.translated);
 }
 
 }  // namespace kv

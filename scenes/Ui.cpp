@@ -16,7 +16,9 @@ void placeBottom(ViewObject& obj, float margin, float bottom, float h) {
   obj.rect.offsetMax = {-margin, bottom + h};
 }
 
-void stretch(ViewObject& obj) { obj.rect = RectLayout{}; }
+void stretch(ViewObject& obj) {
+  obj.rect = RectLayout{};
+}
 
 ViewObject& node(ViewObject& parent, const std::string& name, float x, float y, float w, float h) {
   ViewObject& o = parent.addChild(name);
@@ -24,8 +26,8 @@ ViewObject& node(ViewObject& parent, const std::string& name, float x, float y, 
   return o;
 }
 
-ViewObject& panel(ViewObject& parent, const std::string& name, float x, float y, float w, float h, Color color,
-                  float radius) {
+ViewObject& panel(ViewObject& parent, const std::string& name, float x, float y, float w, float h,
+                  Color color, float radius) {
   ViewObject& o = node(parent, name, x, y, w, h);
   o.image = Image{};
   o.image->color = color;
@@ -53,22 +55,22 @@ Label makeLabel(const std::string& text, float size, Color color, HAlign align) 
 }
 }  // namespace
 
-ViewObject& label(ViewObject& parent, const std::string& name, const std::string& text, float x, float y, float w,
-                  float h, float size, Color color, HAlign align) {
+ViewObject& label(ViewObject& parent, const std::string& name, const std::string& text, float x,
+                  float y, float w, float h, float size, Color color, HAlign align) {
   ViewObject& o = node(parent, name, x, y, w, h);
   o.text = makeLabel(text, size, color, align);
   return o;
 }
 
-ViewObject& richLabel(ViewObject& parent, const std::string& name, const std::string& text, float x, float y,
-                      float w, float h, float size, Color color, HAlign align) {
+ViewObject& richLabel(ViewObject& parent, const std::string& name, const std::string& text, float x,
+                      float y, float w, float h, float size, Color color, HAlign align) {
   ViewObject& o = node(parent, name, x, y, w, h);
   o.richText = makeLabel(text, size, color, align);
   return o;
 }
 
-ViewObject& button(ViewObject& parent, const std::string& name, const std::string& caption, float x, float y,
-                   float w, float h, Color color, Color ink) {
+ViewObject& button(ViewObject& parent, const std::string& name, const std::string& caption, float x,
+                   float y, float w, float h, Color color, Color ink) {
   ViewObject& o = panel(parent, name, x, y, w, h, color, h / 4);
   o.button = Button{};
   if (!caption.empty()) {
@@ -80,16 +82,16 @@ ViewObject& button(ViewObject& parent, const std::string& name, const std::strin
   return o;
 }
 
-ViewObject& picture(ViewObject& parent, const std::string& name, const std::string& sprite, float x, float y,
-                    float w, float h) {
+ViewObject& picture(ViewObject& parent, const std::string& name, const std::string& sprite, float x,
+                    float y, float w, float h) {
   ViewObject& o = node(parent, name, x, y, w, h);
   o.image = Image{};
   o.image->sprite = sprite;
   return o;
 }
 
-ViewObject& textInput(ViewObject& parent, const std::string& name, const std::string& placeholder, float x, float y,
-                      float w, float h, int limit) {
+ViewObject& textInput(ViewObject& parent, const std::string& name, const std::string& placeholder,
+                      float x, float y, float w, float h, int limit) {
   ViewObject& o = panel(parent, name, x, y, w, h, palette::kPanel, 12);
   o.input = TextInput{};
   o.input->placeholder = placeholder;

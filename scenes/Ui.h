@@ -16,19 +16,20 @@ inline constexpr Color kPanelDark = Color::rgb(0x232A3D);
 inline constexpr Color kInk = Color::rgb(0x1E2333);
 inline constexpr Color kInkSoft = Color::rgb(0x5C6478);
 inline constexpr Color kInkOnDark = Color::rgb(0xFFFFFF);
-inline constexpr Color kAccent = Color::rgb(0xFF5A5F);      // primary buttons
-inline constexpr Color kAccentAlt = Color::rgb(0x3D7BFF);   // secondary buttons
+inline constexpr Color kAccent = Color::rgb(0xFF5A5F);     // primary buttons
+inline constexpr Color kAccentAlt = Color::rgb(0x3D7BFF);  // secondary buttons
 inline constexpr Color kPositive = Color::rgb(0x2BB673);
 inline constexpr Color kNegative = Color::rgb(0xE5484D);
 inline constexpr Color kGold = Color::rgb(0xF5B83D);
-inline constexpr Color kSlot = Color::rgb(0xF4F6FB);        // library slot, normal
+inline constexpr Color kSlot = Color::rgb(0xF4F6FB);          // library slot, normal
 inline constexpr Color kSlotSelected = Color::rgb(0xFFE9A8);  // library slot, selected
 // Element 4 of the colour table is both the general comment's card and the
 // mark of a picked icon, so it is a warm highlight; element 6 is both a
 // switched-on setting and an unpicked icon, so it is a quiet green.
 inline constexpr Color kCommentGeneral = Color::rgb(0xFFE6A8);
 inline constexpr Color kQuietOn = Color::rgb(0xC4EBD5);
-inline constexpr Color kCommentNegative = Color::rgb(0xFCE1DF);  // soft tints: the text stays the star
+inline constexpr Color kCommentNegative =
+    Color::rgb(0xFCE1DF);  // soft tints: the text stays the star
 inline constexpr Color kCommentPositive = Color::rgb(0xD8F3E4);
 inline constexpr Color kSettingOff = Color::rgb(0xC9CED9);
 inline constexpr Color kSwitchOff = Color::rgb(0x7C8496);  // a muted switch: unlit on a dark pill
@@ -44,20 +45,23 @@ void placeBottom(ViewObject& obj, float margin, float bottom, float h);
 void stretch(ViewObject& obj);
 
 ViewObject& node(ViewObject& parent, const std::string& name, float x, float y, float w, float h);
-ViewObject& panel(ViewObject& parent, const std::string& name, float x, float y, float w, float h, Color color,
-                  float radius = 0);
+ViewObject& panel(ViewObject& parent, const std::string& name, float x, float y, float w, float h,
+                  Color color, float radius = 0);
 // A full-screen panel that blocks input to what lies below it.
 ViewObject& screenPanel(ViewObject& parent, const std::string& name, Color color);
-ViewObject& label(ViewObject& parent, const std::string& name, const std::string& text, float x, float y, float w,
-                  float h, float size = 26, Color color = palette::kInk, HAlign align = HAlign::Center);
-ViewObject& richLabel(ViewObject& parent, const std::string& name, const std::string& text, float x, float y,
-                      float w, float h, float size = 26, Color color = palette::kInk, HAlign align = HAlign::Center);
+ViewObject& label(ViewObject& parent, const std::string& name, const std::string& text, float x,
+                  float y, float w, float h, float size = 26, Color color = palette::kInk,
+                  HAlign align = HAlign::Center);
+ViewObject& richLabel(ViewObject& parent, const std::string& name, const std::string& text, float x,
+                      float y, float w, float h, float size = 26, Color color = palette::kInk,
+                      HAlign align = HAlign::Center);
 // A button with a caption child named "Text".
-ViewObject& button(ViewObject& parent, const std::string& name, const std::string& caption, float x, float y,
-                   float w, float h, Color color = palette::kAccent, Color ink = palette::kInkOnDark);
-ViewObject& picture(ViewObject& parent, const std::string& name, const std::string& sprite, float x, float y,
-                    float w, float h);
-ViewObject& textInput(ViewObject& parent, const std::string& name, const std::string& placeholder, float x, float y,
-                      float w, float h, int limit = 0);
+ViewObject& button(ViewObject& parent, const std::string& name, const std::string& caption, float x,
+                   float y, float w, float h, Color color = palette::kAccent,
+                   Color ink = palette::kInkOnDark);
+ViewObject& picture(ViewObject& parent, const std::string& name, const std::string& sprite, float x,
+                    float y, float w, float h);
+ViewObject& textInput(ViewObject& parent, const std::string& name, const std::string& placeholder,
+                      float x, float y, float w, float h, int limit = 0);
 
 }  // namespace kv::ui

@@ -74,7 +74,9 @@ class NoAdvertising final : public Advertising {
  public:
   void initialize(const std::string& appKey, AdKinds kinds, bool consent) override;
   void setRewardedVideoCallbacks(RewardedVideoListener* listener) override { rewarded_ = listener; }
-  void setInterstitialCallbacks(InterstitialListener* listener) override { interstitial_ = listener; }
+  void setInterstitialCallbacks(InterstitialListener* listener) override {
+    interstitial_ = listener;
+  }
   void setUserAge(int /*age*/) override {}
   void muteVideoAdsWhenCallsMuted(bool /*on*/) override {}
   bool isLoaded(AdKind /*kind*/) const override { return false; }

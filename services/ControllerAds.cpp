@@ -10,7 +10,9 @@ namespace kv {
 
 namespace {
 
-ViewObject* at(const std::vector<ViewObject*>& list, std::size_t i) { return i < list.size() ? list[i] : nullptr; }
+ViewObject* at(const std::vector<ViewObject*>& list, std::size_t i) {
+  return i < list.size() ? list[i] : nullptr;
+}
 
 void setLabel(ViewObject* o, const std::string& text) {
   if (o == nullptr) return;
@@ -18,7 +20,8 @@ void setLabel(ViewObject* o, const std::string& text) {
   if (o->richText) o->richText->text = text;
 }
 
-constexpr std::array<std::string_view, 3> kRequestableByOthers{"ResetTimeJob", "X2Money", "StreamDelay"};
+constexpr std::array<std::string_view, 3> kRequestableByOthers{"ResetTimeJob", "X2Money",
+                                                               "StreamDelay"};
 
 }  // namespace
 
@@ -63,7 +66,8 @@ void Controller::InteractDonate(const std::string& command) {
     // The parts faded out when the panel last closed; bring them back.
     EnableAnimations(DonatePanelOBJSToAnim, "on");
     setLabel(at(DonatePanelOBJSToAnim, kMoneyRewardLabel), std::to_string(bonusMoneyVid + 100));
-    setLabel(at(DonatePanelOBJSToAnim, kFollowersRewardLabel), std::to_string(bonusFollowersVid + 100));
+    setLabel(at(DonatePanelOBJSToAnim, kFollowersRewardLabel),
+             std::to_string(bonusFollowersVid + 100));
   } else if (command == "ExitDonate") {
     EnableAnimations(DonatePanelOBJSToAnim, "off");
     if (DonatePanel != nullptr) rt_.start(OffObj(*DonatePanel, 0.5F));
@@ -100,18 +104,44 @@ void Controller::onInterstitialShown() {
   rt_.log().info("Interstitial opened");
 }
 
-void Controller::onRewardedVideoLoaded(bool /*precache*/) { rt_.log().info("Video loaded"); }
-void Controller::onRewardedVideoFailedToLoad() { rt_.log().info("Video failed"); }
-void Controller::onRewardedVideoShowFailed() { rt_.log().info("Video show failed"); }
-void Controller::onRewardedVideoShown() { rt_.log().info("Video shown"); }
-void Controller::onRewardedVideoClicked() { rt_.log().info("Video clicked"); }
-void Controller::onRewardedVideoClosed(bool /*finished*/) { rt_.log().info("Video closed"); }
-void Controller::onRewardedVideoExpired() { rt_.log().info("Video expired"); }
-void Controller::onInterstitialLoaded(bool /*precache*/) { rt_.log().info("Interstitial loaded"); }
-void Controller::onInterstitialFailedToLoad() { rt_.log().info("Interstitial failed"); }
-void Controller::onInterstitialShowFailed() { rt_.log().info("Interstitial show failed"); }
-void Controller::onInterstitialClosed() { rt_.log().info("Interstitial closed"); }
-void Controller::onInterstitialClicked() { rt_.log().info("Interstitial clicked"); }
-void Controller::onInterstitialExpired() { rt_.log().info("Interstitial expired"); }
+void Controller::onRewardedVideoLoaded(bool /*precache*/) {
+  rt_.log().info("Video loaded");
+}
+void Controller::onRewardedVideoFailedToLoad() {
+  rt_.log().info("Video failed");
+}
+void Controller::onRewardedVideoShowFailed() {
+  rt_.log().info("Video show failed");
+}
+void Controller::onRewardedVideoShown() {
+  rt_.log().info("Video shown");
+}
+void Controller::onRewardedVideoClicked() {
+  rt_.log().info("Video clicked");
+}
+void Controller::onRewardedVideoClosed(bool /*finished*/) {
+  rt_.log().info("Video closed");
+}
+void Controller::onRewardedVideoExpired() {
+  rt_.log().info("Video expired");
+}
+void Controller::onInterstitialLoaded(bool /*precache*/) {
+  rt_.log().info("Interstitial loaded");
+}
+void Controller::onInterstitialFailedToLoad() {
+  rt_.log().info("Interstitial failed");
+}
+void Controller::onInterstitialShowFailed() {
+  rt_.log().info("Interstitial show failed");
+}
+void Controller::onInterstitialClosed() {
+  rt_.log().info("Interstitial closed");
+}
+void Controller::onInterstitialClicked() {
+  rt_.log().info("Interstitial clicked");
+}
+void Controller::onInterstitialExpired() {
+  rt_.log().info("Interstitial expired");
+}
 
 }  // namespace kv

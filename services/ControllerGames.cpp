@@ -21,7 +21,8 @@ void Controller::CheckLVLForAchievement() {
     const std::string key = "ach" + std::to_string(n);
     if (p.getInt("LVL") < 10 * n || p.getInt(key) == 1) continue;
     p.setInt(key, 1);
-    if (static_cast<std::size_t>(n) < Achievements.size()) GetTheAch(Achievements[static_cast<std::size_t>(n)]);
+    if (static_cast<std::size_t>(n) < Achievements.size())
+      GetTheAch(Achievements[static_cast<std::size_t>(n)]);
   }
 }
 

@@ -10,7 +10,8 @@ bool isValidAppKey(const std::string& key) {
          std::all_of(key.begin(), key.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
 }
 
-void NoAdvertising::initialize(const std::string& /*appKey*/, AdKinds /*kinds*/, bool /*consent*/) {}
+void NoAdvertising::initialize(const std::string& /*appKey*/, AdKinds /*kinds*/, bool /*consent*/) {
+}
 
 void NoAdvertising::show(AdKind kind) {
   ++(kind == AdKind::Interstitial ? failedInterstitial_ : failedRewarded_);
@@ -48,7 +49,9 @@ void HouseAds::startLoading(Slot& s) const {
   s.finished = false;
 }
 
-bool HouseAds::isLoaded(AdKind kind) const { return slot(kind).state == State::Loaded; }
+bool HouseAds::isLoaded(AdKind kind) const {
+  return slot(kind).state == State::Loaded;
+}
 
 void HouseAds::rewardedEvent(std::function<void(RewardedVideoListener&)> call) {
   queue([this, call = std::move(call)] {

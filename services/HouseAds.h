@@ -44,7 +44,9 @@ class HouseAds final : public Advertising {
 
   void initialize(const std::string& appKey, AdKinds kinds, bool consent) override;
   void setRewardedVideoCallbacks(RewardedVideoListener* listener) override { rewarded_ = listener; }
-  void setInterstitialCallbacks(InterstitialListener* listener) override { interstitial_ = listener; }
+  void setInterstitialCallbacks(InterstitialListener* listener) override {
+    interstitial_ = listener;
+  }
   void setUserAge(int age) override { userAge_ = age; }
   void muteVideoAdsWhenCallsMuted(bool on) override { muteWithCalls_ = on; }
   bool isLoaded(AdKind kind) const override;
@@ -54,8 +56,8 @@ class HouseAds final : public Advertising {
   // What is on screen, for the card that draws it.
   struct OnScreen {
     AdKind kind;
-    std::size_t ad;       // index into the advertisers
-    double secondsLeft;   // of the countdown; 0 once it has run out
+    std::size_t ad;      // index into the advertisers
+    double secondsLeft;  // of the countdown; 0 once it has run out
     bool canClose;
   };
   std::optional<OnScreen> onScreen() const;
@@ -75,11 +77,16 @@ class HouseAds final : public Advertising {
   struct Slot {
     State state = State::Idle;
     double clock = 0;  // loading and loaded: seconds in that state; showing: countdown left
-    bool opening = false;  // asked to show: it opens on the next update (and is still loaded until then)
+    bool opening =
+        false;  // asked to show: it opens on the next update (and is still loaded until then)
     bool finished = false;
   };
-  Slot& slot(AdKind kind) { return kind == AdKind::Interstitial ? interstitialSlot_ : rewardedSlot_; }
-  const Slot& slot(AdKind kind) const { return kind == AdKind::Interstitial ? interstitialSlot_ : rewardedSlot_; }
+  Slot& slot(AdKind kind) {
+    return kind == AdKind::Interstitial ? interstitialSlot_ : rewardedSlot_;
+  }
+  const Slot& slot(AdKind kind) const {
+    return kind == AdKind::Interstitial ? interstitialSlot_ : rewardedSlot_;
+  }
   void startLoading(Slot& s) const;
   void advance(AdKind kind, double seconds);
   void open(AdKind kind);

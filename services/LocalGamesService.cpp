@@ -11,10 +11,18 @@ namespace {
 // Record keys: "ach:<id>" = date; "best:<board>" = score; "hist:<board>:n" =
 // number of bests; "hist:<board>:<i>" = "<score> <date>". Scores are text, as
 // they are 64-bit.
-std::string achievementKey(const std::string& id) { return "ach:" + id; }
-std::string bestKey(const std::string& board) { return "best:" + board; }
-std::string historyKey(const std::string& board, int i) { return "hist:" + board + ":" + std::to_string(i); }
-std::string historyCountKey(const std::string& board) { return "hist:" + board + ":n"; }
+std::string achievementKey(const std::string& id) {
+  return "ach:" + id;
+}
+std::string bestKey(const std::string& board) {
+  return "best:" + board;
+}
+std::string historyKey(const std::string& board, int i) {
+  return "hist:" + board + ":" + std::to_string(i);
+}
+std::string historyCountKey(const std::string& board) {
+  return "hist:" + board + ":n";
+}
 
 std::optional<std::int64_t> parseScore(const std::string& s) {
   try {
@@ -103,13 +111,15 @@ std::optional<std::string> LocalGamesService::earnedOn(const std::string& achiev
   return records_.getString(key);
 }
 
-std::optional<LocalGamesService::Score> LocalGamesService::best(const std::string& leaderboard) const {
+std::optional<LocalGamesService::Score> LocalGamesService::best(
+    const std::string& leaderboard) const {
   const auto entries = history(leaderboard);
   if (entries.empty()) return std::nullopt;
   return entries.back();
 }
 
-std::vector<LocalGamesService::Score> LocalGamesService::history(const std::string& leaderboard) const {
+std::vector<LocalGamesService::Score> LocalGamesService::history(
+    const std::string& leaderboard) const {
   std::vector<Score> out;
   const int n = records_.getInt(historyCountKey(leaderboard));
   for (int i = 0; i < n; ++i) {

@@ -4,7 +4,8 @@
 
 namespace kv {
 
-DesktopNotifications::DesktopNotifications(Log& log, ShowReminder show) : log_(log), show_(std::move(show)) {}
+DesktopNotifications::DesktopNotifications(Log& log, ShowReminder show)
+    : log_(log), show_(std::move(show)) {}
 
 void DesktopNotifications::registerChannel(const NotificationChannel& channel) {
   const auto same = [&](const NotificationChannel& c) { return c.id == channel.id; };
@@ -17,12 +18,14 @@ void DesktopNotifications::registerChannel(const NotificationChannel& channel) {
 }
 
 DesktopNotifications::Entry* DesktopNotifications::find(int id) {
-  const auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+  const auto it =
+      std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
   return it == entries_.end() ? nullptr : &*it;
 }
 
 const DesktopNotifications::Entry* DesktopNotifications::find(int id) const {
-  const auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+  const auto it =
+      std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
   return it == entries_.end() ? nullptr : &*it;
 }
 
@@ -34,7 +37,9 @@ NotificationStatus DesktopNotifications::status(int id) const {
 int DesktopNotifications::schedule(const Reminder& reminder, const std::string& channel) {
   const bool known = std::any_of(channels_.begin(), channels_.end(),
                                  [&](const NotificationChannel& c) { return c.id == channel; });
-  if (!known) log_.error("notifications: no channel \"" + channel + "\" is registered; the reminder uses the defaults");
+  if (!known)
+    log_.error("notifications: no channel \"" + channel +
+               "\" is registered; the reminder uses the defaults");
   entries_.push_back({++lastId_, reminder, NotificationStatus::Scheduled});
   return lastId_;
 }

@@ -29,8 +29,9 @@ void NotificationManager::applicationPause(bool paused) {
   if (!paused) return;
   switch (service_.status(id)) {
     case NotificationStatus::Unknown:
-      id = service_.schedule({.title = "Kelvane", .text = reminderText(), .fireTime = service_.now() + kDelaySeconds},
-                             kChannel);
+      id = service_.schedule(
+          {.title = "Kelvane", .text = reminderText(), .fireTime = service_.now() + kDelaySeconds},
+          kChannel);
       break;
     case NotificationStatus::Delivered:
       service_.cancel(id);

@@ -27,7 +27,8 @@ void press(Controller& c, ViewObject* plus, int times) {
 
 }  // namespace
 
-AutoCreateVideo::AutoCreateVideo(ViewObject& object, Controller& controller, SelectTypeVideo& selectTypeVideo)
+AutoCreateVideo::AutoCreateVideo(ViewObject& object, Controller& controller,
+                                 SelectTypeVideo& selectTypeVideo)
     : Behaviour(object), controller(&controller), selectTypeVideo(&selectTypeVideo) {}
 
 void AutoCreateVideo::update(float dt) {
@@ -54,7 +55,8 @@ TimedTask AutoCreateVideo::CreateVideo(float delay, int arg) {
 void AutoCreateVideo::spendPoints() {
   Controller& c = *controller;
   for (int round = 0; round < 2; ++round) {
-    for (ViewObject* plus : {PlusCamera, PlusMontage, PlusVoice, PlusBackground, PlusMusic}) press(c, plus, 1);
+    for (ViewObject* plus : {PlusCamera, PlusMontage, PlusVoice, PlusBackground, PlusMusic})
+      press(c, plus, 1);
   }
   press(c, PlusQuality, 3);
   press(c, PlusHumor, 25);
@@ -109,12 +111,13 @@ AutoCreateVideo& placeAutoCreateVideo(Scene& scene) {
     if (auto* found = dynamic_cast<Controller*>(comp.get())) c = found;
   }
   if (c == nullptr || c->selectTypeVideo == nullptr) {
-    throw std::logic_error("the automatic video loop needs the main scene's controller and video setup");
+    throw std::logic_error(
+        "the automatic video loop needs the main scene's controller and video setup");
   }
   ViewObject& holder = c->object().addChild("AutoCreateVideo");
   auto& a = scene.add<AutoCreateVideo>(holder, *c, *c->selectTypeVideo);
   const auto& quality = c->createVideo.divs_.size() > 3 ? c->createVideo.divs_[3].gameObjects
-                                                         : std::vector<ViewObject*>{};
+                                                        : std::vector<ViewObject*>{};
   auto plus = [&quality](std::size_t i) { return plusOfRow(video::element(quality, i)); };
   a.PlusCamera = plus(0);
   a.PlusMontage = plus(1);

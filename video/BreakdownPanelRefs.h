@@ -28,16 +28,16 @@ struct BreakdownPanelRefs {
   ViewObject* verdict = nullptr;  // one line on top
   ViewObject* terms = nullptr;    // the rows of one number
   std::vector<TermRow> termRows;
-  ViewObject* total = nullptr;     // "= the number shown"
-  ViewObject* note = nullptr;      // a line when there is nothing to list
+  ViewObject* total = nullptr;      // "= the number shown"
+  ViewObject* note = nullptr;       // a line when there is nothing to list
   ViewObject* qualities = nullptr;  // the table of the nine qualities
   std::vector<QualityRow> qualityRows;
-  std::vector<ViewObject*> tabs;  // by measure, then the qualities' tab
-  float barWidth = 0;             // the width of the largest amount's bar
-  float rowHeight = 0;            // of a term row; the total follows the last one shown
-  Color baseColor, gainColor, lossColor;             // the bars: a base, a gain, a loss
+  std::vector<ViewObject*> tabs;          // by measure, then the qualities' tab
+  float barWidth = 0;                     // the width of the largest amount's bar
+  float rowHeight = 0;                    // of a term row; the total follows the last one shown
+  Color baseColor, gainColor, lossColor;  // the bars: a base, a gain, a loss
   Color tabIdle, tabPicked, tabIdleInk, tabPickedInk;  // the tabs and their captions
-  std::string measure = "Views";  // what the panel shows
+  std::string measure = "Views";                       // what the panel shows
 };
 
 }  // namespace kv

@@ -13,7 +13,8 @@ void Controller::ChannelExperience() {
   if (p.getFloat("EXP") >= p.getFloat("EXPMAX")) {
     // The requirement grows first, and the new one is taken off: after a level
     // the experience can be below 0. One level at most per video.
-    const float grown = p.getFloat("EXPMAX") + p.getFloat("EXPMAX") / static_cast<float>(drawInt(*this, 20, 34));
+    const float grown =
+        p.getFloat("EXPMAX") + p.getFloat("EXPMAX") / static_cast<float>(drawInt(*this, 20, 34));
     p.setFloat("EXPMAX", grown);
     p.setFloat("EXP", p.getFloat("EXP") - grown);
     p.setInt("LVL", p.getInt("LVL") + 1);
@@ -25,7 +26,8 @@ void Controller::ChannelExperience() {
 void Controller::NewLVLSkill(int type) {
   PrefStore& p = prefs();
   const std::string k = std::to_string(type);
-  p.setFloat("SkillEXP" + k, p.getFloat("SkillEXP" + k) + static_cast<float>(drawInt(*this, 10, 29)));
+  p.setFloat("SkillEXP" + k,
+             p.getFloat("SkillEXP" + k) + static_cast<float>(drawInt(*this, 10, 29)));
   const float need = p.getFloat("SkillNeedEXP" + k);
   if (p.getFloat("SkillEXP" + k) >= need) {
     p.setFloat("SkillEXP" + k, p.getFloat("SkillEXP" + k) - need);
@@ -48,11 +50,13 @@ void Controller::RefreshSkillRows() {
     ViewObject& levelPart = row->child(5);
     ViewObject& needPart = row->child(6);
     if (needPart.childCount() > 0) {
-      setText(&needPart.child(0), formatGeneral(static_cast<float>(roundHalfEven(need - exp))) + "xp");
+      setText(&needPart.child(0),
+              formatGeneral(static_cast<float>(roundHalfEven(need - exp))) + "xp");
     }
     if (levelPart.childCount() > 1) {
       setText(&levelPart.child(0), std::to_string(p.getInt("SkillLVL" + k)));
-      if (levelPart.child(1).image) levelPart.child(1).image->fillAmount = need != 0 ? exp / need : 0;
+      if (levelPart.child(1).image)
+        levelPart.child(1).image->fillAmount = need != 0 ? exp / need : 0;
     }
   }
 }

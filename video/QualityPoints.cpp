@@ -24,10 +24,14 @@ struct Row {
 
 Row rowNamed(Controller& c, const std::string& name) {
   const std::pair<const char*, Row> rows[] = {
-      {"Camera", {&c.cameraPoints, false}},   {"Montage", {&c.montagePoints, false}},
-      {"Voice", {&c.voicePoints, false}},     {"Quality", {&c.qualityPoints, false}},
-      {"Background", {&c.BackgroundPoints, false}}, {"Music", {&c.MusicPoints, false}},
-      {"Humor", {&c.HumorPoints, true}},      {"Creativity", {&c.CreativityPoints, true}},
+      {"Camera", {&c.cameraPoints, false}},
+      {"Montage", {&c.montagePoints, false}},
+      {"Voice", {&c.voicePoints, false}},
+      {"Quality", {&c.qualityPoints, false}},
+      {"Background", {&c.BackgroundPoints, false}},
+      {"Music", {&c.MusicPoints, false}},
+      {"Humor", {&c.HumorPoints, true}},
+      {"Creativity", {&c.CreativityPoints, true}},
       {"Lamp", {&c.LampPoints, true}},
   };
   for (const auto& [rowName, row] : rows) {
@@ -72,7 +76,8 @@ void Controller::QualityPointsDistribution(ViewObject& pressed) {
       // One more unit only while the money covers it whole: the promotion is
       // taken from the money when recording starts, and must never leave it below 0.
       const float money = prefs().getFloat("Money");
-      if (money >= static_cast<float>(sponsoredToVideo) + 1.0F && sponsoredToVideo < kMaxSponsorship) {
+      if (money >= static_cast<float>(sponsoredToVideo) + 1.0F &&
+          sponsoredToVideo < kMaxSponsorship) {
         ++sponsoredToVideo;
       } else {
         Notification(5);
@@ -88,10 +93,12 @@ void Controller::RefreshPointLabels() {
   setText(group(*this, 2, 3), std::to_string(pointsSkill) + " <sprite=0>");
   setText(group(*this, 3, 6), std::to_string(pointsQuality) + " <sprite=0>");
   const std::array<int, 3> skill = {HumorPoints, CreativityPoints, LampPoints};
-  for (std::size_t i = 0; i < skill.size(); ++i) setText(group(*this, 2, i), std::to_string(skill[i]));
-  const std::array<int, 6> quality = {cameraPoints, montagePoints, voicePoints, qualityPoints, BackgroundPoints,
-                                      MusicPoints};
-  for (std::size_t i = 0; i < quality.size(); ++i) setText(group(*this, 3, i), std::to_string(quality[i]));
+  for (std::size_t i = 0; i < skill.size(); ++i)
+    setText(group(*this, 2, i), std::to_string(skill[i]));
+  const std::array<int, 6> quality = {cameraPoints,  montagePoints,    voicePoints,
+                                      qualityPoints, BackgroundPoints, MusicPoints};
+  for (std::size_t i = 0; i < quality.size(); ++i)
+    setText(group(*this, 3, i), std::to_string(quality[i]));
   setText(group(*this, 5, 0), std::to_string(sponsoredToVideo));
 }
 

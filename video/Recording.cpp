@@ -46,14 +46,17 @@ void Controller::CreateVideoBTN() {
   recording -= 2 * (p.getInt("Shop00") + p.getInt("Shop02") + p.getInt("Shop03"));
   p.setFloat("TimeRecording", static_cast<float>(recording));
   setShown(VideoPanel, false);
-  if (ViewObject* picture = element(recordingPanel, 1)) rt_.start(EnableComponentAnimation(*picture, 0.2F));
+  if (ViewObject* picture = element(recordingPanel, 1))
+    rt_.start(EnableComponentAnimation(*picture, 0.2F));
   RecordingPanel("OffResults");
   PlaySound(0);
   if (p.getInt("educationStep") == 29) ShowStep(29);
 }
 
 void Controller::RecordingPanel(const std::string& type) {
-  auto animation = [](ViewObject* o) { return o != nullptr && o->animation ? &*o->animation : nullptr; };
+  auto animation = [](ViewObject* o) {
+    return o != nullptr && o->animation ? &*o->animation : nullptr;
+  };
   ViewObject* renderBar = element(recordingPanel, 5);
   ViewObject* recordBar = element(recordingPanel, 4);
   if (type == "OffResults") {
@@ -91,7 +94,8 @@ void Controller::ReopenRecording() {
   }
   RecordingPanel("OffResults");
   setShown(RecordingPanelOBJ, true);
-  if (ViewObject* picture = element(recordingPanel, 1)) rt_.start(EnableComponentAnimation(*picture, 0.2F));
+  if (ViewObject* picture = element(recordingPanel, 1))
+    rt_.start(EnableComponentAnimation(*picture, 0.2F));
   setText(element(recordingPanel, 7), gameName(*this, selectedGame));
   setSprite(element(recordingPanel, 1), gamePicture(*this, selectedGame));
   const int phase = p.getInt("VideoRecording");

@@ -14,7 +14,9 @@ void setText(ViewObject* o, const std::string& text) {
   if (o != nullptr && o->text && o->text->text != text) o->text->text = text;
 }
 
-bool isShown(const ViewObject* o) { return o != nullptr && o->shown(); }
+bool isShown(const ViewObject* o) {
+  return o != nullptr && o->shown();
+}
 
 }  // namespace
 
@@ -47,10 +49,13 @@ void RecordingChip::update(float /*dt*/) {
 
   if (chip != nullptr) {
     // Not over the recording panel or the results, which say it all themselves.
-    const bool show = (phase == 1 || phase == 2) && !panelShown && !isShown(controller_.CommentsPanel);
+    const bool show =
+        (phase == 1 || phase == 2) && !panelShown && !isShown(controller_.CommentsPanel);
     if (chip->activeSelf() != show) chip->setActive(show);
     if (show) {
-      setText(phaseLabel, lang.text(phase == 1 ? "UI_CHIP_RECORDING" : finished ? "UI_CHIP_READY" : "UI_CHIP_RENDERING"));
+      setText(phaseLabel, lang.text(phase == 1 ? "UI_CHIP_RECORDING"
+                                    : finished ? "UI_CHIP_READY"
+                                               : "UI_CHIP_RENDERING"));
       setText(timeLabel, finished ? lang.text("UI_CHIP_OPEN") : clockText(left));
     }
   }
@@ -69,9 +74,9 @@ void RecordingChip::refreshPanel(int phase, float left) {
   const float done = phase == 1 || phase == 2 ? phaseDone(phase, left) : 0;
   if (record != nullptr) record->fillAmount = phase == 1 ? done : phase == 2 ? 1 : 0;
   if (render != nullptr) render->fillAmount = phase == 2 ? (finished ? 1 : done) : 0;
-  setText(panelTitle, lang.text(phase == 1   ? "UI_RECORDING_TITLE"
-                                : finished   ? "UI_RECORDING_TITLE_READY"
-                                             : "UI_RECORDING_TITLE_RENDERING"));
+  setText(panelTitle, lang.text(phase == 1 ? "UI_RECORDING_TITLE"
+                                : finished ? "UI_RECORDING_TITLE_READY"
+                                           : "UI_RECORDING_TITLE_RENDERING"));
   setText(videoTitle, controller_.prefs().getString("NameVideo"));
   if (readyNote != nullptr && readyNote->activeSelf() != finished) readyNote->setActive(finished);
 }

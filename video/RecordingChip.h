@@ -20,13 +20,14 @@ class RecordingChip final : public Behaviour {
   static constexpr const char* kPhaseTotalKey = "RecordingPhaseTotal";
   static constexpr const char* kPhaseOfKey = "RecordingPhaseOf";
 
-  RecordingChip(ViewObject& hud, Controller& controller) : Behaviour(hud), controller_(controller) {}
+  RecordingChip(ViewObject& hud, Controller& controller)
+      : Behaviour(hud), controller_(controller) {}
   void update(float dt) override;
 
   // "1:05": minutes and seconds left, rounded up.
   static std::string clockText(float seconds);
 
-  ViewObject* chip = nullptr;       // the button
+  ViewObject* chip = nullptr;        // the button
   ViewObject* phaseLabel = nullptr;  // its first line
   ViewObject* timeLabel = nullptr;   // its second line
   ViewObject* panelTitle = nullptr;  // the recording panel's title

@@ -12,15 +12,16 @@ std::vector<RequestedQualites> loadRequestedQualities(const Resources& resources
   using nlohmann::json;
   const std::string file = "Content/requested_qualities.json";
   const json doc = readContentJson(resources, file);
-  if (!doc.is_object() || !doc.contains("requestedQualites") || !doc["requestedQualites"].is_array()) {
+  if (!doc.is_object() || !doc.contains("requestedQualites") ||
+      !doc["requestedQualites"].is_array()) {
     throw ContentError(file, "/requestedQualites", "must be an array");
   }
   const json& rows = doc["requestedQualites"];
   // The table is indexed by the video type, so it holds exactly one entry per type.
   if (rows.size() != static_cast<std::size_t>(kVideoTypes)) {
     throw ContentError(file, "/requestedQualites",
-                       "needs exactly " + std::to_string(kVideoTypes) + " entries (video types 0 to 9), has " +
-                           std::to_string(rows.size()));
+                       "needs exactly " + std::to_string(kVideoTypes) +
+                           " entries (video types 0 to 9), has " + std::to_string(rows.size()));
   }
   std::vector<RequestedQualites> table;
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -43,8 +44,9 @@ std::vector<RequestedQualites> loadRequestedQualities(const Resources& resources
     }
     const json& skills = row["SkillsToSettings"];
     if (skills.size() < static_cast<std::size_t>(q.ValuestoMinDegree)) {
-      throw ContentError(file, where + "/SkillsToSettings",
-                         "needs at least ValuestoMinDegree (" + std::to_string(q.ValuestoMinDegree) + ") entries");
+      throw ContentError(
+          file, where + "/SkillsToSettings",
+          "needs at least ValuestoMinDegree (" + std::to_string(q.ValuestoMinDegree) + ") entries");
     }
     for (std::size_t j = 0; j < skills.size(); ++j) {
       const std::string sw = where + "/SkillsToSettings/" + std::to_string(j);

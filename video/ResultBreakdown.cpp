@@ -24,7 +24,8 @@ std::vector<std::string_view> split(std::string_view s, char sep) {
   std::size_t from = 0;
   for (;;) {
     const std::size_t at = s.find(sep, from);
-    out.push_back(s.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+    out.push_back(
+        s.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
     if (at == std::string_view::npos) return out;
     from = at + 1;
   }
@@ -58,7 +59,8 @@ std::string ResultBreakdown::serialize() const {
     out += '|';
     for (std::size_t i = 0; i < section.size(); ++i) {
       if (i > 0) out += ';';
-      out += std::to_string(static_cast<int>(section[i].kind)) + ',' + std::to_string(section[i].category) + ',';
+      out += std::to_string(static_cast<int>(section[i].kind)) + ',' +
+             std::to_string(section[i].category) + ',';
       appendNumber(out, section[i].amount);
     }
   }
@@ -96,7 +98,8 @@ std::optional<ResultBreakdown> ResultBreakdown::parse(std::string_view text) {
   for (std::size_t i = 0; i < verdicts.size(); ++i) {
     const auto f = split(verdicts[i], ',');
     QualityVerdict& q = b.qualities[i];
-    if (f.size() != 3 || !read(f[0], q.asked) || !read(f[1], q.given) || (f[2] != "0" && f[2] != "1")) {
+    if (f.size() != 3 || !read(f[0], q.asked) || !read(f[1], q.given) ||
+        (f[2] != "0" && f[2] != "1")) {
       return std::nullopt;
     }
     q.met = f[2] == "1";

@@ -52,7 +52,9 @@ struct ResultBreakdown {
   std::array<QualityVerdict, kQualityCategories> qualities{};
 
   std::vector<BreakdownTerm>& of(Measure m) { return terms[static_cast<std::size_t>(m)]; }
-  const std::vector<BreakdownTerm>& of(Measure m) const { return terms[static_cast<std::size_t>(m)]; }
+  const std::vector<BreakdownTerm>& of(Measure m) const {
+    return terms[static_cast<std::size_t>(m)];
+  }
   // The terms of `m` summed in the order they were applied.
   double total(Measure m) const;
   // How much quality `category` moved `m`.

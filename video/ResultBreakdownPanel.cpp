@@ -17,19 +17,23 @@ using namespace video;
 
 namespace {
 
-constexpr const char* kMeasureNames[kMeasures] = {"Views", "Comments", "Likes", "Dislikes", "Followers", "Revenue"};
+constexpr const char* kMeasureNames[kMeasures] = {"Views",    "Comments",  "Likes",
+                                                  "Dislikes", "Followers", "Revenue"};
 constexpr const char* kQualitiesTab = "Qualities";
 constexpr const char* kCategoryKeys[kQualityCategories] = {
-    "UI_VIDEO_CAMERA",     "UI_VIDEO_MONTAGE", "UI_VIDEO_VOICE", "UI_VIDEO_QUALITY",    "UI_VIDEO_BACKGROUND",
-    "UI_VIDEO_MUSIC",      "UI_VIDEO_HUMOR",   "UI_VIDEO_CREATIVITY", "UI_VIDEO_LAMP"};
+    "UI_VIDEO_CAMERA",  "UI_VIDEO_MONTAGE",    "UI_VIDEO_VOICE",
+    "UI_VIDEO_QUALITY", "UI_VIDEO_BACKGROUND", "UI_VIDEO_MUSIC",
+    "UI_VIDEO_HUMOR",   "UI_VIDEO_CREATIVITY", "UI_VIDEO_LAMP"};
 
 std::string tr(Controller& c, std::string_view key) {
   return c.languagesManager().text(std::string(key));
 }
 
 std::string withArgs(std::string pattern, const std::string& a, const std::string& b = {}) {
-  for (const auto& [mark, value] : {std::pair<std::string, const std::string&>{"{0}", a}, {"{1}", b}}) {
-    for (auto at = pattern.find(mark); at != std::string::npos; at = pattern.find(mark, at + value.size())) {
+  for (const auto& [mark, value] :
+       {std::pair<std::string, const std::string&>{"{0}", a}, {"{1}", b}}) {
+    for (auto at = pattern.find(mark); at != std::string::npos;
+         at = pattern.find(mark, at + value.size())) {
       pattern.replace(at, mark.size(), value);
     }
   }
@@ -45,7 +49,9 @@ std::string amountText(double v) {
   }
   return formatFixed(v, 2);
 }
-std::string signedText(double v) { return (v > 0 ? "+" : "") + amountText(v); }
+std::string signedText(double v) {
+  return (v > 0 ? "+" : "") + amountText(v);
+}
 
 std::string categoryName(Controller& c, int category) {
   if (category < 0 || category >= kQualityCategories) return {};
@@ -55,17 +61,24 @@ std::string categoryName(Controller& c, int category) {
 std::string termName(Controller& c, const BreakdownTerm& t, const ResultBreakdown& b) {
   using namespace textkeys;
   switch (t.kind) {
-    case TermKind::Base: return tr(c, kBreakdownBase);
-    case TermKind::Promotion: return tr(c, kBreakdownPromotion);
+    case TermKind::Base:
+      return tr(c, kBreakdownBase);
+    case TermKind::Promotion:
+      return tr(c, kBreakdownPromotion);
     case TermKind::Quality: {
       const bool met = b.qualities[static_cast<std::size_t>(t.category)].met;
       return categoryName(c, t.category) + (met ? " \u2713" : " \u2717");
     }
-    case TermKind::FeaturedGame: return tr(c, kBreakdownFeaturedGame);
-    case TermKind::Partner: return tr(c, kBreakdownPartner);
-    case TermKind::Advertiser: return tr(c, kBreakdownAdvertiser);
-    case TermKind::FeaturedAdvertiser: return tr(c, kBreakdownFeaturedAdvertiser);
-    case TermKind::Rounding: return tr(c, kBreakdownRounding);
+    case TermKind::FeaturedGame:
+      return tr(c, kBreakdownFeaturedGame);
+    case TermKind::Partner:
+      return tr(c, kBreakdownPartner);
+    case TermKind::Advertiser:
+      return tr(c, kBreakdownAdvertiser);
+    case TermKind::FeaturedAdvertiser:
+      return tr(c, kBreakdownFeaturedAdvertiser);
+    case TermKind::Rounding:
+      return tr(c, kBreakdownRounding);
   }
   return {};
 }
@@ -86,15 +99,17 @@ std::string verdictText(Controller& c, const ResultBreakdown& b) {
   for (int i = 0; i < kQualityCategories; ++i) {
     if (!b.qualities[static_cast<std::size_t>(i)].met) missed.push_back(categoryName(c, i));
   }
-  std::string out = missed.empty() ? tr(c, textkeys::kBreakdownAllMet)
-                                   : withArgs(tr(c, textkeys::kBreakdownMissed), listText(c, missed));
+  std::string out = missed.empty()
+                        ? tr(c, textkeys::kBreakdownAllMet)
+                        : withArgs(tr(c, textkeys::kBreakdownMissed), listText(c, missed));
   const BreakdownTerm* best = nullptr;
   for (const auto& t : b.of(Measure::Views)) {
     if (t.kind == TermKind::Base || t.kind == TermKind::Rounding || t.amount <= 0) continue;
     if (best == nullptr || t.amount > best->amount) best = &t;
   }
   if (best != nullptr) {
-    std::string name = best->kind == TermKind::Quality ? categoryName(c, best->category) : termName(c, *best, b);
+    std::string name =
+        best->kind == TermKind::Quality ? categoryName(c, best->category) : termName(c, *best, b);
     out += ". " + withArgs(tr(c, textkeys::kBreakdownBest), name, amountText(best->amount));
   }
   return out + ".";
@@ -116,9 +131,13 @@ void fillTerms(Controller& c, const ResultBreakdown& b, Measure m) {
     setText(row.name, termName(c, t, b));
     setText(row.amount, t.kind == TermKind::Base ? amountText(t.amount) : signedText(t.amount));
     if (row.bar != nullptr && row.bar->image) {
-      const float w = largest > 0 ? static_cast<float>(std::abs(t.amount) / largest) * ui.barWidth : 0;
-      row.bar->rect.offsetMax.x = row.bar->rect.offsetMin.x + (t.amount != 0 ? std::max(w, 3.0F) : 0);
-      row.bar->image->color = t.kind == TermKind::Base ? ui.baseColor : t.amount > 0 ? ui.gainColor : ui.lossColor;
+      const float w =
+          largest > 0 ? static_cast<float>(std::abs(t.amount) / largest) * ui.barWidth : 0;
+      row.bar->rect.offsetMax.x =
+          row.bar->rect.offsetMin.x + (t.amount != 0 ? std::max(w, 3.0F) : 0);
+      row.bar->image->color = t.kind == TermKind::Base ? ui.baseColor
+                              : t.amount > 0           ? ui.gainColor
+                                                       : ui.lossColor;
     }
   }
   setText(ui.total, tr(c, textkeys::kBreakdownTotal) + " = " + amountText(b.total(m)));
@@ -141,7 +160,8 @@ void fillQualities(Controller& c, const ResultBreakdown& b) {
     const QualityVerdict& q = b.qualities[i];
     const int category = static_cast<int>(i);
     setText(row.name, categoryName(c, category) + (q.met ? " \u2713" : " \u2717"));
-    if (row.name != nullptr && row.name->text) row.name->text->color = q.met ? ui.gainColor : ui.lossColor;
+    if (row.name != nullptr && row.name->text)
+      row.name->text->color = q.met ? ui.gainColor : ui.lossColor;
     setText(row.asked, std::to_string(q.asked));
     setText(row.given, std::to_string(q.given));
     setText(row.views, signedText(b.moved(Measure::Views, category)));
@@ -177,7 +197,8 @@ void Controller::Breakdown() {
   const bool open = !ui.panel->activeSelf();
   setShown(ui.panel, open);
   if (ui.toggle != nullptr && !ui.toggle->children().empty()) {
-    setText(&ui.toggle->child(0), tr(*this, open ? textkeys::kBreakdownBack : textkeys::kBreakdownWhy));
+    setText(&ui.toggle->child(0),
+            tr(*this, open ? textkeys::kBreakdownBack : textkeys::kBreakdownWhy));
   }
 }
 

@@ -28,17 +28,21 @@ template <class List>
 const std::string& pick(Controller& c, const List& list) {
   static const std::string none;
   if (list.empty()) return none;
-  return list[static_cast<std::size_t>(c.runtime().random().range(0, static_cast<int>(list.size())))];
+  return list[static_cast<std::size_t>(
+      c.runtime().random().range(0, static_cast<int>(list.size())))];
 }
 
 // int(x) ÷ divisor, as a float: the adjustments move by whole steps only. In 64
 // bits, because views pass the range of an int on a big channel.
-float step(float x, int divisor) { return static_cast<float>(truncToInt64(x) / divisor); }
+float step(float x, int divisor) {
+  return static_cast<float>(truncToInt64(x) / divisor);
+}
 
 // A whole number of followers from a to b: the bounds come from views, so they
 // may lie beyond an int; the draw itself stays within one.
 std::int64_t drawCount(Controller& c, std::int64_t a, std::int64_t b) {
-  constexpr std::int64_t kTop = std::numeric_limits<std::int32_t>::max() - 1;  // b + 1 must still be an int
+  constexpr std::int64_t kTop =
+      std::numeric_limits<std::int32_t>::max() - 1;  // b + 1 must still be an int
   return drawInt(c, clampToInt(std::min(a, kTop)), clampToInt(std::min(b, kTop)));
 }
 
@@ -55,8 +59,10 @@ void Controller::ShowVideoResults() {
   // 1. What the video type asks for.
   std::array<int, kCategories> requested{};
   if (p.getInt("CommentResults") != 0) {
-    for (int i = 0; i < 6; ++i) requested[static_cast<std::size_t>(i)] = p.getInt("Points" + std::to_string(i));
-    for (int k = 0; k < 3; ++k) requested[static_cast<std::size_t>(6 + k)] = p.getInt("Skills" + std::to_string(k));
+    for (int i = 0; i < 6; ++i)
+      requested[static_cast<std::size_t>(i)] = p.getInt("Points" + std::to_string(i));
+    for (int k = 0; k < 3; ++k)
+      requested[static_cast<std::size_t>(6 + k)] = p.getInt("Skills" + std::to_string(k));
   } else {
     const int q = pointsToDistribute / 6;
     for (int i = 0; i < 6; ++i) {
@@ -66,18 +72,20 @@ void Controller::ShowVideoResults() {
     if (index >= 0 && index < static_cast<int>(requestedQualites.size())) {
       const RequestedQualites& t = requestedQualites[static_cast<std::size_t>(index)];
       const int k = skillPointsToDistribute / t.ValuestoMinDegree;
-      for (int j = 0; j < t.ValuestoMinDegree && j < static_cast<int>(t.SkillsToSettings.size()); ++j) {
+      for (int j = 0; j < t.ValuestoMinDegree && j < static_cast<int>(t.SkillsToSettings.size());
+           ++j) {
         requested[static_cast<std::size_t>(6 + t.SkillsToSettings[static_cast<std::size_t>(j)])] =
             k + drawInt(*this, -2, 1);
       }
     }
-    for (int k = 0; k < 3; ++k) p.setInt("Skills" + std::to_string(k), requested[static_cast<std::size_t>(6 + k)]);
+    for (int k = 0; k < 3; ++k)
+      p.setInt("Skills" + std::to_string(k), requested[static_cast<std::size_t>(6 + k)]);
   }
 
   // 2. Verdicts, recomputed on every display from the stored requests.
-  const std::array<int, kCategories> counters = {cameraPoints,     montagePoints, voicePoints,
-                                                 qualityPoints,    BackgroundPoints, MusicPoints,
-                                                 HumorPoints,      CreativityPoints, LampPoints};
+  const std::array<int, kCategories> counters = {cameraPoints,  montagePoints,    voicePoints,
+                                                 qualityPoints, BackgroundPoints, MusicPoints,
+                                                 HumorPoints,   CreativityPoints, LampPoints};
   std::array<bool, kCategories> low{};
   auto& variables = commentsTypes.commentsVariables;
   for (std::size_t i = 0; i < kCategories; ++i) {
@@ -94,8 +102,10 @@ void Controller::ShowVideoResults() {
   if (F > 50) {
     if (p.getInt("CommentsForVideo") != 0) {
       for (int s = 0; s < 3; ++s) {
-        endScreenComments[static_cast<std::size_t>(7 + s)].comment = p.getString("Comment" + std::to_string(s));
-        setText(element(EndScreenComm, static_cast<std::size_t>(10 + s)), p.getString("Nick" + std::to_string(s)));
+        endScreenComments[static_cast<std::size_t>(7 + s)].comment =
+            p.getString("Comment" + std::to_string(s));
+        setText(element(EndScreenComm, static_cast<std::size_t>(10 + s)),
+                p.getString("Nick" + std::to_string(s)));
       }
     } else {
       int m = 0;
@@ -121,12 +131,14 @@ void Controller::ShowVideoResults() {
             place(pick(*this, commentsTypes.basicallyComments), kNeutral);
           }
         }
-        if (!v.Low && !v.buff && m <= 2) place(pick(*this, commentsTypes.basicallyComments), kNeutral);
+        if (!v.Low && !v.buff && m <= 2)
+          place(pick(*this, commentsTypes.basicallyComments), kNeutral);
       }
       static const std::vector<std::string> noNicks;
       const std::vector<std::string>& nicks = nicknames != nullptr ? nicknames->nicks : noNicks;
       for (int s = 0; s < 3; ++s) {
-        p.setString("Comment" + std::to_string(s), endScreenComments[static_cast<std::size_t>(7 + s)].comment);
+        p.setString("Comment" + std::to_string(s),
+                    endScreenComments[static_cast<std::size_t>(7 + s)].comment);
         const std::string& nick = pick(*this, nicks);
         setText(element(EndScreenComm, static_cast<std::size_t>(10 + s)), nick);
         p.setString("Nick" + std::to_string(s), nick);
@@ -139,7 +151,8 @@ void Controller::ShowVideoResults() {
     const int kind = p.getInt("comment" + std::to_string(s));
     ViewObject* label = element(EndScreenComm, static_cast<std::size_t>(7 + s));
     ViewObject* card = label != nullptr ? label->parent() : nullptr;
-    if (kind != 0 && card != nullptr && card->image && kind > 0 && kind < static_cast<int>(clrs.size())) {
+    if (kind != 0 && card != nullptr && card->image && kind > 0 &&
+        kind < static_cast<int>(clrs.size())) {
       card->image->color = clrs[static_cast<std::size_t>(kind)];
     }
   }
@@ -150,7 +163,9 @@ void Controller::ShowVideoResults() {
 
   // 6. Base numbers by the follower bracket.
   const float S = static_cast<float>(sponsoredToVideo);
-  auto sponsoredViews = [&]() { return S < 1 ? 0.0F : F / rt_.random().range(900.0F, 1600.0F) * S; };
+  auto sponsoredViews = [&]() {
+    return S < 1 ? 0.0F : F / rt_.random().range(900.0F, 1600.0F) * S;
+  };
   float V = 0, C = 0, L = 0, D = 0;
   std::int64_t Nplus = 0;
   if (F < 50) {
@@ -164,7 +179,8 @@ void Controller::ShowVideoResults() {
     // The promotion's views are added to the followers' own; both draws keep their order.
     const bool middle = F < 10000;
     const float E = sponsoredViews();
-    const float fromFollowers = F * (middle ? rt_.random().range(0.7F, 2.5F) : rt_.random().range(0.3F, 1.5F));
+    const float fromFollowers =
+        F * (middle ? rt_.random().range(0.7F, 2.5F) : rt_.random().range(0.3F, 1.5F));
     V = E + fromFollowers;
     rec.start(Measure::Views, TermKind::Base, fromFollowers);
     if (S >= 1) rec.moved(Measure::Views, TermKind::Promotion, fromFollowers, V);
@@ -189,7 +205,8 @@ void Controller::ShowVideoResults() {
     const std::int64_t n0 = Nplus;
     const float v0 = V, c0 = C, l0 = L, d0 = D;
     push();
-    rec.moved(Measure::Followers, kind, static_cast<double>(n0), static_cast<double>(Nplus), category);
+    rec.moved(Measure::Followers, kind, static_cast<double>(n0), static_cast<double>(Nplus),
+              category);
     rec.moved(Measure::Views, kind, v0, V, category);
     rec.moved(Measure::Comments, kind, c0, C, category);
     rec.moved(Measure::Likes, kind, l0, L, category);
@@ -240,7 +257,8 @@ void Controller::ShowVideoResults() {
     const int partner = p.getInt("PartnersInt");
     if (partner != 100 && partner >= 0 && partner < static_cast<int>(partners.size())) {
       const PartnersInfo& program = partners[static_cast<std::size_t>(partner)];
-      R = static_cast<float>(roundHalfEven(V / static_cast<float>(program.viewsPerRevenue))) * program.revenuePerView;
+      R = static_cast<float>(roundHalfEven(V / static_cast<float>(program.viewsPerRevenue))) *
+          program.revenuePerView;
       rec.moved(Measure::Revenue, TermKind::Partner, 0, R);
     }
     if (selectedAD != 100 && selectedAD >= 0 && selectedAD < static_cast<int>(adTypes.size())) {
@@ -268,7 +286,8 @@ void Controller::ShowVideoResults() {
   roundOff(Measure::Likes, L);
   roundOff(Measure::Dislikes, D);
   roundOff(Measure::Revenue, R);
-  rec.rounded(Measure::Followers, static_cast<double>(Nplus), static_cast<double>(clampToInt(Nplus)));
+  rec.rounded(Measure::Followers, static_cast<double>(Nplus),
+              static_cast<double>(clampToInt(Nplus)));
   views = V;
   commentsVideo = C;
   likes = L;
@@ -344,7 +363,8 @@ void Controller::BookVideoResults() {
   p.setFloat("Followers", p.getFloat("Followers") + static_cast<float>(followersPlus));
   p.setFloat("Money", p.getFloat("Money") + revenue);
   p.setInt("AllVideos", p.getInt("AllVideos") + 1);
-  for (const char* key : {"ValuesOfVideo", "CommentResults", "CommentsForVideo", "VideoRecording"}) p.setInt(key, 0);
+  for (const char* key : {"ValuesOfVideo", "CommentResults", "CommentsForVideo", "VideoRecording"})
+    p.setInt(key, 0);
   p.setString("ResultsBreakdown", "");  // the breakdown belongs to the video just booked
   p.setFloat("VideosViews", p.getFloat("VideosViews") + views);
   cameraPoints = montagePoints = voicePoints = qualityPoints = BackgroundPoints = MusicPoints = 0;
@@ -354,12 +374,14 @@ void Controller::BookVideoResults() {
   pointsSkill = skillPointsToDistribute;
   pointsQuality = pointsToDistribute;
   // Follower achievements, each granted once.
-  static constexpr std::pair<float, int> kMilestones[] = {{100000.0F, 6},    {500000.0F, 7},   {1000000.0F, 8},
-                                                          {10000000.0F, 10}, {50000000.0F, 11}, {100000000.0F, 12}};
+  static constexpr std::pair<float, int> kMilestones[] = {{100000.0F, 6},    {500000.0F, 7},
+                                                          {1000000.0F, 8},   {10000000.0F, 10},
+                                                          {50000000.0F, 11}, {100000000.0F, 12}};
   for (const auto& [threshold, n] : kMilestones) {
     const std::string key = "ach" + std::to_string(n);
     if (p.getFloat("Followers") >= threshold && p.getInt(key) != 1) {
-      if (n < static_cast<int>(Achievements.size())) GetTheAch(Achievements[static_cast<std::size_t>(n)]);
+      if (n < static_cast<int>(Achievements.size()))
+        GetTheAch(Achievements[static_cast<std::size_t>(n)]);
       p.setInt(key, 1);
       Notification(12);
     }
@@ -367,6 +389,8 @@ void Controller::BookVideoResults() {
   AnnounceUnlockedOffers();
 }
 
-void Controller::ClickLike(ViewObject& likeButton) { likeButton.setActive(false); }
+void Controller::ClickLike(ViewObject& likeButton) {
+  likeButton.setActive(false);
+}
 
 }  // namespace kv

@@ -14,9 +14,13 @@ void setInteractable(ViewObject* o, bool on) {
   if (o != nullptr && o->button) o->button->interactable = on;
 }
 
-void showPicture(ViewObject* o, const std::string& sprite) { video::setSprite(o, sprite); }
+void showPicture(ViewObject* o, const std::string& sprite) {
+  video::setSprite(o, sprite);
+}
 
-ViewObject* firstChild(ViewObject* o) { return o != nullptr && o->childCount() > 0 ? &o->child(0) : nullptr; }
+ViewObject* firstChild(ViewObject* o) {
+  return o != nullptr && o->childCount() > 0 ? &o->child(0) : nullptr;
+}
 
 }  // namespace
 
@@ -36,7 +40,8 @@ void SelectTypeVideo::start() {
   const LanguagesManager& lang = controller->languagesManager();
   auto& options = StreamTypeDropdown->dropdown->options;
   for (std::size_t v = 0; v < options.size(); ++v) {
-    options[v] = v == 0 ? lang.text("UI_STREAM_CHOOSETYPE") : StreamTypeText(lang, static_cast<int>(v));
+    options[v] =
+        v == 0 ? lang.text("UI_STREAM_CHOOSETYPE") : StreamTypeText(lang, static_cast<int>(v));
   }
 }
 

@@ -15,7 +15,8 @@ class Controller;
 
 class SelectTypeVideo final : public Behaviour {
  public:
-  SelectTypeVideo(ViewObject& object, Controller& controller) : Behaviour(object), controller(&controller) {}
+  SelectTypeVideo(ViewObject& object, Controller& controller)
+      : Behaviour(object), controller(&controller) {}
 
   void start() override;  // names the stream types in the current language
   // The name of stream type v (1 to 9) in the current language.
@@ -25,7 +26,7 @@ class SelectTypeVideo final : public Behaviour {
   void DropDown_StreamIndexChanged(int v);
   void Do(const std::string& type);
 
-  std::vector<ViewObject*> BGs;      // overlays of the setup panel; 0 covers the game chooser
+  std::vector<ViewObject*> BGs;       // overlays of the setup panel; 0 covers the game chooser
   ViewObject* CreateVideo = nullptr;  // the create button
   ViewObject* SelectGame = nullptr;   // the stream's game chooser button; child 0 its picture
   ViewObject* SelectType = nullptr;   // the stream type chooser

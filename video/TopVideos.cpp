@@ -10,7 +10,9 @@ using namespace video;
 
 namespace {
 
-std::string slotKey(int slot, int field) { return "Vid" + std::to_string(slot) + std::to_string(field); }
+std::string slotKey(int slot, int field) {
+  return "Vid" + std::to_string(slot) + std::to_string(field);
+}
 
 void copySlot(PrefStore& p, int from, int to) {
   for (int f = 0; f < 6; ++f) p.setFloat(slotKey(to, f), p.getFloat(slotKey(from, f)));
@@ -54,19 +56,23 @@ void Controller::RefreshTopVideos() {
       if (field.childCount() < 2) continue;
       setText(&field.child(1), formatGeneral(p.getFloat(slotKey(s, f))));
       const std::size_t counter = static_cast<std::size_t>(s * 6 + f);
-      if (counter < Top3Counters.size() && Top3Counters[counter] != nullptr) Top3Counters[counter]->DenominationText();
+      if (counter < Top3Counters.size() && Top3Counters[counter] != nullptr)
+        Top3Counters[counter]->DenominationText();
     }
     setText(&card->child(1), p.getString("Vid" + std::to_string(s) + "Name"));
-    setSprite(&card->child(0), gamePicture(*this, p.getInt("Vid" + std::to_string(s) + "SelectedGame")));
+    setSprite(&card->child(0),
+              gamePicture(*this, p.getInt("Vid" + std::to_string(s) + "SelectedGame")));
     // A rank no video has reached shows that it is free, not a row of zeros.
-    const bool empty = p.getFloat(slotKey(s, 0)) <= 0 && p.getString("Vid" + std::to_string(s) + "Name").empty();
+    const bool empty =
+        p.getFloat(slotKey(s, 0)) <= 0 && p.getString("Vid" + std::to_string(s) + "Name").empty();
     for (std::size_t i = 0; i < 9; ++i) {
       if (i != 2) setShown(&card->child(i), !empty);
     }
     if (card->childCount() > 9) setShown(&card->child(9), empty);
   }
   if (ViewObject* tip = element(Top3VidsOBJS, 3); tip != nullptr && !Tips.empty()) {
-    setText(tip, Tips[static_cast<std::size_t>(rt_.random().range(0, static_cast<int>(Tips.size())))]);
+    setText(tip,
+            Tips[static_cast<std::size_t>(rt_.random().range(0, static_cast<int>(Tips.size())))]);
   }
 }
 

@@ -38,7 +38,9 @@ inline ViewObject* group(const Controller& c, std::size_t g, std::size_t i) {
   return g < c.createVideo.divs_.size() ? element(c.createVideo.divs_[g].gameObjects, i) : nullptr;
 }
 // A whole number from a to b, both ends included.
-inline int drawInt(Controller& c, int a, int b) { return c.runtime().random().range(a, b + 1); }
+inline int drawInt(Controller& c, int a, int b) {
+  return c.runtime().random().range(a, b + 1);
+}
 
 }  // namespace video
 }  // namespace kv

@@ -19,15 +19,19 @@ void Controller::RefreshStreamEntryLock() {
 
 void Controller::OpenVideoSetup() {
   RefreshPointLabels();
-  setSprite(group(*this, 0, 0), selectedGame == 100 ? nonePicked : gamePicture(*this, selectedGame));
+  setSprite(group(*this, 0, 0),
+            selectedGame == 100 ? nonePicked : gamePicture(*this, selectedGame));
   const bool noAdvertiser = selectedAD < 0 || selectedAD >= static_cast<int>(adTypes.size());
-  setSprite(group(*this, 1, 0), noAdvertiser ? nonePicked : adTypes[static_cast<std::size_t>(selectedAD)].adIMG);
+  setSprite(group(*this, 1, 0),
+            noAdvertiser ? nonePicked : adTypes[static_cast<std::size_t>(selectedAD)].adIMG);
   // The name entry starts empty each time: a video is named when it is created.
   if (ViewObject* name = group(*this, 4, 0)) {
     setText(name, "");
-    if (ViewObject* input = name->parent(); input != nullptr && input->input) input->input->text.clear();
+    if (ViewObject* input = name->parent(); input != nullptr && input->input)
+      input->input->text.clear();
   }
-  setText(group(*this, 6, 0), notificationsCreateVideo[prefs().getInt("PartnersInt") == 100 ? 0 : 1]);
+  setText(group(*this, 6, 0),
+          notificationsCreateVideo[prefs().getInt("PartnersInt") == 100 ? 0 : 1]);
 }
 
 namespace {
@@ -80,8 +84,9 @@ void Controller::SelectGame(ViewObject& entry) {
     PanelSelectGameOBJ->animation->play("fade_half_img_color_down");
   }
   auto background = [](const LibraryGame& s) -> ViewObject* {
-    ViewObject* grand = s.iconGame != nullptr && s.iconGame->parent() != nullptr ? s.iconGame->parent()->parent()
-                                                                                  : nullptr;
+    ViewObject* grand = s.iconGame != nullptr && s.iconGame->parent() != nullptr
+                            ? s.iconGame->parent()->parent()
+                            : nullptr;
     return grand != nullptr && grand->childCount() > 0 ? &grand->child(0) : nullptr;
   };
   auto paint = [this](ViewObject* o, std::size_t colour) {
@@ -93,7 +98,8 @@ void Controller::SelectGame(ViewObject& entry) {
   if (stream) {
     if (selectTypeVideo != nullptr) {
       ViewObject* chooser = selectTypeVideo->SelectGame;
-      if (chooser != nullptr && chooser->childCount() > 0) setSprite(&chooser->child(0), gamePicture(*this, game));
+      if (chooser != nullptr && chooser->childCount() > 0)
+        setSprite(&chooser->child(0), gamePicture(*this, game));
       setShown(selectTypeVideo->Galka, true);
     }
   } else {

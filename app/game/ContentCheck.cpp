@@ -37,7 +37,8 @@ std::vector<LookedUpKey> sceneLabelKeys(const Resources& resources) {
     LoggingDevice device(log);
     LanguagesManager lang(store, resources, log);
     PrefStore records;
-    LocalGamesService games(log, records, {content.achievements, {}, false, [] { return std::string(); }});
+    LocalGamesService games(log, records,
+                            {content.achievements, {}, false, [] { return std::string(); }});
     HouseAds ads(log, {});
     DesktopNotifications notifications(log, {});
     // With the desktop providers, so the labels of their screens are checked too.
@@ -51,7 +52,8 @@ std::vector<LookedUpKey> sceneLabelKeys(const Resources& resources) {
                                .localGames = &games};
     Runtime rt(RuntimeServices{store, random, log, resources, audio, device},
                ClipLibrary::fromJson(*clipsText, "Content/clips.json"));
-    for (const std::unique_ptr<Scene>& scene : {buildMainScene(rt, services), buildConsentScene(rt, services)}) {
+    for (const std::unique_ptr<Scene>& scene :
+         {buildMainScene(rt, services), buildConsentScene(rt, services)}) {
       LanguagesController* front = LanguagesController::ofTranslationObject(*scene);
       if (front == nullptr) continue;
       for (ViewObject* label : front->TextToTranslate) {

@@ -49,7 +49,8 @@ std::optional<std::string> run(const std::vector<std::string>& argv) {
   ::close(pipeFd[1]);
   std::string out;
   char buf[512];
-  for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;)
+    out.append(buf, static_cast<std::size_t>(n));
   ::close(pipeFd[0]);
   int status = 0;
   ::waitpid(pid, &status, 0);
@@ -64,15 +65,19 @@ FileChoice chooseFile(bool save, const fs::path& suggested, const std::string& t
   FileChoice c;
   std::vector<std::string> argv;
   if (auto zenity = findProgram("zenity")) {
-    argv = {zenity->string(), "--file-selection", "--title=" + title, "--filename=" + suggested.string(),
-            "--file-filter=*.json"};
+    argv = {zenity->string(), "--file-selection", "--title=" + title,
+            "--filename=" + suggested.string(), "--file-filter=*.json"};
     if (save) {
       argv.emplace_back("--save");
       argv.emplace_back("--confirm-overwrite");
     }
   } else if (auto kdialog = findProgram("kdialog")) {
-    argv = {kdialog->string(), "--title", title, save ? "--getsavefilename" : "--getopenfilename",
-            save ? suggested.string() : suggested.parent_path().string(), "*.json"};
+    argv = {kdialog->string(),
+            "--title",
+            title,
+            save ? "--getsavefilename" : "--getopenfilename",
+            save ? suggested.string() : suggested.parent_path().string(),
+            "*.json"};
   } else {
     return c;
   }

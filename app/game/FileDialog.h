@@ -10,7 +10,7 @@
 namespace kv {
 
 struct FileChoice {
-  bool available = false;  // no dialog program: the caller picks a name itself
+  bool available = false;                     // no dialog program: the caller picks a name itself
   std::optional<std::filesystem::path> file;  // none: the player cancelled
 };
 

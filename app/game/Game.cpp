@@ -49,12 +49,15 @@ Game::Game(GameOptions options, Log& log, Audio& audio, Device& device)
   launch();
 }
 
-Game::~Game() { shutDown(); }
+Game::~Game() {
+  shutDown();
+}
 
 void Game::launch() {
   store_ = std::make_unique<PersistentStore>(options_.dataDir, log_, options_.wallClock);
   languages_ = std::make_unique<LanguagesManager>(store_->prefs(), resources_, log_);
-  gamesRecords_ = std::make_unique<PersistentStore>(options_.dataDir, log_, options_.wallClock, "games.sqlite3");
+  gamesRecords_ = std::make_unique<PersistentStore>(options_.dataDir, log_, options_.wallClock,
+                                                    "games.sqlite3");
   const ServiceSettings& settings = content_.serviceSettings;
   games_ = std::make_unique<LocalGamesService>(
       log_, gamesRecords_->prefs(),
@@ -71,23 +74,25 @@ void Game::launch() {
     };
   }
   notifications_ = std::make_unique<DesktopNotifications>(log_, std::move(show));
-  sceneServices_ = std::make_unique<MainSceneServices>(MainSceneServices{.languagesManager = *languages_,
-                                                                          .gamesService = *games_,
-                                                                          .advertising = *ads_,
-                                                                          .content = content_,
-                                                                          .nicknames = nicknames_,
-                                                                          .saveFiles = &files_,
-                                                                          .notifications = notifications_.get(),
-                                                                          .houseAds = ads_.get(),
-                                                                          .localGames = games_.get()});
+  sceneServices_ =
+      std::make_unique<MainSceneServices>(MainSceneServices{.languagesManager = *languages_,
+                                                            .gamesService = *games_,
+                                                            .advertising = *ads_,
+                                                            .content = content_,
+                                                            .nicknames = nicknames_,
+                                                            .saveFiles = &files_,
+                                                            .notifications = notifications_.get(),
+                                                            .houseAds = ads_.get(),
+                                                            .localGames = games_.get()});
   runtime_ = std::make_unique<Runtime>(
       RuntimeServices{store_->prefs(), *random_, log_, resources_, audio_, device_},
       loadClips(resources_), options_.fixedDelta);
-  registerScenes(*runtime_, *sceneServices_,
-                 [autoplay = options_.autoplay, fps = options_.fpsOverlay](Runtime& rt, Scene& scene) {
-                   if (autoplay && scene.name() == scenes::kMain) placeAutoCreateVideo(scene);
-                   if (fps) scene.add<FPSDisplay>(scene.root().addChild("FPSDisplay"), rt);
-                 });
+  registerScenes(
+      *runtime_, *sceneServices_,
+      [autoplay = options_.autoplay, fps = options_.fpsOverlay](Runtime& rt, Scene& scene) {
+        if (autoplay && scene.name() == scenes::kMain) placeAutoCreateVideo(scene);
+        if (fps) scene.add<FPSDisplay>(scene.root().addChild("FPSDisplay"), rt);
+      });
   runtime_->loadScene(scenes::kLoader);
   ++launches_;
 }
@@ -121,7 +126,9 @@ void Game::background() {
   gamesRecords_->flush();
 }
 
-void Game::passInBackground(double seconds) { notifications_->update(seconds); }
+void Game::passInBackground(double seconds) {
+  notifications_->update(seconds);
+}
 
 void Game::foreground() {
   notifications_->setBackground(false);

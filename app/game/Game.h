@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game/SaveFile.h"
 #include "core/GameContent.h"
 #include "platform/Log.h"
 #include "platform/PersistentStore.h"
@@ -20,7 +21,6 @@
 #include "platform/Resources.h"
 #include "platform/Runtime.h"
 #include "platform/Services.h"
-#include "app/game/SaveFile.h"
 #include "services/SaveFiles.h"
 
 namespace kv {
@@ -36,13 +36,14 @@ struct GameOptions {
   std::filesystem::path resources;
   std::optional<std::uint64_t> seed;  // none: seeded from the clock
   float fixedDelta = 0.02F;
-  bool autoplay = false;  // the automatic video loop plays the main scene
-  bool fpsOverlay = false;  // every scene shows the frame rate (where a window draws it)
+  bool autoplay = false;             // the automatic video loop plays the main scene
+  bool fpsOverlay = false;           // every scene shows the frame rate (where a window draws it)
   PersistentStore::Clock wallClock;  // when the store flushes; empty: the real clock
-  bool fileDialogs = false;  // the desktop's file dialogs pick the save file (the window)
+  bool fileDialogs = false;          // the desktop's file dialogs pick the save file (the window)
   // Reports to the games service fail, as they do without a network.
   bool servicesOffline = false;
-  // Shows a due reminder on the desktop; false when it could not. Unset: the reminder goes to the log.
+  // Shows a due reminder on the desktop; false when it could not. Unset: the reminder goes to the
+  // log.
   std::function<bool(const std::string& title, const std::string& text)> showReminder;
 };
 

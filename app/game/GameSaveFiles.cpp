@@ -19,7 +19,9 @@ using Kind = Answer::Kind;
 
 constexpr const char* kPrefix = "kelvane-save-";
 
-fs::path datedName(const fs::path& dir) { return dir / (std::string(kPrefix) + fileTimestamp() + ".json"); }
+fs::path datedName(const fs::path& dir) {
+  return dir / (std::string(kPrefix) + fileTimestamp() + ".json");
+}
 
 // The newest export in `dir`: the dated names sort by their time.
 std::optional<fs::path> newestExport(const fs::path& dir) {
@@ -55,7 +57,8 @@ Answer Game::exportSaveFile() {
 Answer Game::importSaveFile() {
   std::optional<fs::path> file;
   if (options_.fileDialogs) {
-    const FileChoice choice = chooseFile(false, datedName(options_.dataDir), "Import a Kelvane channel");
+    const FileChoice choice =
+        chooseFile(false, datedName(options_.dataDir), "Import a Kelvane channel");
     if (choice.available && !choice.file) return {Kind::Cancelled, {}};
     file = choice.file;
   }
@@ -80,8 +83,9 @@ void Game::finishImport() {
     PersistentStore store(options_.dataDir, log_, options_.wallClock);
     PersistentStore records(options_.dataDir, log_, options_.wallClock, kGamesRecordsFile);
     const ImportResult r = replaceSave(store, &records, std::move(contents), pendingImportFile_);
-    log_.info("save: imported " + std::to_string(r.keys) + " keys from " + pendingImportFile_.string() +
-              "; the previous save is kept as " + r.previousSave.string());
+    log_.info("save: imported " + std::to_string(r.keys) + " keys from " +
+              pendingImportFile_.string() + "; the previous save is kept as " +
+              r.previousSave.string());
   } catch (const SaveFileError& e) {
     log_.error(std::string("save: ") + e.what());
   }

@@ -45,10 +45,9 @@ std::optional<std::string> fromHex(const std::string& hex) {
 
 std::string bitsHex(float f) {
   const auto bits = std::bit_cast<std::uint32_t>(f);
-  const unsigned char bytes[] = {static_cast<unsigned char>(bits >> 24),
-                                 static_cast<unsigned char>(bits >> 16),
-                                 static_cast<unsigned char>(bits >> 8),
-                                 static_cast<unsigned char>(bits)};
+  const unsigned char bytes[] = {
+      static_cast<unsigned char>(bits >> 24), static_cast<unsigned char>(bits >> 16),
+      static_cast<unsigned char>(bits >> 8), static_cast<unsigned char>(bits)};
   return toHex(bytes, sizeof bytes);
 }
 
@@ -112,7 +111,8 @@ struct EntryReader {
       }
       case KeyType::Float: {
         const json& b = member(e, "bits");
-        if (!b.is_string() || b.get<std::string>().size() != 8) fail("\"bits\" must be 8 hex digits");
+        if (!b.is_string() || b.get<std::string>().size() != 8)
+          fail("\"bits\" must be 8 hex digits");
         const auto bytes = fromHex(b.get<std::string>());
         if (!bytes) fail("\"bits\" must be 8 hex digits");
         std::uint32_t bits = 0;
@@ -145,8 +145,8 @@ std::optional<std::string> checkGamesRecord(const std::string& key, const PrefSt
   auto idOk = [](std::string_view id) {
     if (id.empty() || id.size() > 64) return false;
     for (const char c : id) {
-      const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                      c == '.' || c == '-';
+      const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                      c == '_' || c == '.' || c == '-';
       if (!ok) return false;
     }
     return true;
@@ -170,7 +170,8 @@ std::optional<std::string> checkGamesRecord(const std::string& key, const PrefSt
         if (*n < 0) return std::string("must not be negative");
         return std::nullopt;
       }
-      if (!tail.empty() && tail.size() <= 6 && tail.find_first_not_of("0123456789") == std::string_view::npos) {
+      if (!tail.empty() && tail.size() <= 6 &&
+          tail.find_first_not_of("0123456789") == std::string_view::npos) {
         return isString ? std::nullopt : std::optional<std::string>("must be of type string");
       }
     }
@@ -182,7 +183,8 @@ std::optional<std::string> checkGamesRecord(const std::string& key, const PrefSt
 std::string entryLines(const nlohmann::json& entries, const std::string& indent) {
   if (entries.empty()) return "[]";
   std::string out = "[";
-  for (std::size_t i = 0; i < entries.size(); ++i) out += (i == 0 ? "\n" : ",\n") + indent + entries[i].dump();
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    out += (i == 0 ? "\n" : ",\n") + indent + entries[i].dump();
   return out + "\n" + indent.substr(1) + "]";
 }
 
@@ -251,17 +253,19 @@ SaveContents readSaveText(const std::string& text, const std::string& fileName,
                                std::to_string(kSaveFormatVersion) + ")");
   }
   if (version < 1) fail("/formatVersion", "must be 1 or more");
-  if (!doc.contains("content") || !doc["content"].is_object()) fail("/content", "must be an object");
+  if (!doc.contains("content") || !doc["content"].is_object())
+    fail("/content", "must be an object");
   if (!doc.contains("sha256") || !doc["sha256"].is_string()) fail("/sha256", "must be a string");
   const json& body = doc["content"];
   if (sha256Hex(body.dump()) != doc["sha256"].get<std::string>()) {
     fail("/sha256", "does not match the content: the file was changed or damaged");
   }
-  if (!body.contains("store") || !body["store"].is_array()) fail("/content/store", "must be an array");
+  if (!body.contains("store") || !body["store"].is_array())
+    fail("/content/store", "must be an array");
 
   // Every entry: a key, its type and a value that passes `check`.
-  auto readEntries = [&](const json& list, const std::string& at, const std::string& what, auto&& check,
-                         std::map<std::string, PrefStore::Value>& into) {
+  auto readEntries = [&](const json& list, const std::string& at, const std::string& what,
+                         auto&& check, std::map<std::string, PrefStore::Value>& into) {
     for (std::size_t i = 0; i < list.size(); ++i) {
       EntryReader r{fileName, at + "/" + std::to_string(i)};
       const json& e = list[i];
@@ -279,16 +283,20 @@ SaveContents readSaveText(const std::string& text, const std::string& fileName,
     }
   };
   SaveContents out;
-  readEntries(body["store"], "/content/store", "key",
-              [&](const std::string& key, const PrefStore::Value& v) { return checkStoreEntry(key, v, content); },
-              out.store);
+  readEntries(
+      body["store"], "/content/store", "key",
+      [&](const std::string& key, const PrefStore::Value& v) {
+        return checkStoreEntry(key, v, content);
+      },
+      out.store);
   if (body.contains("services")) {
     const json& services = body["services"];
     if (!services.is_object()) fail("/content/services", "must be an object");
     if (services.contains("gamesRecords")) {
-      if (!services["gamesRecords"].is_array()) fail("/content/services/gamesRecords", "must be an array");
-      readEntries(services["gamesRecords"], "/content/services/gamesRecords", "games record", checkGamesRecord,
-                  out.gamesRecords);
+      if (!services["gamesRecords"].is_array())
+        fail("/content/services/gamesRecords", "must be an array");
+      readEntries(services["gamesRecords"], "/content/services/gamesRecords", "games record",
+                  checkGamesRecord, out.gamesRecords);
     }
   }
   return out;

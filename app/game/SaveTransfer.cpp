@@ -21,11 +21,14 @@ fs::path freeName(const fs::path& base) {
 
 }  // namespace
 
-const char* gameVersion() { return KELVANE_VERSION; }
+const char* gameVersion() {
+  return KELVANE_VERSION;
+}
 
 void exportSave(PersistentStore& store, PersistentStore* records, const fs::path& file) {
   const std::string name = file.string();
-  if (!store.flush()) throw SaveFileError(name, "(save)", "the current save could not be written first");
+  if (!store.flush())
+    throw SaveFileError(name, "(save)", "the current save could not be written first");
   SaveContents contents{store.prefs().entries(), {}};
   if (records != nullptr) contents.gamesRecords = records->prefs().entries();
   const std::string text = writeSaveText(contents, gameVersion(), std::time(nullptr));
@@ -39,7 +42,8 @@ void exportSave(PersistentStore& store, PersistentStore* records, const fs::path
     if (!out) {
       out.close();
       fs::remove(tmp, ec);
-      throw SaveFileError(name, "(file)", "could not be written (the folder may be missing, read-only or full)");
+      throw SaveFileError(name, "(file)",
+                          "could not be written (the folder may be missing, read-only or full)");
     }
   }
   fs::rename(tmp, file, ec);
@@ -64,18 +68,21 @@ ImportResult replaceSave(PersistentStore& store, PersistentStore* records, SaveC
   r.previousSave = freeName(fs::path(store.file().string() + ".before-import-" + stamp));
   std::string why;
   if (records != nullptr) {
-    const fs::path previousRecords = freeName(fs::path(records->file().string() + ".before-import-" + stamp));
+    const fs::path previousRecords =
+        freeName(fs::path(records->file().string() + ".before-import-" + stamp));
     if (!records->copyTo(previousRecords, why) ||
         !records->replaceAll(std::move(contents.gamesRecords), why)) {
-      throw SaveFileError(file.string(), "(import)",
-                          "the games service's records could not be replaced, so nothing was changed (" + why +
-                              ")");
+      throw SaveFileError(
+          file.string(), "(import)",
+          "the games service's records could not be replaced, so nothing was changed (" + why +
+              ")");
     }
   }
   if (!store.copyTo(r.previousSave, why)) {
     throw SaveFileError(file.string(), "(import)",
                         "the current save could not be copied aside first, so nothing was "
-                        "changed (" + why + ")");
+                        "changed (" +
+                            why + ")");
   }
   if (!store.replaceAll(std::move(contents.store), why)) {
     throw SaveFileError(file.string(), "(import)",

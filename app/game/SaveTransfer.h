@@ -21,7 +21,8 @@ inline constexpr const char* kGamesRecordsFile = "games.sqlite3";
 
 // Writes every key of `store` and of the games service's `records` (if any) to `file`,
 // through a temporary file renamed into place. Throws SaveFileError when it cannot.
-void exportSave(PersistentStore& store, PersistentStore* records, const std::filesystem::path& file);
+void exportSave(PersistentStore& store, PersistentStore* records,
+                const std::filesystem::path& file);
 
 // Reads and checks `file` completely; throws SaveFileError naming the file, the key and
 // the rule, before anything is touched.

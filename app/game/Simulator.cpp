@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
-#include <cstdlib>
-#include <iostream>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -96,7 +96,8 @@ struct Record {
 // The game, driven through the same commands a play script uses.
 class Session {
  public:
-  Session(Game& game, Record& record) : game_(game), host_(game), driver_(host_, out_), record_(record) {}
+  Session(Game& game, Record& record)
+      : game_(game), host_(game), driver_(host_, out_), record_(record) {}
 
   double now() { return game_.runtime().time(); }
   PrefStore& store() { return game_.runtime().store(); }
@@ -168,8 +169,9 @@ class Session {
     s.jobMoney = record_.jobMoney;
     if (!std::isfinite(s.money) || !std::isfinite(s.followers) || s.money < -1 || s.followers < 0) {
       record_.brokenNumber = true;
-      note("a number broke at " + minutes(s.time) + ": money " + formatGeneral(static_cast<float>(s.money)) +
-           ", followers " + formatGeneral(static_cast<float>(s.followers)));
+      note("a number broke at " + minutes(s.time) + ": money " +
+           formatGeneral(static_cast<float>(s.money)) + ", followers " +
+           formatGeneral(static_cast<float>(s.followers)));
     }
     for (std::size_t m = 0; m < kMilestones.size(); ++m) {
       if (!record_.milestoneAt[m] && s.followers >= kMilestones[m]) record_.milestoneAt[m] = s.time;
@@ -192,7 +194,8 @@ class Session {
     if (record_.problems.size() == 1 && std::getenv("KELVANE_SIMULATE_DEBUG") != nullptr) {
       out_.str("");
       driver_.runLine("screen");
-      std::cerr << "simulate: " << problem << " at " << minutes(now()) << "; the screen:\n" << out_.str();
+      std::cerr << "simulate: " << problem << " at " << minutes(now()) << "; the screen:\n"
+                << out_.str();
     }
   }
 
@@ -317,17 +320,21 @@ class Player {
     std::optional<int> want;
     for (int slot = 0; slot < 4; ++slot) {
       const int g = static_cast<int>(s_.number(std::to_string(slot) + "iconGame"));
-      if (g < 0 || g >= static_cast<int>(games.size()) || !games[static_cast<std::size_t>(g)].forSale || owned(g)) {
+      if (g < 0 || g >= static_cast<int>(games.size()) ||
+          !games[static_cast<std::size_t>(g)].forSale || owned(g)) {
         continue;
       }
       if (games[static_cast<std::size_t>(g)].cost <= 0.5 * money()) {
-        if (!want || games[static_cast<std::size_t>(g)].cost < games[static_cast<std::size_t>(*want)].cost) want = g;
+        if (!want ||
+            games[static_cast<std::size_t>(g)].cost < games[static_cast<std::size_t>(*want)].cost)
+          want = g;
       }
     }
     if (!want) {
       for (std::size_t g = 0; g < games.size(); ++g) {
         if (!games[g].forSale || owned(static_cast<int>(g))) continue;
-        if (games[g].cost <= 0.25 * money() && (!want || games[g].cost < games[static_cast<std::size_t>(*want)].cost)) {
+        if (games[g].cost <= 0.25 * money() &&
+            (!want || games[g].cost < games[static_cast<std::size_t>(*want)].cost)) {
           want = static_cast<int>(g);
         }
       }
@@ -375,7 +382,8 @@ class Player {
   std::optional<int> librarySlotOf(int game) {
     const int n = static_cast<int>(s_.number("AllBuyedGames"));
     for (int slot = 0; slot < n; ++slot) {
-      if (static_cast<int>(s_.number("PositionInLibrary" + std::to_string(slot))) == game) return slot;
+      if (static_cast<int>(s_.number("PositionInLibrary" + std::to_string(slot))) == game)
+        return slot;
     }
     return std::nullopt;
   }
@@ -385,7 +393,8 @@ class Player {
     const auto n = static_cast<int>(rows.size());
     for (int i = 0; i < n; ++i) {
       const int give = points / n + (i < points % n ? 1 : 0);
-      for (int k = 0; k < give; ++k) s_.act("press VideoPanel/Qualities/" + rows[static_cast<std::size_t>(i)] + "/Plus");
+      for (int k = 0; k < give; ++k)
+        s_.act("press VideoPanel/Qualities/" + rows[static_cast<std::size_t>(i)] + "/Plus");
     }
   }
 
@@ -588,13 +597,13 @@ void writeCsv(const std::filesystem::path& file, const Record& r) {
   out << "time_s,money,followers,level,videos,purchases,streams,job_money\n";
   out.precision(10);
   for (const Sample& s : r.samples) {
-    out << s.time << ',' << s.money << ',' << s.followers << ',' << s.level << ',' << s.videos << ','
-        << s.purchases << ',' << s.streams << ',' << s.jobMoney << '\n';
+    out << s.time << ',' << s.money << ',' << s.followers << ',' << s.level << ',' << s.videos
+        << ',' << s.purchases << ',' << s.streams << ',' << s.jobMoney << '\n';
   }
 }
 
-std::string svgText(double x, double y, const std::string& text, const char* anchor = "start", int size = 12,
-                    const char* colour = "#333") {
+std::string svgText(double x, double y, const std::string& text, const char* anchor = "start",
+                    int size = 12, const char* colour = "#333") {
   std::ostringstream o;
   o << "<text x=\"" << x << "\" y=\"" << y << "\" font-size=\"" << size << "\" fill=\"" << colour
     << "\" text-anchor=\"" << anchor << "\" font-family=\"sans-serif\">" << text << "</text>\n";
@@ -603,7 +612,8 @@ std::string svgText(double x, double y, const std::string& text, const char* anc
 
 // Three charts over game time: followers (log scale) with the milestones,
 // money (log scale) with each component kind's first purchase, and the level.
-void writeSvg(const std::filesystem::path& file, const Record& r, double hours, const std::string& title) {
+void writeSvg(const std::filesystem::path& file, const Record& r, double hours,
+              const std::string& title) {
   constexpr double kW = 900, kLeft = 70, kRight = 20, kChartH = 200, kGap = 50, kTop = 40;
   const double plotW = kW - kLeft - kRight;
   const double tMax = std::max(hours * 3600, 1.0);
@@ -612,7 +622,8 @@ void writeSvg(const std::filesystem::path& file, const Record& r, double hours, 
   svg.precision(6);
   const double height = kTop + 3 * (kChartH + kGap);
   svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << kW << "\" height=\"" << height
-      << "\" viewBox=\"0 0 " << kW << ' ' << height << "\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+      << "\" viewBox=\"0 0 " << kW << ' ' << height
+      << "\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
   svg << svgText(kW / 2, 24, title, "middle", 16);
 
   struct Series {
@@ -637,19 +648,22 @@ void writeSvg(const std::filesystem::path& file, const Record& r, double hours, 
       const double u = se.log ? std::log10(std::max(v, 0.0) + 1) : v;
       return top + kChartH - kChartH * std::clamp(u / span, 0.0, 1.0);
     };
-    svg << "<rect x=\"" << kLeft << "\" y=\"" << top << "\" width=\"" << plotW << "\" height=\"" << kChartH
-        << "\" fill=\"none\" stroke=\"#999\"/>\n";
-    svg << svgText(kLeft, top - 6, std::string(se.name) + (se.log ? " (log scale)" : ""), "start", 13, se.colour);
+    svg << "<rect x=\"" << kLeft << "\" y=\"" << top << "\" width=\"" << plotW << "\" height=\""
+        << kChartH << "\" fill=\"none\" stroke=\"#999\"/>\n";
+    svg << svgText(kLeft, top - 6, std::string(se.name) + (se.log ? " (log scale)" : ""), "start",
+                   13, se.colour);
     // Axis marks: powers of ten on the log charts, whole steps on the level chart.
     const int marks = static_cast<int>(span);
     const int every = se.log ? 1 : std::max(1, marks / 5);
     for (int m = 0; m <= marks; m += every) {
       const double v = se.log ? std::pow(10.0, m) - 1 : m;
       const double yy = y(v);
-      svg << "<line x1=\"" << kLeft - 4 << "\" y1=\"" << yy << "\" x2=\"" << kLeft << "\" y2=\"" << yy
-          << "\" stroke=\"#999\"/>\n";
-      svg << svgText(kLeft - 6, yy + 4, se.log ? formatGeneral(static_cast<float>(std::pow(10.0, m))) : std::to_string(m),
-                     "end", 11);
+      svg << "<line x1=\"" << kLeft - 4 << "\" y1=\"" << yy << "\" x2=\"" << kLeft << "\" y2=\""
+          << yy << "\" stroke=\"#999\"/>\n";
+      svg << svgText(
+          kLeft - 6, yy + 4,
+          se.log ? formatGeneral(static_cast<float>(std::pow(10.0, m))) : std::to_string(m), "end",
+          11);
     }
     svg << "<polyline fill=\"none\" stroke=\"" << se.colour << "\" stroke-width=\"2\" points=\"";
     for (const Sample& s : r.samples) svg << x(s.time) << ',' << y(se.value(s)) << ' ';
@@ -658,10 +672,10 @@ void writeSvg(const std::filesystem::path& file, const Record& r, double hours, 
       for (std::size_t m = 0; m < kMilestones.size(); ++m) {
         if (!r.milestoneAt[m]) continue;
         const double xx = x(*r.milestoneAt[m]);
-        svg << "<line x1=\"" << xx << "\" y1=\"" << top << "\" x2=\"" << xx << "\" y2=\"" << top + kChartH
-            << "\" stroke=\"#c53030\" stroke-dasharray=\"4 3\"/>\n";
-        svg << svgText(xx + 3, top + 14 + 14 * static_cast<double>(m % 2), formatGeneral(static_cast<float>(kMilestones[m])),
-                       "start", 11, "#c53030");
+        svg << "<line x1=\"" << xx << "\" y1=\"" << top << "\" x2=\"" << xx << "\" y2=\""
+            << top + kChartH << "\" stroke=\"#c53030\" stroke-dasharray=\"4 3\"/>\n";
+        svg << svgText(xx + 3, top + 14 + 14 * static_cast<double>(m % 2),
+                       formatGeneral(static_cast<float>(kMilestones[m])), "start", 11, "#c53030");
       }
     }
     if (c == 1) {
@@ -669,16 +683,19 @@ void writeSvg(const std::filesystem::path& file, const Record& r, double hours, 
         const auto& t = r.kindFirstBought[static_cast<std::size_t>(k)];
         if (!t) continue;
         const double xx = x(*t);
-        svg << "<line x1=\"" << xx << "\" y1=\"" << top + kChartH - 14 << "\" x2=\"" << xx << "\" y2=\"" << top + kChartH
-            << "\" stroke=\"#6b46c1\" stroke-width=\"2\"/>\n";
-        svg << svgText(xx, top + kChartH - 17 - 11 * static_cast<double>(k % 3), std::to_string(k), "middle", 10, "#6b46c1");
+        svg << "<line x1=\"" << xx << "\" y1=\"" << top + kChartH - 14 << "\" x2=\"" << xx
+            << "\" y2=\"" << top + kChartH << "\" stroke=\"#6b46c1\" stroke-width=\"2\"/>\n";
+        svg << svgText(xx, top + kChartH - 17 - 11 * static_cast<double>(k % 3), std::to_string(k),
+                       "middle", 10, "#6b46c1");
       }
-      svg << svgText(kLeft + plotW, top - 6, "purple marks: first purchase of component kind N", "end", 11, "#6b46c1");
+      svg << svgText(kLeft + plotW, top - 6, "purple marks: first purchase of component kind N",
+                     "end", 11, "#6b46c1");
     }
     // Time axis in minutes.
     const double step = hours <= 1.5 ? 600 : 1800;
     for (double t = 0; t <= tMax + 1; t += step) {
-      svg << svgText(x(t), top + kChartH + 14, std::to_string(static_cast<int>(t / 60)), "middle", 10);
+      svg << svgText(x(t), top + kChartH + 14, std::to_string(static_cast<int>(t / 60)), "middle",
+                     10);
     }
     svg << svgText(kLeft + plotW, top + kChartH + 28, "game time, minutes", "end", 11);
   }
@@ -700,7 +717,9 @@ double longestStretchWithoutPurchase(const Record& r, double end) {
 // Which terms of the results made the run's followers, views and money.
 std::string growthSummary(const GrowthTerms& g) {
   if (g.videos == 0) return "growth by term: no video results were read\n";
-  auto amount = [](double v) { return (v >= 0 ? "+" : "") + formatGeneral(static_cast<std::int64_t>(std::llround(v))); };
+  auto amount = [](double v) {
+    return (v >= 0 ? "+" : "") + formatGeneral(static_cast<std::int64_t>(std::llround(v)));
+  };
   auto at = [](const auto& a, TermKind k) { return a[static_cast<std::size_t>(k)]; };
   std::ostringstream o;
   o << "growth by term over " << g.videos << " videos:\n";
@@ -744,8 +763,8 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
         player.round();
         session.sampleIfDue();
         if (session.now() - record.lastProgress > kStallLimit) {
-          session.note("dead end: no purchase and no new follower for " + minutes(kStallLimit) + " before " +
-                       minutes(session.now()));
+          session.note("dead end: no purchase and no new follower for " + minutes(kStallLimit) +
+                       " before " + minutes(session.now()));
           break;
         }
       }
@@ -770,17 +789,19 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
     }
     session.takeSample();
   }
-  const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::filesystem::remove_all(dataDir);
 
   writeCsv(options.out / "progress.csv", record);
-  const std::string title = "Kelvane balance: seed " + std::to_string(options.seed) + ", strategy " +
-                            options.strategy + ", " + formatGeneral(static_cast<float>(options.hours)) + " h";
+  const std::string title = "Kelvane balance: seed " + std::to_string(options.seed) +
+                            ", strategy " + options.strategy + ", " +
+                            formatGeneral(static_cast<float>(options.hours)) + " h";
   writeSvg(options.out / "progress.svg", record, options.hours, title);
 
   const Sample last = record.samples.empty() ? Sample{} : record.samples.back();
-  summary << "simulate: " << title << ", " << formatFixed(last.time / 3600, 2) << " h of game time in "
-          << formatFixed(wall, 1) << " s\n";
+  summary << "simulate: " << title << ", " << formatFixed(last.time / 3600, 2)
+          << " h of game time in " << formatFixed(wall, 1) << " s\n";
   summary << "followers:";
   for (std::size_t m = 0; m < kMilestones.size(); ++m) {
     summary << ' ' << formatGeneral(static_cast<float>(kMilestones[m])) << " at "
@@ -788,13 +809,15 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
     if (m + 1 < kMilestones.size()) summary << ',';
   }
   summary << "\nend: " << formatGeneral(static_cast<float>(last.followers)) << " followers, "
-          << formatFixed(last.money, 0) << " money, level " << last.level << ", " << last.videos << " videos ("
-          << formatFixed(last.videos / std::max(last.time / 3600, 1e-9), 1) << " per hour), " << last.purchases
-          << " purchases, " << formatFixed(last.jobMoney, 0) << " money from the side job, " << record.streams
-          << " streams, " << formatFixed(record.rewardedMoney, 0) << " money from rewarded videos\n";
+          << formatFixed(last.money, 0) << " money, level " << last.level << ", " << last.videos
+          << " videos (" << formatFixed(last.videos / std::max(last.time / 3600, 1e-9), 1)
+          << " per hour), " << last.purchases << " purchases, " << formatFixed(last.jobMoney, 0)
+          << " money from the side job, " << record.streams << " streams, "
+          << formatFixed(record.rewardedMoney, 0) << " money from rewarded videos\n";
   const double stretchEnd = record.milestoneAt[4] ? *record.milestoneAt[4] : last.time;
-  summary << "longest stretch without a purchase" << (record.milestoneAt[4] ? " before 100000 followers" : "")
-          << ": " << minutes(longestStretchWithoutPurchase(record, stretchEnd)) << '\n';
+  summary << "longest stretch without a purchase"
+          << (record.milestoneAt[4] ? " before 100000 followers" : "") << ": "
+          << minutes(longestStretchWithoutPurchase(record, stretchEnd)) << '\n';
   summary << "first purchase of each component kind:";
   for (int k = 0; k < kKinds; ++k) {
     const auto& t = record.kindFirstBought[static_cast<std::size_t>(k)];
@@ -831,15 +854,15 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
     }
   }
   summary << growthSummary(record.growth);
-  summary << "first 15 min: " << early << " purchases, " << earlyVideos << " videos, at most " << mostVideosBetween
-          << " videos between two purchases\n";
+  summary << "first 15 min: " << early << " purchases, " << earlyVideos << " videos, at most "
+          << mostVideosBetween << " videos between two purchases\n";
   if (record.problems.empty()) {
     summary << "dead ends: none\n";
   } else {
     for (const auto& p : record.problems) summary << "problem: " << p << '\n';
   }
-  summary << "wrote " << (options.out / "progress.csv").string() << " and " << (options.out / "progress.svg").string()
-          << '\n';
+  summary << "wrote " << (options.out / "progress.csv").string() << " and "
+          << (options.out / "progress.svg").string() << '\n';
   return record.problems.empty() && !record.brokenNumber ? 0 : 1;
 }
 

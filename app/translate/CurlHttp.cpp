@@ -23,7 +23,8 @@ struct CurlDeleter {
 std::optional<std::filesystem::path> systemRoots() {
   std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
   char* path = nullptr;
-  if (curl && curl_easy_getinfo(curl.get(), CURLINFO_CAINFO, &path) == CURLE_OK && path != nullptr) {
+  if (curl && curl_easy_getinfo(curl.get(), CURLINFO_CAINFO, &path) == CURLE_OK &&
+      path != nullptr) {
     return std::filesystem::path(path);
   }
   return std::nullopt;
@@ -45,7 +46,9 @@ CurlHttpGet::CurlHttpGet(std::optional<std::filesystem::path> extraRoot) {
   roots_ += *extra;
 }
 
-CurlHttpGet::~CurlHttpGet() { curl_global_cleanup(); }
+CurlHttpGet::~CurlHttpGet() {
+  curl_global_cleanup();
+}
 
 HttpGet::Response CurlHttpGet::get(const std::string& url) {
   Response r;
@@ -63,7 +66,8 @@ HttpGet::Response CurlHttpGet::get(const std::string& url) {
   std::array<char, CURL_ERROR_SIZE> error{};
   CURL* c = curl.get();
   curl_easy_setopt(c, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https");  // never in the clear: the address holds the key
+  curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR,
+                   "https");  // never in the clear: the address holds the key
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);

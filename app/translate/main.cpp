@@ -23,7 +23,8 @@ std::string trimmed(std::string s) {
 }
 
 std::optional<std::string> readKey(const std::string& keyFile) {
-  if (const char* env = std::getenv("KELVANE_TRANSLATE_KEY"); env != nullptr && *env != '\0') return trimmed(env);
+  if (const char* env = std::getenv("KELVANE_TRANSLATE_KEY"); env != nullptr && *env != '\0')
+    return trimmed(env);
   std::filesystem::path file = keyFile;
   if (file.empty()) {
     const char* home = std::getenv("HOME");
@@ -45,12 +46,16 @@ int main(int argc, char** argv) {
   std::string keyFile;
   std::string resources;
   bool verbose = false;
-  app.add_option("--to", run.toLanguage, "code of the language to make (the output is Languages/CODE.txt)")
+  app.add_option("--to", run.toLanguage,
+                 "code of the language to make (the output is Languages/CODE.txt)")
       ->required();
-  app.add_option("--from", run.fromLanguage, "code of the source language file")->capture_default_str();
-  app.add_option("--endpoint", endpoint, "https address of the translation service (else $KELVANE_TRANSLATE_ENDPOINT)");
+  app.add_option("--from", run.fromLanguage, "code of the source language file")
+      ->capture_default_str();
+  app.add_option("--endpoint", endpoint,
+                 "https address of the translation service (else $KELVANE_TRANSLATE_ENDPOINT)");
   app.add_option("--ca-file", caFile, "a certificate authority to trust besides the system's");
-  app.add_option("--key-file", keyFile, "file holding the API key (when $KELVANE_TRANSLATE_KEY is not set)");
+  app.add_option("--key-file", keyFile,
+                 "file holding the API key (when $KELVANE_TRANSLATE_KEY is not set)");
   app.add_option("--resources", resources, "the Resources folder (default: the game's)");
   app.add_flag("--resume", run.resume, "go on from CODE.txt.partial left by a stopped run");
   app.add_flag("--verbose", verbose, "also print every request's log lines");
@@ -60,23 +65,30 @@ int main(int argc, char** argv) {
     if (const char* env = std::getenv("KELVANE_TRANSLATE_ENDPOINT")) endpoint = env;
   }
   if (endpoint.rfind("https://", 0) != 0) {
-    std::cerr << "kelvane-translate: the service address must be an https:// address (--endpoint)\n";
+    std::cerr
+        << "kelvane-translate: the service address must be an https:// address (--endpoint)\n";
     return 2;
   }
   const auto key = readKey(keyFile);
   if (!key) {
-    std::cerr << "kelvane-translate: no API key: set KELVANE_TRANSLATE_KEY or write it to the key file\n";
+    std::cerr
+        << "kelvane-translate: no API key: set KELVANE_TRANSLATE_KEY or write it to the key file\n";
     return 2;
   }
   run.languagesDir =
-      (resources.empty() ? kv::Resources::locate(argv[0]) : std::filesystem::path(resources)) / "Languages";
+      (resources.empty() ? kv::Resources::locate(argv[0]) : std::filesystem::path(resources)) /
+      "Languages";
 
   kv::Log log;
-  kv::CurlHttpGet http(caFile.empty() ? std::nullopt : std::optional<std::filesystem::path>(caFile));
+  kv::CurlHttpGet http(caFile.empty() ? std::nullopt
+                                      : std::optional<std::filesystem::path>(caFile));
   kv::AutoTranslate translate(http, log, endpoint, *key);
   if (verbose) {
-    log.sink = [&translate](const kv::LogLine& l) { std::cerr << "\n" << translate.redact(l.text) << '\n'; };
+    log.sink = [&translate](const kv::LogLine& l) {
+      std::cerr << "\n" << translate.redact(l.text) << '\n';
+    };
   }
-  return kv::TextToTranslate(run, translate, std::cerr,
-                             [](std::chrono::duration<double> d) { std::this_thread::sleep_for(d); });
+  return kv::TextToTranslate(run, translate, std::cerr, [](std::chrono::duration<double> d) {
+    std::this_thread::sleep_for(d);
+  });
 }

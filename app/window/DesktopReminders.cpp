@@ -25,14 +25,16 @@ DesktopReminders::~DesktopReminders() {
 
 bool DesktopReminders::show(const std::string& title, const std::string& text) {
   if (!ready_) return false;
-  const std::unique_ptr<NotifyNotification, Unref> n(notify_notification_new(title.c_str(), text.c_str(), nullptr));
+  const std::unique_ptr<NotifyNotification, Unref> n(
+      notify_notification_new(title.c_str(), text.c_str(), nullptr));
   if (!n) return false;
   notify_notification_set_urgency(n.get(), NOTIFY_URGENCY_NORMAL);
   notify_notification_set_app_name(n.get(), "Kelvane");
   GError* raw = nullptr;
   const bool shown = notify_notification_show(n.get(), &raw) != 0;
   const std::unique_ptr<GError, FreeError> error(raw);
-  if (!shown && error) log_.info(std::string("notifications: the desktop service said: ") + error->message);
+  if (!shown && error)
+    log_.info(std::string("notifications: the desktop service said: ") + error->message);
   return shown;
 }
 

@@ -10,7 +10,9 @@ namespace kv::window {
 
 namespace {
 
-bool isContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U; }
+bool isContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0U) == 0x80U;
+}
 
 bool inTree(const ViewObject& root, const ViewObject* target) {
   if (&root == target) return true;
@@ -43,7 +45,8 @@ ViewObject* scrollAreaAt(ViewObject& obj, float x, float y, float w, float h, bo
 }  // namespace
 
 std::size_t codePointCount(const std::string& s) {
-  return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(c); }));
+  return static_cast<std::size_t>(
+      std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(c); }));
 }
 
 void popCodePoint(std::string& s) {
@@ -64,7 +67,8 @@ void appendLimited(std::string& s, const std::string& add, int limit) {
   }
 }
 
-DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float screenW, float screenH) {
+DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float screenW,
+                               float screenH) {
   (void)screenW;
   DropdownList list;
   list.owner = &owner;
@@ -117,7 +121,8 @@ void UiInput::holdKey(ViewObject& root, HoldKey key, bool down) {
   ViewObject* target = held;
   held = nullptr;
   // A control hidden while held still hears the release, so it lets go.
-  if (target == nullptr || !inTree(root, target) || !target->pointer || !target->pointer->onUp) return;
+  if (target == nullptr || !inTree(root, target) || !target->pointer || !target->pointer->onUp)
+    return;
   auto fn = target->pointer->onUp;
   fn(*target);
 }
@@ -128,8 +133,10 @@ void UiInput::validate(ViewObject& root) {
   };
   keep(hovered_);
   keep(pressed_);
-  if (focused_ != nullptr && (!inTree(root, focused_) || !focused_->shown() || !focused_->input)) focused_ = nullptr;
-  if (list_.owner != nullptr && (!inTree(root, list_.owner) || !list_.owner->shown() || !list_.owner->dropdown)) {
+  if (focused_ != nullptr && (!inTree(root, focused_) || !focused_->shown() || !focused_->input))
+    focused_ = nullptr;
+  if (list_.owner != nullptr &&
+      (!inTree(root, list_.owner) || !list_.owner->shown() || !list_.owner->dropdown)) {
     list_ = DropdownList{};
     listPressed_ = -1;
   }
@@ -179,12 +186,14 @@ void UiInput::pointerDown(ViewObject& root, float x, float y) {
 void UiInput::pointerUp(ViewObject& root, float x, float y) {
   validate(root);
   if (list_.owner != nullptr) {
-    const int row = list_.area.contains(x, y) ? static_cast<int>((y - list_.area.y) / list_.rowHeight) : -2;
+    const int row =
+        list_.area.contains(x, y) ? static_cast<int>((y - list_.area.y) / list_.rowHeight) : -2;
     ViewObject* owner = list_.owner;
     const bool chose = row >= 0 && row == listPressed_;
     list_ = DropdownList{};
     listPressed_ = -1;
-    if (chose && owner->dropdown && static_cast<std::size_t>(row) < owner->dropdown->options.size() &&
+    if (chose && owner->dropdown &&
+        static_cast<std::size_t>(row) < owner->dropdown->options.size() &&
         owner->dropdown->value != row) {
       owner->dropdown->value = row;
       if (owner->dropdown->onValueChanged) {

@@ -37,12 +37,15 @@ void appendLimited(std::string& s, const std::string& add, int limit);
 // The open list of a dropdown: where it is and where each option row lies.
 struct DropdownList {
   ViewObject* owner = nullptr;
-  Rect area;          // the whole list
+  Rect area;  // the whole list
   float rowHeight = 0;
-  Rect row(std::size_t i) const { return Rect{area.x, area.y + rowHeight * static_cast<float>(i), area.w, rowHeight}; }
+  Rect row(std::size_t i) const {
+    return Rect{area.x, area.y + rowHeight * static_cast<float>(i), area.w, rowHeight};
+  }
 };
 // Places the list under the dropdown, or above it when it would leave the screen.
-DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float screenW, float screenH);
+DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float screenW,
+                               float screenH);
 
 class UiInput {
  public:
@@ -92,7 +95,7 @@ class UiInput {
   ViewObject* focused_ = nullptr;
   DropdownList list_;
   Vec2 pointer_{-1, -1};
-  int listPressed_ = -1;  // option row pressed while the list is open; -2 outside
+  int listPressed_ = -1;           // option row pressed while the list is open; -2 outside
   ViewObject* heldByKey_[3] = {};  // by HoldKey: the control a key holds down
 };
 

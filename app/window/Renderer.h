@@ -21,12 +21,12 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "platform/Log.h"
-#include "platform/Scene.h"
-#include "platform/ViewObject.h"
 #include "app/window/Input.h"
 #include "app/window/Sprites.h"
 #include "app/window/Text.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/ViewObject.h"
 
 namespace kv::window {
 
@@ -55,7 +55,9 @@ class Renderer {
   void setOutput(int width, int height);
   float scale() const { return scale_; }
   // Output pixel -> logical screen point.
-  Vec2 toLogical(float px, float py) const { return Vec2{(px - offsetX_) / scale_, (py - offsetY_) / scale_}; }
+  Vec2 toLogical(float px, float py) const {
+    return Vec2{(px - offsetX_) / scale_, (py - offsetY_) / scale_};
+  }
 
   // Clears the output and draws the tree and the open dropdown list. `input` may be null.
   void drawFrame(const ViewObject& root, const UiInput* input);
@@ -86,9 +88,10 @@ class Renderer {
   enum class Look { Normal, Hover, Pressed, Disabled };
 
   void drawNode(const ViewObject& obj, const Map& map, Style style);
-  void drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale, float pressScale, Look look,
+  void drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale,
+                 float pressScale, Look look, float alpha);
+  void drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale, float pressScale,
                  float alpha);
-  void drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale, float pressScale, float alpha);
   void drawInput(const ViewObject& obj, const Rect& dev, float alpha);
   void drawLineRuns(const RenderedText::Line& line, float x, float y, const Color& ink);
   void drawRun(SDL_Texture* tex, SDL_Texture* colour, float x, float y, float f, const Color& ink);

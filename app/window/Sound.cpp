@@ -20,15 +20,16 @@ std::vector<float> silence(int rate, float seconds) {
 
 // A soft bell-like note added into `out` at `start` seconds; tails wrap around
 // when `wrap` is set (for the music loop).
-void addNote(std::vector<float>& out, int rate, float start, float freq, float amp, float attack, float decay,
-             float length, float bright, bool wrap) {
+void addNote(std::vector<float>& out, int rate, float start, float freq, float amp, float attack,
+             float decay, float length, float bright, bool wrap) {
   const auto n = static_cast<std::size_t>(static_cast<float>(rate) * length);
   const auto s0 = static_cast<std::size_t>(static_cast<float>(rate) * start);
   for (std::size_t i = 0; i < n; ++i) {
     const float t = static_cast<float>(i) / static_cast<float>(rate);
     const float env = std::min(1.0F, t / attack) * std::exp(-t / decay) *
                       std::min(1.0F, (length - t) / 0.02F);  // no click at the cut
-    const float v = std::sin(kTau * freq * t) + bright * std::sin(kTau * 2 * freq * t) * std::exp(-t / (decay * 0.5F)) +
+    const float v = std::sin(kTau * freq * t) +
+                    bright * std::sin(kTau * 2 * freq * t) * std::exp(-t / (decay * 0.5F)) +
                     0.5F * bright * std::sin(kTau * 3 * freq * t) * std::exp(-t / (decay * 0.3F));
     std::size_t at = s0 + i;
     if (at >= out.size()) {
@@ -46,7 +47,9 @@ void normalize(std::vector<float>& s, float peak) {
   for (float& v : s) v *= peak / m;
 }
 
-float midi(int note) { return 440.0F * std::pow(2.0F, static_cast<float>(note - 69) / 12.0F); }
+float midi(int note) {
+  return 440.0F * std::pow(2.0F, static_cast<float>(note - 69) / 12.0F);
+}
 
 }  // namespace
 
@@ -67,7 +70,7 @@ std::vector<float> synthClick(int rate) {
 
 std::vector<float> synthAlert(int rate) {
   std::vector<float> out = silence(rate, 0.7F);
-  addNote(out, rate, 0.0F, midi(88), 0.5F, 0.004F, 0.16F, 0.5F, 0.35F, false);   // E6
+  addNote(out, rate, 0.0F, midi(88), 0.5F, 0.004F, 0.16F, 0.5F, 0.35F, false);    // E6
   addNote(out, rate, 0.13F, midi(93), 0.55F, 0.004F, 0.2F, 0.55F, 0.35F, false);  // A6
   normalize(out, 0.5F);
   return out;
@@ -98,13 +101,14 @@ std::vector<float> synthMusic(int rate) {
       addNote(out, rate, t0, midi(note) * 1.004F, 0.05F, 0.6F, 2.2F, bar + 0.6F, 0.0F, true);
     }
     for (int b = 0; b < 4; b += 2) {
-      addNote(out, rate, t0 + static_cast<float>(b) * beat, midi(bass[c] + 12), 0.16F, 0.01F, 0.45F, 1.2F, 0.15F,
-              true);
+      addNote(out, rate, t0 + static_cast<float>(b) * beat, midi(bass[c] + 12), 0.16F, 0.01F, 0.45F,
+              1.2F, 0.15F, true);
     }
     static const int order[8] = {0, 1, 2, 3, 2, 1, 2, 3};
     for (int e = 0; e < 8; ++e) {
       const int note = chords[c][order[e]] + 12;
-      addNote(out, rate, t0 + static_cast<float>(e) * beat / 2, midi(note), 0.05F, 0.005F, 0.22F, 0.7F, 0.25F, true);
+      addNote(out, rate, t0 + static_cast<float>(e) * beat / 2, midi(note), 0.05F, 0.005F, 0.22F,
+              0.7F, 0.25F, true);
     }
   }
   normalize(out, 0.32F);
@@ -129,7 +133,8 @@ WindowAudio::WindowAudio(Log& log) : log_(log) {
   Uint16 format = 0;
   Mix_QuerySpec(&freq, &format, &channels);
   if (format != AUDIO_S16SYS && format != AUDIO_F32SYS) {
-    log_.info("window: the sound device wants a sample format this game does not write; playing silent");
+    log_.info(
+        "window: the sound device wants a sample format this game does not write; playing silent");
     Mix_CloseAudio();
     return;
   }
@@ -169,7 +174,8 @@ Mix_Chunk* WindowAudio::chunk(const std::string& clip) {
       if (format_ == AUDIO_F32SYS) {
         std::memcpy(&buf[at], &v, 4);
       } else {
-        const auto s = static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0F, 1.0F) * 32767.0F));
+        const auto s =
+            static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0F, 1.0F) * 32767.0F));
         std::memcpy(&buf[at], &s, 2);
       }
       at += sampleBytes;
@@ -189,7 +195,8 @@ void WindowAudio::play(const SoundSource& source) {
   Mix_Chunk* c = chunk(source.clip);
   if (c == nullptr) return;
   const int ch = Mix_PlayChannel(-1, c, 0);
-  if (ch >= 0) Mix_Volume(ch, static_cast<int>(std::clamp(source.volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
+  if (ch >= 0)
+    Mix_Volume(ch, static_cast<int>(std::clamp(source.volume, 0.0F, 1.0F) * MIX_MAX_VOLUME));
 }
 
 void WindowAudio::setMusic(const SoundSource& source, bool on) {

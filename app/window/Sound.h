@@ -54,7 +54,7 @@ class WindowAudio final : public Audio {
   Uint16 format_ = AUDIO_S16SYS;
   std::map<std::string, Mix_Chunk*> chunks_;
   std::map<std::string, std::vector<std::uint8_t>> buffers_;
-  std::map<std::string, int> loopChannels_;  // clip -> channel of a playing loop
+  std::map<std::string, int> loopChannels_;    // clip -> channel of a playing loop
   std::map<std::string, bool> explicitLoops_;  // clips started through setMusic
   bool paused_ = false;
 };

@@ -13,8 +13,9 @@ using nlohmann::json;
 
 std::optional<Shape> shapeNamed(const std::string& s) {
   static const std::map<std::string, Shape> shapes = {
-      {"rect", Shape::Rect},       {"roundrect", Shape::RoundRect}, {"ellipse", Shape::Ellipse},
-      {"circle", Shape::Ellipse},  {"ring", Shape::Ring},           {"polygon", Shape::Polygon},
+      {"rect", Shape::Rect},       {"roundrect", Shape::RoundRect},
+      {"ellipse", Shape::Ellipse}, {"circle", Shape::Ellipse},
+      {"ring", Shape::Ring},       {"polygon", Shape::Polygon},
       {"line", Shape::Line},       {"text", Shape::Text}};
   auto it = shapes.find(s);
   if (it == shapes.end()) return std::nullopt;
@@ -124,7 +125,8 @@ std::optional<SpriteLayer> parseLayer(const json& j, std::string& problem) {
       l.points.push_back(Vec2{*x, *y});
     }
   }
-  if ((l.shape == Shape::Polygon && l.points.size() < 3) || (l.shape == Shape::Line && l.points.size() < 2)) {
+  if ((l.shape == Shape::Polygon && l.points.size() < 3) ||
+      (l.shape == Shape::Line && l.points.size() < 2)) {
     problem = "a " + shape + " needs more points";
     return std::nullopt;
   }
@@ -176,7 +178,9 @@ struct Box {
   float x, y, w, h;
 };
 
-float clamp01(float v) { return std::clamp(v, 0.0F, 1.0F); }
+float clamp01(float v) {
+  return std::clamp(v, 0.0F, 1.0F);
+}
 
 float roundRectSdf(float px, float py, const Box& b, float r) {
   const float hx = b.w / 2;
@@ -236,10 +240,13 @@ float polylineDistance(float px, float py, const std::vector<Vec2>& v) {
   return best;
 }
 
-Color resolve(const LayerColor& c, const Color& tint) { return c.tint ? Color{tint.r, tint.g, tint.b, 1} : c.color; }
+Color resolve(const LayerColor& c, const Color& tint) {
+  return c.tint ? Color{tint.r, tint.g, tint.b, 1} : c.color;
+}
 
 Color mix(const Color& a, const Color& b, float t) {
-  return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+  return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+               a.a + (b.a - a.a) * t};
 }
 
 Color hsv(float h, float s, float v) {
@@ -247,12 +254,25 @@ Color hsv(float h, float s, float v) {
   const float hp = std::fmod(h / 60.0F, 6.0F);
   const float x = c * (1 - std::abs(std::fmod(hp, 2.0F) - 1));
   float r = 0, g = 0, b = 0;
-  if (hp < 1) { r = c; g = x; }
-  else if (hp < 2) { r = x; g = c; }
-  else if (hp < 3) { g = c; b = x; }
-  else if (hp < 4) { g = x; b = c; }
-  else if (hp < 5) { r = x; b = c; }
-  else { r = c; b = x; }
+  if (hp < 1) {
+    r = c;
+    g = x;
+  } else if (hp < 2) {
+    r = x;
+    g = c;
+  } else if (hp < 3) {
+    g = c;
+    b = x;
+  } else if (hp < 4) {
+    g = x;
+    b = c;
+  } else if (hp < 5) {
+    r = x;
+    b = c;
+  } else {
+    r = c;
+    b = x;
+  }
   const float m = v - c;
   return Color{r + m, g + m, b + m, 1};
 }
@@ -266,17 +286,19 @@ std::optional<Color> parseHexColor(const std::string& s) {
   for (std::size_t i = 1; i < s.size(); ++i) {
     const char c = s[i];
     if (std::isxdigit(static_cast<unsigned char>(c)) == 0) return std::nullopt;
-    v = v * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) != 0
-                                           ? c - '0'
-                                           : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+    v = v * 16 +
+        static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c)) != 0
+                                  ? c - '0'
+                                  : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
   }
   if (s.size() == 7) return Color::rgb(v);
   return Color::rgb(v >> 8U, static_cast<float>(v & 0xFFU) / 255.0F);
 }
 
 bool SpriteDef::usesTint() const {
-  return std::any_of(layers.begin(), layers.end(),
-                     [](const SpriteLayer& l) { return l.fill.tint || (l.fill2 && l.fill2->tint); });
+  return std::any_of(layers.begin(), layers.end(), [](const SpriteLayer& l) {
+    return l.fill.tint || (l.fill2 && l.fill2->tint);
+  });
 }
 
 namespace {
@@ -294,9 +316,10 @@ SpriteLayer textLayer(const std::string& text, Box box, LayerColor ink) {
 }
 
 // Builds one entry, resolving "use" through `raw`; `busy` catches cycles.
-std::optional<SpriteDef> buildEntry(const std::string& name, const std::map<std::string, const json*>& raw,
-                                    std::map<std::string, SpriteDef>& done, std::vector<std::string>& busy,
-                                    std::string& problem) {
+std::optional<SpriteDef> buildEntry(const std::string& name,
+                                    const std::map<std::string, const json*>& raw,
+                                    std::map<std::string, SpriteDef>& done,
+                                    std::vector<std::string>& busy, std::string& problem) {
   if (auto it = done.find(name); it != done.end()) return it->second;
   if (std::find(busy.begin(), busy.end(), name) != busy.end()) {
     problem = "\"use\" goes round in a circle through " + name;
@@ -446,7 +469,9 @@ SpriteBook SpriteBook::fromJson(const std::string& jsonText, std::vector<std::st
   return book;
 }
 
-void SpriteBook::add(SpriteDef def) { defs_[def.name] = std::move(def); }
+void SpriteBook::add(SpriteDef def) {
+  defs_[def.name] = std::move(def);
+}
 
 const SpriteDef* SpriteBook::find(const std::string& name) const {
   auto it = defs_.find(name);
@@ -464,7 +489,8 @@ std::string initialsOf(const std::string& name) {
   bool atStart = true;
   for (char c : name) {
     const bool alnum = std::isalnum(static_cast<unsigned char>(c)) != 0;
-    if (alnum && atStart && out.size() < 2) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (alnum && atStart && out.size() < 2)
+      out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     atStart = !alnum;
   }
   if (out.empty()) out = "?";
@@ -587,13 +613,24 @@ void rasterize(const SpriteDef& def, Canvas& canvas, const Color& tint, const Te
         const float px = static_cast<float>(x) + 0.5F;
         float d = 0;
         switch (l.shape) {
-          case Shape::Rect: d = roundRectSdf(px, py, b, 0); break;
-          case Shape::RoundRect: d = roundRectSdf(px, py, b, l.radius * unit); break;
+          case Shape::Rect:
+            d = roundRectSdf(px, py, b, 0);
+            break;
+          case Shape::RoundRect:
+            d = roundRectSdf(px, py, b, l.radius * unit);
+            break;
           case Shape::Ellipse:
-          case Shape::Ring: d = ellipseSdf(px, py, b); break;
-          case Shape::Polygon: d = polygonSdf(px, py, pts); break;
-          case Shape::Line: d = polylineDistance(px, py, pts) - lineHalf; break;
-          case Shape::Text: break;
+          case Shape::Ring:
+            d = ellipseSdf(px, py, b);
+            break;
+          case Shape::Polygon:
+            d = polygonSdf(px, py, pts);
+            break;
+          case Shape::Line:
+            d = polylineDistance(px, py, pts) - lineHalf;
+            break;
+          case Shape::Text:
+            break;
         }
         if (stroke > 0 && l.shape != Shape::Line) d = std::abs(d + stroke / 2) - stroke / 2;
         float cover = clamp01(0.5F - d);

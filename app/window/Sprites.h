@@ -10,7 +10,8 @@
 //
 // A layer: {"shape": S, "x","y","w","h": box, "fill": colour, ...}
 //   shapes: rect, roundrect ("r": corner radius), ellipse, ring ("stroke"), polygon
-//           ("points": [[x,y],...]), line ("points", "width": stroke, round caps), text ("text", "bold")
+//           ("points": [[x,y],...]), line ("points", "width": stroke, round caps), text ("text",
+//           "bold")
 //   any filled shape may also have "stroke": draw only its outline of that width.
 //   "fill2": a second colour for a top-to-bottom gradient; "opacity": 0..1.
 //   Units are fractions of the sprite's frame (y down); lengths (r, stroke, width)
@@ -55,8 +56,8 @@ struct LayerColor {
 struct SpriteLayer {
   Shape shape = Shape::Rect;
   float x = 0, y = 0, w = 1, h = 1;
-  float radius = 0;  // roundrect corners
-  float stroke = 0;  // outline width (ring, outlined shapes)
+  float radius = 0;     // roundrect corners
+  float stroke = 0;     // outline width (ring, outlined shapes)
   float width = 0.05F;  // line width
   std::vector<Vec2> points;
   LayerColor fill;
@@ -107,11 +108,14 @@ struct Canvas {
   void blend(int x, int y, const Color& c, float coverage);
   // Straight-alpha 0xAARRGGBB pixels, for an SDL surface.
   std::vector<std::uint32_t> toArgb() const;
-  float alphaAt(int x, int y) const { return px[(static_cast<std::size_t>(y) * width + x) * 4 + 3]; }
+  float alphaAt(int x, int y) const {
+    return px[(static_cast<std::size_t>(y) * width + x) * 4 + 3];
+  }
 };
 
 // Paints one text layer: text, its box on the canvas in pixels, colour, bold.
-using TextPainter = std::function<void(Canvas&, const std::string&, const Rect&, const Color&, bool)>;
+using TextPainter =
+    std::function<void(Canvas&, const std::string&, const Rect&, const Color&, bool)>;
 
 // Draws `def` on a canvas of the drawn size; `tint` is the image's colour.
 void rasterize(const SpriteDef& def, Canvas& canvas, const Color& tint, const TextPainter& text);

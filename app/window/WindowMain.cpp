@@ -5,8 +5,8 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,7 +27,8 @@ namespace kv {
 
 namespace {
 
-constexpr double kMaxFrame = 0.1;  // a stall (a dragged window, a debugger) is not a leap in game time
+constexpr double kMaxFrame =
+    0.1;  // a stall (a dragged window, a debugger) is not a leap in game time
 
 // The arrow keys hold the controls that name them (the stream's press areas).
 HoldKey holdKeyOf(SDL_Keycode key) {
@@ -82,7 +83,9 @@ window::SpriteBook loadSprites(const std::filesystem::path& resources, Log& log)
 void initialSize(int& w, int& h) {
   w = static_cast<int>(Runtime::kScreenWidth);
   h = static_cast<int>(Runtime::kScreenHeight);
-  if (std::string(SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "") == "offscreen") return;
+  if (std::string(SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "") ==
+      "offscreen")
+    return;
   SDL_Rect usable{};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.h <= 0) return;
   const float fit = std::min({1.0F, static_cast<float>(usable.w) * 0.92F / static_cast<float>(w),
@@ -101,7 +104,8 @@ class WindowHost final : public ScriptHost {
     // The software renderer takes the flag but cannot wait for the display.
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
     SDL_DisplayMode mode{};
-    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refresh_ = mode.refresh_rate;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+      refresh_ = mode.refresh_rate;
     SDL_StopTextInput();
     resize();
     last_ = SDL_GetPerformanceCounter();
@@ -158,7 +162,9 @@ class WindowHost final : public ScriptHost {
   void resize();
   void handle(const SDL_Event& e);
   Vec2 logicalMouse(int x, int y) const;
-  ViewObject* root() { return game_.runtime().scene() != nullptr ? &game_.runtime().scene()->root() : nullptr; }
+  ViewObject* root() {
+    return game_.runtime().scene() != nullptr ? &game_.runtime().scene()->root() : nullptr;
+  }
   void draw();
   void syncTextInput();
 
@@ -176,8 +182,8 @@ class WindowHost final : public ScriptHost {
   bool quit_ = false;
   bool inBackground_ = false;
   bool minimized_ = false;
-  double owed_ = 0;       // script game time asked for, not yet run as whole frames
-  double lag_ = 0;        // real time a script's frames are behind
+  double owed_ = 0;  // script game time asked for, not yet run as whole frames
+  double lag_ = 0;   // real time a script's frames are behind
   const Scene* scene_ = nullptr;
   unsigned launches_ = 0;
 };
@@ -197,17 +203,25 @@ Vec2 WindowHost::logicalMouse(int x, int y) const {
   int oh = 1;
   SDL_GetWindowSize(window_, &ww, &wh);
   SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-  const float px = static_cast<float>(x) * static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
-  const float py = static_cast<float>(y) * static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
+  const float px =
+      static_cast<float>(x) * static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
+  const float py =
+      static_cast<float>(y) * static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
   return renderer_.toLogical(px, py);
 }
 
 void WindowHost::handle(const SDL_Event& e) {
   ViewObject* r = root();
   switch (e.type) {
-    case SDL_QUIT: quit_ = true; break;
-    case SDL_APP_WILLENTERBACKGROUND: background(); break;
-    case SDL_APP_DIDENTERFOREGROUND: foreground(); break;
+    case SDL_QUIT:
+      quit_ = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      background();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      foreground();
+      break;
     case SDL_WINDOWEVENT:
       switch (e.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
@@ -224,12 +238,17 @@ void WindowHost::handle(const SDL_Event& e) {
           }
           resize();
           break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: resize(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          resize();
+          break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           if (r != nullptr) input_.focusLost(*r);
           break;
-        case SDL_WINDOWEVENT_LEAVE: input_.pointerLeave(); break;
-        default: break;
+        case SDL_WINDOWEVENT_LEAVE:
+          input_.pointerLeave();
+          break;
+        default:
+          break;
       }
       break;
     case SDL_MOUSEMOTION:
@@ -267,14 +286,16 @@ void WindowHost::handle(const SDL_Event& e) {
       if (r == nullptr) break;
       if (e.key.repeat == 0) input_.holdKey(*r, holdKeyOf(e.key.keysym.sym), true);
       if (e.key.keysym.sym == SDLK_BACKSPACE) input_.backspace(*r);
-      if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER || e.key.keysym.sym == SDLK_ESCAPE) {
+      if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
+          e.key.keysym.sym == SDLK_ESCAPE) {
         input_.enter(*r);
       }
       break;
     case SDL_KEYUP:
       if (r != nullptr) input_.holdKey(*r, holdKeyOf(e.key.keysym.sym), false);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -285,7 +306,8 @@ void WindowHost::syncTextInput() {
     if (ViewObject* f = input_.focused()) {
       // Input methods place their candidate window under the field.
       const Rect r = screenRect(*f, Runtime::kScreenWidth, Runtime::kScreenHeight);
-      SDL_Rect sr{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+      SDL_Rect sr{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w),
+                  static_cast<int>(r.h)};
       SDL_SetTextInputRect(&sr);
     }
   } else if (!want && SDL_IsTextInputActive() == SDL_TRUE) {
@@ -365,7 +387,8 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
   input_.caretClock += static_cast<float>(dt);
   syncTextInput();
   draw();
-  if (ViewObject* r = root(); r != nullptr && (prefetchPending_ || game_.runtime().frameCount() % 30 == 0)) {
+  if (ViewObject* r = root();
+      r != nullptr && (prefetchPending_ || game_.runtime().frameCount() % 30 == 0)) {
     prefetchPending_ = renderer_.prefetch(*r, 0.004);
   }
   renderer_.endFrame();
@@ -380,7 +403,8 @@ bool WindowHost::shot(const std::string& file, std::string& reason) {
   }
   const int w = static_cast<int>(Runtime::kScreenWidth);
   const int h = static_cast<int>(Runtime::kScreenHeight);
-  SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  SDL_Texture* target =
+      SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
   if (target == nullptr) {
     reason = std::string("cannot make a picture to draw on: ") + SDL_GetError();
     return false;
@@ -390,8 +414,8 @@ bool WindowHost::shot(const std::string& file, std::string& reason) {
   renderer_.setOutput(w, h);
   draw();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  bool ok = surface != nullptr &&
-            SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0;
+  bool ok = surface != nullptr && SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                       surface->pixels, surface->pitch) == 0;
   SDL_SetRenderTarget(sdl_, nullptr);
   SDL_DestroyTexture(target);
   resize();
@@ -467,9 +491,11 @@ int runWindow(const GameOptions& options, const std::string& script) {
   // Off screen there is no GPU to share: the software renderer draws without the
   // thread pool a software OpenGL would start.
   const bool offscreen = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
-  if (offscreen && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  if (offscreen && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr)
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(
-      window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
+      window.get(), -1,
+      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) {
     std::cerr << "kelvane: cannot draw in the window: " << SDL_GetError() << '\n';
@@ -479,13 +505,15 @@ int runWindow(const GameOptions& options, const std::string& script) {
   Log log;
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer.get(), &info);
-  log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name + " drawing");
+  log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name +
+           " drawing");
   log.sink = [](const LogLine& line) {
     if (line.level == LogLevel::Error) std::cerr << "kelvane: " << line.text << '\n';
   };
   window::WindowAudio audio(log);
   window::DesktopDevice device(log);
-  window::Renderer draw(renderer.get(), log, loadSprites(options.resources, log), window::gameTheme());
+  window::Renderer draw(renderer.get(), log, loadSprites(options.resources, log),
+                        window::gameTheme());
   window::DesktopReminders reminders(log);
   GameOptions windowOptions = options;
   windowOptions.fileDialogs = true;  // the save buttons ask with the desktop's dialogs

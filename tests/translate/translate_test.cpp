@@ -20,19 +20,23 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kKey = "AIzaTestKey-0123456789abcdefghijklmnopq";  // 39 characters, like a real one
+constexpr const char* kKey =
+    "AIzaTestKey-0123456789abcdefghijklmnopq";  // 39 characters, like a real one
 
 // A throwaway self-signed certificate for 127.0.0.1, made once per test binary.
 struct Certificate {
-  fs::path dir = fs::temp_directory_path() / ("kelvane-translate-cert-" + std::to_string(::getpid()));
+  fs::path dir =
+      fs::temp_directory_path() / ("kelvane-translate-cert-" + std::to_string(::getpid()));
   fs::path cert = dir / "cert.pem";
   fs::path key = dir / "key.pem";
   Certificate() {
     fs::create_directories(dir);
-    const std::string cmd = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
-                            "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
-                            key.string() + "' -out '" + cert.string() + "' >/dev/null 2>&1";
-    if (std::system(cmd.c_str()) != 0) throw std::runtime_error("openssl could not make a test certificate");
+    const std::string cmd =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1 "
+        "-subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
+        key.string() + "' -out '" + cert.string() + "' >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0)
+      throw std::runtime_error("openssl could not make a test certificate");
   }
   ~Certificate() { fs::remove_all(dir); }
 };
@@ -46,7 +50,8 @@ const Certificate& certificate() {
 class FakeService {
  public:
   FakeService() : server_(certificate().cert.c_str(), certificate().key.c_str()) {
-    server_.Get("/language/translate/v2", [this](const httplib::Request& req, httplib::Response& res) {
+    server_.Get("/language/translate/v2", [this](const httplib::Request& req,
+                                                 httplib::Response& res) {
       std::lock_guard lock(mutex_);
       const int n = ++count_;
       targets.push_back(req.target);
@@ -74,9 +79,10 @@ class FakeService {
           escaped += c;
         }
       }
-      res.set_content("{\n  \"data\": {\n    \"translations\": [\n      {\n        \"translatedText\": \"" + escaped +
-                          "\"\n      }\n    ]\n  }\n}\n",
-                      "application/json");
+      res.set_content(
+          "{\n  \"data\": {\n    \"translations\": [\n      {\n        \"translatedText\": \"" +
+              escaped + "\"\n      }\n    ]\n  }\n}\n",
+          "application/json");
     });
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
@@ -110,8 +116,9 @@ class FakeService {
 class Translate : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("kelvane-translate-" + std::to_string(::getpid()) + "-" +
-                                       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("kelvane-translate-" + std::to_string(::getpid()) + "-" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     write("ru.txt",
@@ -130,15 +137,17 @@ class Translate : public ::testing::Test {
   void write(const std::string& name, const std::string& content) {
     std::ofstream(dir / name, std::ios::binary) << content;
   }
-  std::string read(const std::string& name) { return readWholeFile(dir / name).value_or("(missing)"); }
+  std::string read(const std::string& name) {
+    return readWholeFile(dir / name).value_or("(missing)");
+  }
 
-  int runTool(FakeService& service, bool resume = false, const std::string& to = "de", bool trustTestRoot = true) {
+  int runTool(FakeService& service, bool resume = false, const std::string& to = "de",
+              bool trustTestRoot = true) {
     CurlHttpGet http(trustTestRoot ? std::optional<fs::path>(certificate().cert) : std::nullopt);
     AutoTranslate translate(http, log, service.endpoint(), kKey);
     TranslateRun run{dir, "ru", to, resume};
-    return TextToTranslate(run, translate, progress, [](std::chrono::duration<double> d) {
-      std::this_thread::sleep_for(d);
-    });
+    return TextToTranslate(run, translate, progress,
+                           [](std::chrono::duration<double> d) { std::this_thread::sleep_for(d); });
   }
 
   // Nothing a person reads holds the key: progress, errors, log lines, files.
@@ -166,11 +175,13 @@ TEST_F(Translate, WritesEveryKeyLineInOrderWithColonsAndLineBreaksIntact) {
   FakeService service;
   const auto started = std::chrono::steady_clock::now();
   ASSERT_EQ(runTool(service), 0) << progress.str();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   EXPECT_EQ(read("de.txt"), kTranslated);
   EXPECT_FALSE(fs::exists(dir / "de.txt.partial"));
   EXPECT_TRUE(service.ok) << "every request names the key, ru, de and text";
-  EXPECT_EQ(service.queries, (std::vector<std::string>{"Привет", "", "Осталось: 5 мин", "Первая\nвторая", "Ещё раз"}));
+  EXPECT_EQ(service.queries, (std::vector<std::string>{"Привет", "", "Осталось: 5 мин",
+                                                       "Первая\nвторая", "Ещё раз"}));
   EXPECT_EQ(service.targets[0].rfind("/language/translate/v2?key=", 0), 0U) << service.targets[0];
   EXPECT_NE(service.targets[0].find("&source=ru&target=de&q="), std::string::npos);
   EXPECT_GE(seconds, 0.8) << "five requests, at most one every 0.2 s";

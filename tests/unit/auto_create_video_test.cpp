@@ -20,8 +20,10 @@ class AutoPlay : public MainSceneFixture {
       store.setInt("PositionInLibrary0", 5);
     }
     lang = std::make_unique<LanguagesManager>(store, testResources(), log);
-    services = std::make_unique<MainSceneServices>(MainSceneServices{*lang, games, ads, testContent(), testNicknames()});
-    rt = std::make_unique<Runtime>(RuntimeServices{store, *random, log, testResources(), audio, device}, testClips());
+    services = std::make_unique<MainSceneServices>(
+        MainSceneServices{*lang, games, ads, testContent(), testNicknames()});
+    rt = std::make_unique<Runtime>(
+        RuntimeServices{store, *random, log, testResources(), audio, device}, testClips());
     rt->registerScene("Main", [this](Runtime& r) {
       auto scene = buildMainScene(r, *services);
       autoplay = &placeAutoCreateVideo(*scene);
@@ -42,7 +44,8 @@ TEST_F(AutoPlay, OneCycleMakesAndBooksAVideoOfTypeNine) {
   EXPECT_EQ(store.getString("NameVideo"), "1");
   EXPECT_EQ(store.getInt("GameSelected"), 5);
   EXPECT_EQ(controller().index, 9);
-  for (const char* key : {"CameraPoints", "MontagePoints", "VoicePoints", "BackgroundPoints", "MusicPoints"}) {
+  for (const char* key :
+       {"CameraPoints", "MontagePoints", "VoicePoints", "BackgroundPoints", "MusicPoints"}) {
     EXPECT_EQ(store.getInt(key), 2) << key;
   }
   EXPECT_EQ(store.getInt("QualityPoints"), 3);
@@ -60,7 +63,8 @@ TEST_F(AutoPlay, OneCycleMakesAndBooksAVideoOfTypeNine) {
 
 TEST_F(AutoPlay, EmptySlotZeroIsRefusedAndTheCycleGoesOn) {
   launchAutoplay(false);
-  run(14.5);  // step 6 (at about 14 s: each step waits 2 s after the frame of the last) tried to create
+  run(14.5);  // step 6 (at about 14 s: each step waits 2 s after the frame of the last) tried to
+              // create
   EXPECT_EQ(controller().selectedGame, 100);
   EXPECT_EQ(controller().NotificationText->text->text, controller().Notifications[6]);
   EXPECT_EQ(store.getInt("VideoRecording"), 0);

@@ -12,7 +12,9 @@ class Creation : public MainSceneFixture {
     launch();
   }
   ChannelAndCharacter& cc() { return *controller().channelAndCharacter; }
-  ViewObject& menuElement(std::size_t i) { return *controller().ChannelAndCharacterMenuCreatingOBJ[i]; }
+  ViewObject& menuElement(std::size_t i) {
+    return *controller().ChannelAndCharacterMenuCreatingOBJ[i];
+  }
   // The text of the popup asked for since the last call; lets it go by.
   std::string popup() {
     std::string shown = controller().NotificationText->text->text;
@@ -20,7 +22,9 @@ class Creation : public MainSceneFixture {
     run(4.5);
     return shown;
   }
-  const std::string& note(int id) { return controller().Notifications[static_cast<std::size_t>(id)]; }
+  const std::string& note(int id) {
+    return controller().Notifications[static_cast<std::size_t>(id)];
+  }
 };
 
 TEST_F(Creation, ChannelRefusalsComeInOrderAndStoreNothing) {
@@ -70,7 +74,8 @@ TEST_F(Creation, ALookPickedSurvivesARestartButTheCharacterIsNotCreated) {
   EXPECT_EQ(store.getInt("CharacterType"), 1);
   EXPECT_EQ(store.getInt("0Clothes"), 1);
   EXPECT_EQ(cc().CharacterIco[0]->image->sprite, controller().clothesShop_[1].gender[0].img);
-  EXPECT_EQ(obj("CharacterLooks/4").child(1).image->sprite, controller().clothesShop_[1].gender[4].img);
+  EXPECT_EQ(obj("CharacterLooks/4").child(1).image->sprite,
+            controller().clothesShop_[1].gender[4].img);
   cc().CreateCharacter();
   EXPECT_EQ(popup(), note(19));
   cc().SelectIconCharacter(obj("CharacterLooks/4"));

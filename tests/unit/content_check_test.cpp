@@ -64,13 +64,17 @@ TEST_F(ContentCheck, TheShippedFilesAreSound) {
 // kind is a content error naming the file, the entry and the rule.
 TEST_F(ContentCheck, PicturesAndClipsOfTheWrongKindAreContentErrors) {
   copyShipped();
-  write(root / "Content/sprites.json",
-        R"({"sprites": [{"name": "tile", "layers": [{"shape": 4}]}, {"name": "disc", "shape": "ellipse"}]})");
-  write(root / "Content/clips.json",
-        R"({"clips": [{"name": "Fade", "tracks": [{"property": "image.alpha", "keys": [[0, 1], [1e40, 0]]}]}]})");
+  write(
+      root / "Content/sprites.json",
+      R"({"sprites": [{"name": "tile", "layers": [{"shape": 4}]}, {"name": "disc", "shape": "ellipse"}]})");
+  write(
+      root / "Content/clips.json",
+      R"({"clips": [{"name": "Fade", "tracks": [{"property": "image.alpha", "keys": [[0, 1], [1e40, 0]]}]}]})");
   const std::string all = joined(checkContent(root));
-  EXPECT_NE(all.find("Content/sprites.json: tile: 'shape' must be a text"), std::string::npos) << all;
-  EXPECT_NE(all.find("Content/clips.json: /clips/0: a key is [time, value]"), std::string::npos) << all;
+  EXPECT_NE(all.find("Content/sprites.json: tile: 'shape' must be a text"), std::string::npos)
+      << all;
+  EXPECT_NE(all.find("Content/clips.json: /clips/0: a key is [time, value]"), std::string::npos)
+      << all;
   write(root / "Content/clips.json", R"({"clips": [{"name": 5, "tracks": []}]})");
   const std::string again = joined(checkContent(root));
   EXPECT_NE(again.find("Content/clips.json: /clips/0: "), std::string::npos) << again;
@@ -128,19 +132,21 @@ TEST_F(ContentCheck, TranslationsKeepEveryPlaceholderAndIcon) {
         "PLAIN=просто текст\n"
         "NAMED=%MONEY% за %VIEWS% просмотров, 100%\n");
   write(root / "Languages/de.txt",
-        "MOVED=nach {1} aus {0}\n"   // 1: order may change
-        "LOST={0} Münzen\n"          // 2: the icon is gone
-        "FORMAT={0} Std.\n"          // 3: the format was dropped
-        "TWICE={0} und {1}\n"        // 4: renumbered
-        "PLAIN=<sprite=1> Text\n"    // 5: an icon the source lacks
+        "MOVED=nach {1} aus {0}\n"                    // 1: order may change
+        "LOST={0} Münzen\n"                           // 2: the icon is gone
+        "FORMAT={0} Std.\n"                           // 3: the format was dropped
+        "TWICE={0} und {1}\n"                         // 4: renumbered
+        "PLAIN=<sprite=1> Text\n"                     // 5: an icon the source lacks
         "NAMED=%MONEY% für %VIEW% Aufrufe, 100%\n");  // 6: a misspelt name
   const auto problems = checkLanguageFiles(root / "Languages", {"ru", "de"}, {}, {});
   const std::vector<std::string> expected = {
-      "Languages/de.txt line 3: key [FORMAT] lost {0:0.0} and has {0} where Languages/ru.txt line 3 "
+      "Languages/de.txt line 3: key [FORMAT] lost {0:0.0} and has {0} where Languages/ru.txt line "
+      "3 "
       "has \"{0:0.0}\"; keep every placeholder and icon of the source text",
       "Languages/de.txt line 2: key [LOST] lost <sprite=2> where Languages/ru.txt line 2 has "
       "\"<sprite=2> {0}\"; keep every placeholder and icon of the source text",
-      "Languages/de.txt line 6: key [NAMED] lost %VIEWS% and has %VIEW% where Languages/ru.txt line 6 "
+      "Languages/de.txt line 6: key [NAMED] lost %VIEWS% and has %VIEW% where Languages/ru.txt "
+      "line 6 "
       "has \"%MONEY% %VIEWS%\"; keep every placeholder and icon of the source text",
       "Languages/de.txt line 5: key [PLAIN] has <sprite=1> where Languages/ru.txt line 5 has \"\"; "
       "keep every placeholder and icon of the source text",
@@ -192,12 +198,15 @@ TEST_F(ContentCheck, TheTutorialTableHoldsTheStepsTheHooksAndThePictures) {
        "Content/tutorial.json: /rows/42/endDialog: must be true, or the tutorial can never finish"},
       {"a hook without a dialogue ending before it", "{\"step\": 24, \"endDialog\": true",
        "{\"step\": 24, \"endDialog\": false",
-       "Content/tutorial.json: /rows/24/endDialog: must be true: step 25 begins a dialogue of its own"},
+       "Content/tutorial.json: /rows/24/endDialog: must be true: step 25 begins a dialogue of its "
+       "own"},
       {"a dialogue no hook starts", "{\"step\": 10, \"endDialog\": false",
        "{\"step\": 10, \"endDialog\": true",
-       "Content/tutorial.json: /rows/10/endDialog: must be false: no hook starts a dialogue at step 11"},
+       "Content/tutorial.json: /rows/10/endDialog: must be false: no hook starts a dialogue at "
+       "step 11"},
       {"a missing picture", "\"sprite\": \"tutorial_news\"", "\"sprite\": \"tutorial_newz\"",
-       "Content/tutorial.json: /rows/16/sprite: 'tutorial_newz' is not a picture of Content/sprites.json"},
+       "Content/tutorial.json: /rows/16/sprite: 'tutorial_newz' is not a picture of "
+       "Content/sprites.json"},
   };
   for (const auto& c : cases) {
     fs::remove_all(root);

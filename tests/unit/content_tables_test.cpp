@@ -67,22 +67,28 @@ TEST_F(BrokenContent, EachRuleNamesFileEntryAndRule) {
     std::function<void(json&)> change;
     const char* expected;
   } cases[] = {
-      {"components.json", [](json& d) { d["ShopStruct"][9]["dateProduct"].push_back(d["ShopStruct"][9]["dateProduct"][0]); },
+      {"components.json",
+       [](json& d) {
+         d["ShopStruct"][9]["dateProduct"].push_back(d["ShopStruct"][9]["dateProduct"][0]);
+       },
        "Content/components.json: /ShopStruct/9/dateProduct: may hold at most 2 entries"},
       {"components.json", [](json& d) { d["ShopStruct"][0]["dateProduct"][2]["cost"] = 1; },
        "Content/components.json: /ShopStruct/0/dateProduct/2/cost: costs must rise"},
       {"games.json", [](json& d) { d["gamesShops"][3]["recommendedGPU"] = 40; },
        "Content/games.json: /gamesShops/3/recommendedGPU: must name a product of component kind 2"},
-      {"games.json", [](json& d) { d["gamesShops"][4]["nameProduct"] = d["gamesShops"][5]["nameProduct"]; },
+      {"games.json",
+       [](json& d) { d["gamesShops"][4]["nameProduct"] = d["gamesShops"][5]["nameProduct"]; },
        "Content/games.json: /gamesShops/5/nameProduct: duplicate name"},
-      {"games.json", [](json& d) { d["librarySlots"] = 3; }, "Content/games.json: /librarySlots: needs a slot"},
+      {"games.json", [](json& d) { d["librarySlots"] = 3; },
+       "Content/games.json: /librarySlots: needs a slot"},
       {"games.json", [](json& d) { d["gamesShops"][1]["cost"] = "cheap"; },
        "Content/games.json: /gamesShops/1/cost: must be a number"},
       {"advertisers.json", [](json& d) { d["adTypes"][3]["FollowersMin"] = 0; },
        "Content/advertisers.json: /adTypes/3/FollowersMin: must rise"},
       {"partners.json", [](json& d) { d["partners"][0]["viewsPerRevenue"] = 0; },
        "Content/partners.json: /partners/0/viewsPerRevenue: must be above 0"},
-      {"cars.json", [](json& d) { d["carShop"].erase(0); }, "Content/cars.json: /carShop: needs at least 10 entries"},
+      {"cars.json", [](json& d) { d["carShop"].erase(0); },
+       "Content/cars.json: /carShop: needs at least 10 entries"},
       {"clothes.json", [](json& d) { d["clothesShop_"][1]["gender"][0].erase("cost"); },
        "Content/clothes.json: /clothesShop_/1/gender/0: missing field 'cost'"},
       // Links are opened in the browser: only plain web addresses are accepted.
@@ -90,8 +96,10 @@ TEST_F(BrokenContent, EachRuleNamesFileEntryAndRule) {
        "Content/links.json: /links/VK: must be an http:// or https:// address"},
       {"links.json", [](json& d) { d["links"]["Site"] = "https://example.org/a b"; },
        "Content/links.json: /links/Site: must be an http:// or https:// address"},
-      {"links.json", [](json& d) { d["links"].erase("Icon8"); }, "Content/links.json: /links: missing link 'Icon8'"},
-      {"links.json", [](json& d) { d["adPrivacyPolicy"] = 3; }, "Content/links.json: /adPrivacyPolicy: must be a string"},
+      {"links.json", [](json& d) { d["links"].erase("Icon8"); },
+       "Content/links.json: /links: missing link 'Icon8'"},
+      {"links.json", [](json& d) { d["adPrivacyPolicy"] = 3; },
+       "Content/links.json: /adPrivacyPolicy: must be a string"},
   };
   for (const auto& c : cases) {
     SetUp();
@@ -99,14 +107,17 @@ TEST_F(BrokenContent, EachRuleNamesFileEntryAndRule) {
     EXPECT_NE(loadError().find(c.expected), std::string::npos) << loadError();
   }
   SetUp();
-  for (const char* text : {"{ not json", "{\"carShop\": 7e677}"}) {  // the second overflows a double
+  for (const char* text :
+       {"{ not json", "{\"carShop\": 7e677}"}) {  // the second overflows a double
     std::ofstream(dir / "Content" / "cars.json") << text;
-    EXPECT_NE(loadError().find("Content/cars.json: (document): not valid JSON"), std::string::npos) << text;
+    EXPECT_NE(loadError().find("Content/cars.json: (document): not valid JSON"), std::string::npos)
+        << text;
   }
 }
 
 bool isLatin(const std::string& n) {
-  return std::all_of(n.begin(), n.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return std::all_of(n.begin(), n.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 TEST_F(BrokenContent, NicknameRules) {
@@ -134,11 +145,17 @@ TEST_F(BrokenContent, NicknameRules) {
     std::function<void(std::vector<std::string>&)> change;
     const char* expected;
   } cases[] = {
-      {[](auto& l) { l[10] = "brace{d}"; }, "Content/nicknames.txt: line 11: a nickname holds no brace"},
+      {[](auto& l) { l[10] = "brace{d}"; },
+       "Content/nicknames.txt: line 11: a nickname holds no brace"},
       {[](auto& l) { l[20] = l[19]; }, "Content/nicknames.txt: line 21: '"},
-      {[](auto& l) { l[5] = "abcdefghijklmnopqrstu"; }, "line 6: a nickname has 1 to 20 characters"},
-      {[](auto& l) { l.erase(std::find_if(l.begin(), l.end(), isLatin)); }, "holds 1020 nicknames, needs 1021"},
-      {[](auto& l) { *std::find_if(l.begin(), l.end(), [](const std::string& n) { return !isLatin(n); }) = "zz9"; },
+      {[](auto& l) { l[5] = "abcdefghijklmnopqrstu"; },
+       "line 6: a nickname has 1 to 20 characters"},
+      {[](auto& l) { l.erase(std::find_if(l.begin(), l.end(), isLatin)); },
+       "holds 1020 nicknames, needs 1021"},
+      {[](auto& l) {
+         *std::find_if(l.begin(), l.end(), [](const std::string& n) { return !isLatin(n); }) =
+             "zz9";
+       },
        "17 nicknames hold Cyrillic letters, needs exactly 18"},
       {[](auto& l) {
          for (auto& n : l) std::replace(n.begin(), n.end(), ' ', '~');

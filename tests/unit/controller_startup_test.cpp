@@ -15,7 +15,8 @@ TEST_F(ControllerStartup, FreshStoreGetsTheFirstLaunchValues) {
   EXPECT_EQ(store.getInt("SkillPoints"), 3);
   EXPECT_EQ(store.getInt("PartnersInt"), 100);
   EXPECT_EQ(store.getInt("education"), 1);
-  for (int c = 0; c < 10; ++c) EXPECT_EQ(store.getInt("Shop0" + std::to_string(c)), c < 4 ? 1 : 0) << c;
+  for (int c = 0; c < 10; ++c)
+    EXPECT_EQ(store.getInt("Shop0" + std::to_string(c)), c < 4 ? 1 : 0) << c;
   for (int s = 0; s < 3; ++s) {
     EXPECT_EQ(store.getInt("SkillLVL" + std::to_string(s)), 1);
     EXPECT_EQ(store.getFloat("SkillNeedEXP" + std::to_string(s)), 100.0F);
@@ -128,8 +129,9 @@ TEST_F(ControllerStartup, VideoInProductionIsRestored) {
   store.setString("NameVideo", "My first let's play");
   store.setInt("GameSelected", 3);
   store.setInt("ADSelected", 100);
-  const char* keys[] = {"HumorPoints",  "CreativityPoints", "LampPoints",       "CameraPoints", "MontagePoints",
-                        "VoicePoints",  "QualityPoints",    "BackgroundPoints", "MusicPoints"};
+  const char* keys[] = {"HumorPoints",   "CreativityPoints", "LampPoints",
+                        "CameraPoints",  "MontagePoints",    "VoicePoints",
+                        "QualityPoints", "BackgroundPoints", "MusicPoints"};
   for (int i = 0; i < 9; ++i) store.setInt(keys[i], i + 1);
   launch();
   Controller& c = controller();
@@ -137,8 +139,9 @@ TEST_F(ControllerStartup, VideoInProductionIsRestored) {
   EXPECT_EQ(c.NameVideo, "My first let's play");
   EXPECT_EQ(c.selectedGame, 3);
   EXPECT_EQ(c.selectedAD, 100);
-  const int got[] = {c.HumorPoints,  c.CreativityPoints, c.LampPoints,       c.cameraPoints, c.montagePoints,
-                     c.voicePoints,  c.qualityPoints,    c.BackgroundPoints, c.MusicPoints};
+  const int got[] = {c.HumorPoints,   c.CreativityPoints, c.LampPoints,
+                     c.cameraPoints,  c.montagePoints,    c.voicePoints,
+                     c.qualityPoints, c.BackgroundPoints, c.MusicPoints};
   for (int i = 0; i < 9; ++i) EXPECT_EQ(got[i], i + 1) << keys[i];
 
   // Stale keys (nothing in production) are left in the store and not read.

@@ -2,8 +2,8 @@
 // cars and outfits, partner programs and advertisers.
 #include "economy/PriceMark.h"
 #include "economy/VisualShop.h"
-#include "platform/Layout.h"
 #include "onboarding/ChannelAndCharacter.h"
+#include "platform/Layout.h"
 #include "platform/NumberFormat.h"
 #include "support/MainSceneFixture.h"
 
@@ -15,8 +15,12 @@ class Shops : public MainSceneFixture {
   void SetUp() override { launch(); }  // a first start: the first-launch values are written
 
   Controller& c() { return controller(); }
-  ViewObject& component(int kind) { return obj("PanelShop/Components/Content/" + std::to_string(kind)); }
-  ViewObject& gameButton(int game) { return obj("PanelShopGames/Games/Content/" + std::to_string(game)); }
+  ViewObject& component(int kind) {
+    return obj("PanelShop/Components/Content/" + std::to_string(kind));
+  }
+  ViewObject& gameButton(int game) {
+    return obj("PanelShopGames/Games/Content/" + std::to_string(game));
+  }
   std::string richOf(ViewObject& holder) { return holder.child(0).richText->text; }
   // The text of the last popup since the previous call (popups are timed; this lets one go by).
   std::string popup() {
@@ -91,7 +95,8 @@ TEST_F(Shops, HalfAUnitShortChangesNothingButTheClick) {
 // The upgrade achievement is checked only when a purchase completes a kind.
 TEST_F(Shops, CompletingAKindGreysItOutAndChecksTheAchievement) {
   store.setFloat("Money", 1e7F);
-  for (const auto& [key, level] : {std::pair{"Shop00", 8}, {"Shop01", 8}, {"Shop02", 5}, {"Shop03", 4}}) {
+  for (const auto& [key, level] :
+       {std::pair{"Shop00", 8}, {"Shop01", 8}, {"Shop02", 5}, {"Shop03", 4}}) {
     store.setInt(key, level);
   }
   store.setInt("Shop06", 1);
@@ -116,12 +121,14 @@ TEST_F(Shops, CompletingAKindGreysItOutAndChecksTheAchievement) {
   EXPECT_FALSE(editor.button->interactable) << "a complete kind stays disabled";
   // The card says so alike right after the last purchase and after a restart: the
   // last product, no price and no Buy caption, the top-model badge over the veil.
-  const auto editors = c().ShopStruct[9].dateProduct;  // a copy: the relaunch replaces the controller
+  const auto editors =
+      c().ShopStruct[9].dateProduct;  // a copy: the relaunch replaces the controller
   auto expectComplete = [&](ViewObject& card, const char* when) {
     EXPECT_FALSE(card.button->interactable) << when;
     EXPECT_EQ(card.child(5).text->text, editors.back().name) << when;
     EXPECT_EQ(card.child(6).child(0).richText->text, "") << when;
-    EXPECT_EQ(card.child(7).child(0).richText->text, "+" + std::to_string(editors.back().Points) + " <sprite=0>")
+    EXPECT_EQ(card.child(7).child(0).richText->text,
+              "+" + std::to_string(editors.back().Points) + " <sprite=0>")
         << when;
     EXPECT_FALSE(card.child(2).activeSelf()) << when;
     EXPECT_TRUE(card.child(8).child(1).activeSelf()) << when;  // the badge
@@ -150,8 +157,10 @@ TEST_F(Shops, BuyDialogMarksEachRecommendedPartMetOrNot) {
   for (std::size_t n = 0; n < games.size(); ++n) {
     const auto& g = games[n];
     if (!g.forSale) continue;
-    if (allZero < 0 && g.recommendedCPU == 0 && g.recommendedGPU == 0 && g.recommendedRAM == 0) allZero = int(n);
-    if (needsCpu1 < 0 && g.recommendedCPU == 1 && g.recommendedGPU == 0 && g.recommendedRAM == 0) needsCpu1 = int(n);
+    if (allZero < 0 && g.recommendedCPU == 0 && g.recommendedGPU == 0 && g.recommendedRAM == 0)
+      allZero = int(n);
+    if (needsCpu1 < 0 && g.recommendedCPU == 1 && g.recommendedGPU == 0 && g.recommendedRAM == 0)
+      needsCpu1 = int(n);
   }
   ASSERT_GE(allZero, 0);
   ASSERT_GE(needsCpu1, 0);
@@ -191,7 +200,8 @@ TEST_F(Shops, AClosingDialogTakesNoTaps) {
   EXPECT_TRUE(obj("AcceptBuyGame").button->enabled);
   EXPECT_TRUE(c().PanelShopGame->blocksInput);
   run(1);
-  EXPECT_TRUE(c().PanelShopGame->activeSelf()) << "the first dialog's fade-out does not close the new one";
+  EXPECT_TRUE(c().PanelShopGame->activeSelf())
+      << "the first dialog's fade-out does not close the new one";
   c().BuyBTN(obj("DeclineBuyGame"));
   run(1);
   EXPECT_FALSE(c().PanelShopGame->activeSelf());
@@ -200,7 +210,8 @@ TEST_F(Shops, AClosingDialogTakesNoTaps) {
 // Prices as the shops show them, read back to mark what the money cannot pay.
 TEST(ShownPrice, ReadsPlainAndCompactPrices) {
   const std::pair<const char*, std::optional<float>> cases[] = {
-      {"1500 <sprite=0>", 1500.0F}, {"4.50k<sprite=0>", 4500.0F}, {"1.25m", 1250000.0F}, {"28", 28.0F},
+      {"1500 <sprite=0>", 1500.0F}, {"4.50k<sprite=0>", 4500.0F},
+      {"1.25m", 1250000.0F},        {"28", 28.0F},
       {"Owned", std::nullopt},      {"", std::nullopt}};
   for (const auto& [text, want] : cases) EXPECT_EQ(shownPrice(text), want) << text;
 }
@@ -215,7 +226,8 @@ TEST_F(Shops, DeclinedDialogClosesAndComesBackVisible) {
   EXPECT_EQ(store.getInt("Shop10"), 0);
   c().BuyBTN(gameButton(0));
   run(0.5);
-  EXPECT_GT(c().PanelBuyGame[0]->image->color.a, 0.5F) << "a reopened dialog must not stay faded out";
+  EXPECT_GT(c().PanelBuyGame[0]->image->color.a, 0.5F)
+      << "a reopened dialog must not stay faded out";
   EXPECT_GT(c().PanelBuyGame[2]->text->color.a, 0.5F);
 }
 
@@ -244,7 +256,9 @@ TEST_F(Shops, GamesFillTheLibraryInPurchaseOrder) {
 
   c().selectedGame = 3;
   c().RefreshLibrary();
-  const auto background = [this](std::size_t s) { return c().libraryGames[s].iconGame->parent()->parent()->child(0).image->color; };
+  const auto background = [this](std::size_t s) {
+    return c().libraryGames[s].iconGame->parent()->parent()->child(0).image->color;
+  };
   EXPECT_FLOAT_EQ(background(1).r, c().clrs[1].r);
   EXPECT_FLOAT_EQ(background(1).b, c().clrs[1].b);
   EXPECT_FLOAT_EQ(background(0).b, c().clrs[0].b);
@@ -317,7 +331,8 @@ TEST_F(Shops, CarsShowCompactPricesAndAreBoughtOnce) {
   EXPECT_FLOAT_EQ(store.getFloat("Money"), 0);
   EXPECT_TRUE(car.child(1).activeSelf());
   EXPECT_FALSE(car.child(6).activeSelf());
-  EXPECT_EQ(car.child(1).child(0).text->text, c().carShop[0].carName) << "the owned mark names the car";
+  EXPECT_EQ(car.child(1).child(0).text->text, c().carShop[0].carName)
+      << "the owned mark names the car";
   EXPECT_TRUE(car.button->interactable) << "until the car shop is opened again";
   c().BuyBTN(car);
   EXPECT_FLOAT_EQ(store.getFloat("Money"), 0);
@@ -348,18 +363,23 @@ TEST_F(Shops, JoiningAPartnerProgram) {
   relaunch();
   c().RefreshChannelInfo();
   EXPECT_EQ(c().visualShop->objs[4][4]->text->text, partners[2].name);
-  EXPECT_TRUE(c().PartnersOBJS[2]->child(1).activeSelf()) << "the start-up fill marks the joined program";
+  EXPECT_TRUE(c().PartnersOBJS[2]->child(1).activeSelf())
+      << "the start-up fill marks the joined program";
 }
 
 TEST_F(Shops, AdvertiserChoiceAndList) {
   const auto& ads = c().adTypes;
-  c().chosenAdvertiserImage = &obj("PanelSelectShop/Banner");  // any image stands in for the video setup's slot
+  c().chosenAdvertiserImage =
+      &obj("PanelSelectShop/Banner");  // any image stands in for the video setup's slot
   c().chosenAdvertiserImage->image->sprite = "none";
   c().RefreshAdvertiserCards();
-  for (const auto& row : c().AdObjs) EXPECT_FALSE(row.gameObjects[0]->parent()->child(1).activeSelf());
+  for (const auto& row : c().AdObjs)
+    EXPECT_FALSE(row.gameObjects[0]->parent()->child(1).activeSelf());
   EXPECT_EQ(c().AdObjs[1].gameObjects[1]->richText->text,
-            formatGeneral(ads[1].RevenueMin) + "<sprite=0>  - " + formatGeneral(ads[1].RevenueMax) + "<sprite=0>");
-  EXPECT_NE(c().AdObjs[1].gameObjects[0]->text->text.find(std::to_string(ads[1].FollowersMin)), std::string::npos);
+            formatGeneral(ads[1].RevenueMin) + "<sprite=0>  - " + formatGeneral(ads[1].RevenueMax) +
+                "<sprite=0>");
+  EXPECT_NE(c().AdObjs[1].gameObjects[0]->text->text.find(std::to_string(ads[1].FollowersMin)),
+            std::string::npos);
   c().ShowChosenAdvertiser();
   EXPECT_EQ(c().chosenAdvertiserImage->image->sprite, "none");
 
@@ -379,7 +399,8 @@ TEST_F(Shops, AdvertiserChoiceAndList) {
 
 TEST_F(Shops, UnlocksAreAnnouncedOnePerClosedVideo) {
   const auto& ads = c().adTypes;
-  store.setFloat("Followers", static_cast<float>(ads[2].FollowersMin));  // advertisers 0, 1 and 2 open
+  store.setFloat("Followers",
+                 static_cast<float>(ads[2].FollowersMin));  // advertisers 0, 1 and 2 open
   for (int video = 0; video < 3; ++video) {
     c().AnnounceUnlockedOffers();
     EXPECT_EQ(store.getInt(std::to_string(video) + "AdType"), 1) << video;
@@ -427,7 +448,9 @@ TEST_F(Shops, TheShopsMenuSaysWhereThePlayerStandsInEachShop) {
   auto strip = [&](const char* card) {
     return obj(std::string("PanelSelectShop/") + card + "/Standing/Text").text->text;
   };
-  auto parts = [&](int n) { return "Parts bought: " + std::to_string(n) + " of " + std::to_string(total); };
+  auto parts = [&](int n) {
+    return "Parts bought: " + std::to_string(n) + " of " + std::to_string(total);
+  };
   c().ButtonsCall("PanelSelectShop");
   run(1);
   EXPECT_EQ(strip("ShopBtn"), parts(bought));
@@ -455,7 +478,8 @@ TEST_F(Shops, TheShopsMenuSaysWhereThePlayerStandsInEachShop) {
   EXPECT_EQ(strip("ClothesShopBtn"), "Outfits owned: 2 of 12");
   EXPECT_EQ(gpu.sprite, c().ShopStruct[2].dateProduct[0].img);
   EXPECT_FLOAT_EQ(gpu.color.a, 1);
-  EXPECT_EQ(obj("ClothesShopBtn/Plate/Outfit").image->sprite, c().channelAndCharacter->characterSprite(1, 4));
+  EXPECT_EQ(obj("ClothesShopBtn/Plate/Outfit").image->sprite,
+            c().channelAndCharacter->characterSprite(1, 4));
 }
 
 }  // namespace

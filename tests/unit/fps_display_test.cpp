@@ -34,7 +34,9 @@ class RecordingOverlay final : public GuiOverlay {
 class FPSDisplayTest : public OneSceneFixture {
  protected:
   void SetUp() override {
-    loadScene([this](Scene& scene, Runtime& r) { fps = &scene.add<FPSDisplay>(scene.root().addChild("FPSDisplay"), r); });
+    loadScene([this](Scene& scene, Runtime& r) {
+      fps = &scene.add<FPSDisplay>(scene.root().addChild("FPSDisplay"), r);
+    });
   }
 
   FPSDisplay* fps = nullptr;
@@ -60,9 +62,7 @@ TEST_F(FPSDisplayTest, AveragesTheUnscaledFrameTimeWithWeightOneTenth) {
 
 TEST_F(FPSDisplayTest, LabelSpansTheTopOfTheScreenAtOneFiftiethOfItsHeight) {
   fps->deltaTime = 0.025F;
-  const struct {
-    int w, h, size;
-  } screens[] = {{540, 960, 19}, {1080, 1920, 38}, {600, 49, 0}};
+  const struct { int w, h, size; } screens[] = {{540, 960, 19}, {1080, 1920, 38}, {600, 49, 0}};
   for (const auto& s : screens) {
     RecordingOverlay overlay(s.w, s.h);
     rt->scene()->OnGUI(overlay);

@@ -9,10 +9,10 @@ TEST(CompactNumber, RangesAndTheirGaps) {
     float v;
     const char* text;  // nullptr: no text, the label keeps what it showed
   } cases[] = {
-      {0, "0.0"},          {-3, "-3.0"},          {999.96F, "1000.0"},  {999.94F, "999.9"},
-      {1000, "1.00k"},     {1234, "1.23k"},       {999999, "1000.00k"}, {999999.5F, nullptr},
-      {1000000, "1.00m"},  {1500000, "1.50m"},    {1000000000, "1000.00m"}, {1500000000, nullptr},
-      {-2500, "-2500.0"},  {12345.0F, "12.35k"},
+      {0, "0.0"},         {-3, "-3.0"},         {999.96F, "1000.0"},      {999.94F, "999.9"},
+      {1000, "1.00k"},    {1234, "1.23k"},      {999999, "1000.00k"},     {999999.5F, nullptr},
+      {1000000, "1.00m"}, {1500000, "1.50m"},   {1000000000, "1000.00m"}, {1500000000, nullptr},
+      {-2500, "-2500.0"}, {12345.0F, "12.35k"},
   };
   for (const auto& c : cases) {
     auto got = CompactNumber(c.v);
@@ -32,7 +32,8 @@ class HudCounters : public MainSceneFixture {
   }
   Denomination& denominationOn(ViewObject& o) {
     for (const auto& c : rt->scene()->components()) {
-      if (auto* d = dynamic_cast<Denomination*>(c.get()); d != nullptr && &d->object() == &o) return *d;
+      if (auto* d = dynamic_cast<Denomination*>(c.get()); d != nullptr && &d->object() == &o)
+        return *d;
     }
     throw std::logic_error("no Denomination on " + o.path());
   }
@@ -85,7 +86,9 @@ TEST_F(RecordingCountdown, TimeLeftTexts) {
     float t;
     const char* text;
   } cases[] = {
-      {59.9F, "Time left: 59 sec"}, {60.5F, "Time left: 1 min 0 sec"}, {125.7F, "Time left: 2 min 5 sec"},
+      {59.9F, "Time left: 59 sec"},
+      {60.5F, "Time left: 1 min 0 sec"},
+      {125.7F, "Time left: 2 min 5 sec"},
       {45.7F, "Time left: 45 sec"},
   };
   store.setInt("VideoRecording", 1);
@@ -93,7 +96,8 @@ TEST_F(RecordingCountdown, TimeLeftTexts) {
     store.setFloat("TimeRecording", c.t);
     controller().fixedUpdate();  // one tick, no frame: the countdown does not move
     for (const auto& comp : rt->scene()->components()) {
-      if (auto* d = dynamic_cast<Denomination*>(comp.get()); d != nullptr && d->object().name == "TimeAmount") {
+      if (auto* d = dynamic_cast<Denomination*>(comp.get());
+          d != nullptr && d->object().name == "TimeAmount") {
         d->fixedUpdate();
       }
     }
@@ -102,7 +106,8 @@ TEST_F(RecordingCountdown, TimeLeftTexts) {
   // Exactly 60 s matches no case: the label keeps its last text.
   store.setFloat("TimeRecording", 60);
   for (const auto& comp : rt->scene()->components()) {
-    if (auto* d = dynamic_cast<Denomination*>(comp.get()); d != nullptr && d->object().name == "TimeAmount") {
+    if (auto* d = dynamic_cast<Denomination*>(comp.get());
+        d != nullptr && d->object().name == "TimeAmount") {
       d->fixedUpdate();
     }
   }
@@ -174,7 +179,8 @@ TEST_F(RecordingCountdown, ThePanelFillsItsBarsAndTitlesThePhase) {
   run(0.05);
   EXPECT_FLOAT_EQ(r[4]->image->fillAmount, 1.0F);
   EXPECT_NEAR(r[5]->image->fillAmount, 0.75F, 0.01F);
-  EXPECT_EQ(obj("RecordingPanelOBJ/TitleBar/Title").text->text, lang->text("UI_RECORDING_TITLE_RENDERING"));
+  EXPECT_EQ(obj("RecordingPanelOBJ/TitleBar/Title").text->text,
+            lang->text("UI_RECORDING_TITLE_RENDERING"));
   EXPECT_FALSE(obj("RecordingPanelOBJ/ReadyNote").shown());
 }
 

@@ -132,11 +132,19 @@ TEST_F(Navigator, LeavingTheSetupClearsPromotionButNotPoints) {
 TEST_F(Navigator, EveryExitReturnsToTheDesktop) {
   Controller& c = controller();
   const std::pair<const char*, ViewObject*> exits[] = {
-      {"ExitCarShop", c.PanelCarShop},        {"ExitKVButtons", c.KVBtnsPanel},   {"ExitTop3Videos", c.PanelTop3Vids},
-      {"ExitGamesShop", c.PanelShopGames},    {"ExitRecordingPanel", c.RecordingPanelOBJ},
-      {"ExitPartners", c.PartnersPanel},      {"ExitNewsPaper", c.PanelNewsPaper}, {"ExitSkills", c.SkillsPanel},
-      {"ExitChannelInfo", c.InfoChannelPanel}, {"ExitVideo", c.VideoPanel},        {"SelectTypeExit", c.SelectTypeVideo},
-      {"JobsSelectExit", c.JobsSelect},       {"ExitPanelSelectShop", c.PanelSelectShop},
+      {"ExitCarShop", c.PanelCarShop},
+      {"ExitKVButtons", c.KVBtnsPanel},
+      {"ExitTop3Videos", c.PanelTop3Vids},
+      {"ExitGamesShop", c.PanelShopGames},
+      {"ExitRecordingPanel", c.RecordingPanelOBJ},
+      {"ExitPartners", c.PartnersPanel},
+      {"ExitNewsPaper", c.PanelNewsPaper},
+      {"ExitSkills", c.SkillsPanel},
+      {"ExitChannelInfo", c.InfoChannelPanel},
+      {"ExitVideo", c.VideoPanel},
+      {"SelectTypeExit", c.SelectTypeVideo},
+      {"JobsSelectExit", c.JobsSelect},
+      {"ExitPanelSelectShop", c.PanelSelectShop},
   };
   for (const auto& [name, panel] : exits) {
     panel->setActive(true);
@@ -266,7 +274,8 @@ TEST_F(Effects, DelayedActionsActOnTheTargetAsItIsThen) {
   run(0.3);
   EXPECT_FALSE(dialog.activeSelf());
   run(0.5);
-  EXPECT_EQ(dialog.animation->clip, "FadeDown_img_color");  // played on a hidden object all the same
+  EXPECT_EQ(dialog.animation->clip,
+            "FadeDown_img_color");  // played on a hidden object all the same
   EXPECT_FALSE(dialog.button->interactable);
   run(0.3);
   EXPECT_TRUE(dialog.button->interactable);

@@ -17,9 +17,11 @@ struct FixedCase {
 
 TEST(NumberFormat, FixedRoundsHalvesAwayFromZeroOnTheExactValue) {
   const FixedCase cases[] = {
-      {999.96, 1, "1000.0"}, {0.25, 1, "0.3"},   {-0.25, 1, "-0.3"}, {2.5, 0, "3"},
+      {999.96, 1, "1000.0"}, {0.25, 1, "0.3"},
+      {-0.25, 1, "-0.3"},    {2.5, 0, "3"},
       {-2.5, 0, "-3"},       {1.005, 2, "1.00"},  // 1.005 is really 1.00499999999999989...
-      {0.125, 2, "0.13"},    {-3, 1, "-3.0"},     {-0.04, 1, "0.0"}, {1234.0 / 1000, 2, "1.23"},
+      {0.125, 2, "0.13"},    {-3, 1, "-3.0"},
+      {-0.04, 1, "0.0"},     {1234.0 / 1000, 2, "1.23"},
       {0, 2, "0.00"},        {12345678.9, 1, "12345678.9"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatFixed(c.value, c.decimals), c.text) << c.value;
@@ -41,7 +43,7 @@ TEST(NumberFormat, CustomPatterns) {
 
 TEST(NumberFormat, GeneralFloatHasSevenSignificantDigitsInPlainDecimal) {
   const std::pair<float, const char*> cases[] = {
-      {199.9F, "199.9"}, {100.0F, "100"},   {0.05F, "0.05"},        {-3.0F, "-3"},
+      {199.9F, "199.9"}, {100.0F, "100"},     {0.05F, "0.05"},           {-3.0F, "-3"},
       {-0.0F, "0"},      {1e-6F, "0.000001"}, {12345678.0F, "12345680"}, {0.1F + 0.2F, "0.3"},
   };
   for (const auto& [v, text] : cases) EXPECT_EQ(formatGeneral(v), text) << v;
@@ -64,7 +66,8 @@ TEST(NumberFormat, ParseReadsBackWhatTheGameWrites) {
 }
 
 TEST(NumberFormat, WholeNumberRoundingGoesToEven) {
-  const std::pair<double, int> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
+  const std::pair<double, int> cases[] = {{0.5, 0},   {1.5, 2},    {2.5, 2},
+                                          {-2.5, -2}, {2.4999, 2}, {2.5001, 3}};
   for (const auto& [v, r] : cases) EXPECT_EQ(roundToInt(v), r) << v;
 }
 

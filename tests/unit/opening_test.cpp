@@ -1,6 +1,7 @@
 // The opening of the game: the loader sends a launch to the consent screen until
 // it has been answered once, and to the main scene after that.
 #include "onboarding/Opening.h"
+
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {

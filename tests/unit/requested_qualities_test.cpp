@@ -20,7 +20,8 @@ TEST(RequestedQualities, ShippedTableHasOneEntryPerVideoType) {
 }
 
 TEST(RequestedQualities, BrokenTablesNameEntryAndRule) {
-  const std::filesystem::path root = std::filesystem::temp_directory_path() / "kelvane-requested-qualities";
+  const std::filesystem::path root =
+      std::filesystem::temp_directory_path() / "kelvane-requested-qualities";
   std::filesystem::create_directories(root / "Content");
   auto rows = [](const std::string& tenth) {
     std::string s = R"({"requestedQualites": [)";
@@ -34,13 +35,14 @@ TEST(RequestedQualities, BrokenTablesNameEntryAndRule) {
   };
   const Case cases[] = {
       {R"({"requestedQualites": []})", "/requestedQualites", "needs exactly 10 entries"},
-      {rows(R"({"ValuestoMinDegree": 0, "SkillsToSettings": [0]})"), "/requestedQualites/9/ValuestoMinDegree",
-       "must be 1, 2 or 3"},
-      {rows(R"({"ValuestoMinDegree": 2, "SkillsToSettings": [0]})"), "/requestedQualites/9/SkillsToSettings",
-       "needs at least"},
-      {rows(R"({"ValuestoMinDegree": 1, "SkillsToSettings": [3]})"), "/requestedQualites/9/SkillsToSettings/0",
-       "skill index"},
-      {rows(R"({"SkillsToSettings": [1]})"), "/requestedQualites/9", "missing field 'ValuestoMinDegree'"},
+      {rows(R"({"ValuestoMinDegree": 0, "SkillsToSettings": [0]})"),
+       "/requestedQualites/9/ValuestoMinDegree", "must be 1, 2 or 3"},
+      {rows(R"({"ValuestoMinDegree": 2, "SkillsToSettings": [0]})"),
+       "/requestedQualites/9/SkillsToSettings", "needs at least"},
+      {rows(R"({"ValuestoMinDegree": 1, "SkillsToSettings": [3]})"),
+       "/requestedQualites/9/SkillsToSettings/0", "skill index"},
+      {rows(R"({"SkillsToSettings": [1]})"), "/requestedQualites/9",
+       "missing field 'ValuestoMinDegree'"},
       {"{", "(document)", "not valid JSON"},
   };
   for (const Case& k : cases) {

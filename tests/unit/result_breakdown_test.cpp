@@ -30,7 +30,8 @@ class Breakdown : public VideoFixture {
   void prepare(const VideoCase& k, std::uint64_t seed) {
     Controller& c = controller();
     draws->seeded = SeededRandom(seed);
-    for (const char* key : {"ValuesOfVideo", "CommentResults", "CommentsForVideo"}) store.setInt(key, 0);
+    for (const char* key : {"ValuesOfVideo", "CommentResults", "CommentsForVideo"})
+      store.setInt(key, 0);
     store.setInt("VideoRecording", 2);
     store.setFloat("Followers", k.followers);
     store.setInt("PartnersInt", k.partner);
@@ -41,12 +42,14 @@ class Breakdown : public VideoFixture {
     for (auto& g : c.gamesShops) g.boosted = false;
     for (auto& a : c.adTypes) a.adBoosted = false;
     c.gamesShops[5].boosted = k.featuredGame;
-    if (k.advertiser != 100) c.adTypes[static_cast<std::size_t>(k.advertiser)].adBoosted = k.featuredAdvertiser;
+    if (k.advertiser != 100)
+      c.adTypes[static_cast<std::size_t>(k.advertiser)].adBoosted = k.featuredAdvertiser;
     c.index = 9;  // asks for all three skills
     if (k.everyQualityMissed) {
-      c.pointsToDistribute = 60;  // each quality asks 7 to 12
+      c.pointsToDistribute = 60;      // each quality asks 7 to 12
       c.skillPointsToDistribute = 9;  // each skill asks 1 to 4
-      c.cameraPoints = c.montagePoints = c.voicePoints = c.qualityPoints = c.BackgroundPoints = c.MusicPoints = 0;
+      c.cameraPoints = c.montagePoints = c.voicePoints = c.qualityPoints = c.BackgroundPoints =
+          c.MusicPoints = 0;
       c.HumorPoints = c.CreativityPoints = c.LampPoints = 0;
     } else {
       c.pointsToDistribute = 13;
@@ -93,11 +96,13 @@ TEST_F(Breakdown, TermsAddUpToEveryShownNumber) {
         EXPECT_EQ(b.total(static_cast<Measure>(m)), numbers[static_cast<std::size_t>(m)])
             << k.what << ", seed " << seed << ", measure " << m;
       }
-      EXPECT_EQ(has(b, Measure::Views, TermKind::Promotion), k.sponsored > 0 && k.followers >= 50) << k.what;
+      EXPECT_EQ(has(b, Measure::Views, TermKind::Promotion), k.sponsored > 0 && k.followers >= 50)
+          << k.what;
       EXPECT_EQ(has(b, Measure::Views, TermKind::FeaturedGame), k.featuredGame) << k.what;
       EXPECT_EQ(has(b, Measure::Revenue, TermKind::Partner), k.partner != 100) << k.what;
       EXPECT_EQ(has(b, Measure::Revenue, TermKind::Advertiser), k.advertiser != 100) << k.what;
-      EXPECT_EQ(has(b, Measure::Revenue, TermKind::FeaturedAdvertiser), k.featuredAdvertiser) << k.what;
+      EXPECT_EQ(has(b, Measure::Revenue, TermKind::FeaturedAdvertiser), k.featuredAdvertiser)
+          << k.what;
       for (int q = 0; q < kQualityCategories; ++q) {
         if (k.everyQualityMissed) {
           EXPECT_FALSE(b.qualities[static_cast<std::size_t>(q)].met) << k.what << q;
@@ -107,7 +112,8 @@ TEST_F(Breakdown, TermsAddUpToEveryShownNumber) {
   }
   controller().Breakdown();
   EXPECT_EQ(shownText("BreakdownPanel/Verdict"),
-            "Camera, Editing, Voice, Picture, Background, Music, Humor, Creativity and Cosiness fell short.");
+            "Camera, Editing, Voice, Picture, Background, Music, Humor, Creativity and Cosiness "
+            "fell short.");
 }
 
 // Everything the results store and show, for comparing two runs.
@@ -128,7 +134,8 @@ TEST_F(Breakdown, ChangesNoResultCommentOrNickname) {
     c.ShowVideoResults();
     Outcome o{store.entries(), {}};
     o.store.erase("ResultsBreakdown");
-    for (const auto& e : c.endScreenComments) o.texts.push_back(e.comment + "|" + std::to_string(e.value));
+    for (const auto& e : c.endScreenComments)
+      o.texts.push_back(e.comment + "|" + std::to_string(e.value));
     for (std::size_t i = 0; i < 14; ++i) {
       if (const auto* t = c.EndScreenComm[i]->readableText()) o.texts.push_back(*t);
     }
@@ -179,14 +186,16 @@ TEST_F(Breakdown, AVideoFromBeforeBreakdownsSaysItHasNone) {
 
 TEST(BreakdownText, ReadsBackExactlyAndRefusesWhatItDidNotWrite) {
   ResultBreakdown b;
-  b.of(Measure::Views) = {{TermKind::Base, -1, 3406.900146484375}, {TermKind::Quality, 4, -0.1}, {TermKind::Rounding, -1, 1e-300}};
+  b.of(Measure::Views) = {{TermKind::Base, -1, 3406.900146484375},
+                          {TermKind::Quality, 4, -0.1},
+                          {TermKind::Rounding, -1, 1e-300}};
   b.of(Measure::Revenue) = {{TermKind::Partner, -1, 7.5}, {TermKind::FeaturedAdvertiser, -1, 2}};
   b.qualities[3] = {7, -2, false};
   EXPECT_EQ(ResultBreakdown::parse(b.serialize()), b);
-  for (const char* bad : {"", "b2|||||||", "b1|0,-1,x||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
-                          "b1|9,-1,1||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
-                          "b1|0,9,1||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
-                          "b1|||||||0,0,1"}) {
+  for (const char* bad :
+       {"", "b2|||||||", "b1|0,-1,x||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
+        "b1|9,-1,1||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
+        "b1|0,9,1||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1", "b1|||||||0,0,1"}) {
     EXPECT_FALSE(ResultBreakdown::parse(bad).has_value()) << bad;
   }
 }

@@ -50,7 +50,9 @@ void writeBytes(const fs::path& p, const std::string& bytes) {
   std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
 }
 
-const GameContent& content() { return test::testContent(); }
+const GameContent& content() {
+  return test::testContent();
+}
 
 // The values that a text round trip would most likely bend: signed zero, denormals,
 // the int limits, non-Latin text, empty text and bytes that are not UTF-8 at all.
@@ -78,7 +80,8 @@ bool bitIdentical(const Values& a, const Values& b) {
     auto it = b.find(key);
     if (it == b.end() || it->second.index() != value.index()) return false;
     if (const auto* f = std::get_if<float>(&value)) {
-      if (std::bit_cast<std::uint32_t>(*f) != std::bit_cast<std::uint32_t>(std::get<float>(it->second))) {
+      if (std::bit_cast<std::uint32_t>(*f) !=
+          std::bit_cast<std::uint32_t>(std::get<float>(it->second))) {
         return false;
       }
     } else if (value != it->second) {
@@ -106,16 +109,32 @@ TEST(SaveFile, CatalogueKnowsTheFamiliesAndTheirBounds) {
     PrefStore::Value value;
     bool ok;
   } cases[] = {
-      {"Shop03", 1, true},       {"Shop09", 3, false},  // kind 9 has two products
-      {"Shop10", 1, true},       {"Shop1", 1, false},   {"Shop010", 1, false},
-      {"0iconGame", 59, true},   {"4iconGame", 1, false}, {"01iconGame", 1, false},
-      {"Vid25", 1.0F, true},     {"Vid26", 1.0F, false}, {"Vid2Name", std::string("x"), true},
-      {"ach13", 1, true},        {"ach0", 1, false},     {"ach14", 1, false},
-      {"comment1", 3, true},     {"comment1", 1, false}, {"Comment1", std::string("hi"), true},
-      {"GameSelected", 100, true}, {"GameSelected", 60, false}, {"CharacterType", 100, false},
-      {"Money", -1.0F, false},   {"Money", std::numeric_limits<float>::quiet_NaN(), false},
-      {"Money", 5, false},       {"SelectedLanguage_", std::string("pt-BR"), true},
-      {"SelectedLanguage_", std::string("../x"), false}, {"NoSuchKey", 1, false},
+      {"Shop03", 1, true},
+      {"Shop09", 3, false},  // kind 9 has two products
+      {"Shop10", 1, true},
+      {"Shop1", 1, false},
+      {"Shop010", 1, false},
+      {"0iconGame", 59, true},
+      {"4iconGame", 1, false},
+      {"01iconGame", 1, false},
+      {"Vid25", 1.0F, true},
+      {"Vid26", 1.0F, false},
+      {"Vid2Name", std::string("x"), true},
+      {"ach13", 1, true},
+      {"ach0", 1, false},
+      {"ach14", 1, false},
+      {"comment1", 3, true},
+      {"comment1", 1, false},
+      {"Comment1", std::string("hi"), true},
+      {"GameSelected", 100, true},
+      {"GameSelected", 60, false},
+      {"CharacterType", 100, false},
+      {"Money", -1.0F, false},
+      {"Money", std::numeric_limits<float>::quiet_NaN(), false},
+      {"Money", 5, false},
+      {"SelectedLanguage_", std::string("pt-BR"), true},
+      {"SelectedLanguage_", std::string("../x"), false},
+      {"NoSuchKey", 1, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(!checkStoreEntry(c.key, c.value, content()).has_value(), c.ok) << c.key;
@@ -125,8 +144,9 @@ TEST(SaveFile, CatalogueKnowsTheFamiliesAndTheirBounds) {
 // One good document, edited into each way a file can be wrong.
 class SaveFileRefusal : public ::testing::Test {
  protected:
-  std::string good =
-      writeSaveText({awkwardValues(), {{"ach:level_10", std::string("2026-12-23")}, {"hist:lvl:n", 1}}}, "0.1.0", 0);
+  std::string good = writeSaveText(
+      {awkwardValues(), {{"ach:level_10", std::string("2026-12-23")}, {"hist:lvl:n", 1}}}, "0.1.0",
+      0);
 
   std::string refusal(const std::string& text) {
     try {
@@ -155,33 +175,46 @@ TEST_F(SaveFileRefusal, SaysWhatIsWrongWithEachBadFile) {
     std::string text;
     const char* message;
   } cases[] = {
-      {"a changed byte", replaced(good, "\"LVL\",\"type\":\"int\",\"value\":3", "\"LVL\",\"type\":\"int\",\"value\":4"),
+      {"a changed byte",
+       replaced(good, "\"LVL\",\"type\":\"int\",\"value\":3",
+                "\"LVL\",\"type\":\"int\",\"value\":4"),
        "save.json: /sha256: does not match the content"},
-      {"a wrong type", resealed(replaced(good, "\"LVL\",\"type\":\"int\"", "\"LVL\",\"type\":\"string\"")),
+      {"a wrong type",
+       resealed(replaced(good, "\"LVL\",\"type\":\"int\"", "\"LVL\",\"type\":\"string\"")),
        "save.json: key 'LVL': a string value must be a JSON string"},
-      {"a type the catalogue does not give", resealed(replaced(good, "{\"key\":\"LVL\",\"type\":\"int\",\"value\":3}",
-                                                      "{\"key\":\"LVL\",\"type\":\"float\",\"value\":3.0,\"bits\":\"40400000\"}")),
+      {"a type the catalogue does not give",
+       resealed(
+           replaced(good, "{\"key\":\"LVL\",\"type\":\"int\",\"value\":3}",
+                    "{\"key\":\"LVL\",\"type\":\"float\",\"value\":3.0,\"bits\":\"40400000\"}")),
        "save.json: key 'LVL': must be of type int, is float"},
-      {"an index out of its table", resealed(replaced(good, "\"selectedIcoChannel\",\"type\":\"int\",\"value\":100",
-                                                       "\"selectedIcoChannel\",\"type\":\"int\",\"value\":16")),
-       "save.json: key 'selectedIcoChannel': must index the channel icon table (0 to 15, or 100 for none), holds 16"},
+      {"an index out of its table",
+       resealed(replaced(good, "\"selectedIcoChannel\",\"type\":\"int\",\"value\":100",
+                         "\"selectedIcoChannel\",\"type\":\"int\",\"value\":16")),
+       "save.json: key 'selectedIcoChannel': must index the channel icon table (0 to 15, or 100 "
+       "for none), holds 16"},
       {"a newer format", replaced(good, "\"formatVersion\": 1", "\"formatVersion\": 2"),
        "save.json: /formatVersion: is 2: the save comes from a newer version of the game"},
       {"an unknown key", resealed(replaced(good, "\"key\":\"LVL\"", "\"key\":\"LVLMAX\"")),
        "save.json: key 'LVLMAX': is not a key this version of the game knows"},
       {"a key twice", resealed(replaced(good, "\"key\":\"Money\"", "\"key\":\"Followers\"")),
        "save.json: key 'Followers': appears twice"},
-      {"bits that disagree", resealed(replaced(good, "\"value\":0.10000000149011612", "\"value\":0.2")),
+      {"bits that disagree",
+       resealed(replaced(good, "\"value\":0.10000000149011612", "\"value\":0.2")),
        "save.json: key 'SponsoredToVideo': \"value\" and \"bits\" disagree"},
       {"a NaN", resealed(replaced(good, "\"bits\":\"3dcccccd\"", "\"bits\":\"7fc00000\"")),
        "save.json: key 'SponsoredToVideo': must be a finite number"},
-      {"a truncated file", good.substr(0, good.size() / 2), "save.json: (file): is not a complete JSON document"},
-      {"not JSON", "PK\x03\x04 this is a zip", "save.json: (file): is not a complete JSON document"},
-      {"another kind of JSON", "{\"format\": \"something-else\"}", "save.json: /format: is not \"kelvane-save\""},
-      {"a games record of the wrong type", resealed(replaced(good, "\"key\":\"hist:lvl:n\",\"type\":\"int\",\"value\":1",
-                                                               "\"key\":\"hist:lvl:n\",\"type\":\"string\",\"value\":\"1\"")),
+      {"a truncated file", good.substr(0, good.size() / 2),
+       "save.json: (file): is not a complete JSON document"},
+      {"not JSON", "PK\x03\x04 this is a zip",
+       "save.json: (file): is not a complete JSON document"},
+      {"another kind of JSON", "{\"format\": \"something-else\"}",
+       "save.json: /format: is not \"kelvane-save\""},
+      {"a games record of the wrong type",
+       resealed(replaced(good, "\"key\":\"hist:lvl:n\",\"type\":\"int\",\"value\":1",
+                         "\"key\":\"hist:lvl:n\",\"type\":\"string\",\"value\":\"1\"")),
        "save.json: games record 'hist:lvl:n': must be of type int"},
-      {"a games record it never keeps", resealed(replaced(good, "\"key\":\"ach:level_10\"", "\"key\":\"ach:../x\"")),
+      {"a games record it never keeps",
+       resealed(replaced(good, "\"key\":\"ach:level_10\"", "\"key\":\"ach:../x\"")),
        "save.json: games record 'ach:../x': is not a record the games service keeps"},
   };
   for (const auto& c : cases) {
@@ -222,7 +255,8 @@ class SaveTransfer : public ::testing::Test {
   std::vector<fs::path> beforeImportCopies() {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(to.path)) {
-      if (e.path().filename().string().starts_with("prefs.sqlite3.before-import-")) out.push_back(e.path());
+      if (e.path().filename().string().starts_with("prefs.sqlite3.before-import-"))
+        out.push_back(e.path());
     }
     return out;
   }
@@ -240,7 +274,8 @@ TEST_F(SaveTransfer, ImportReplacesTheSaveAndKeepsTheOldOneBesideIt) {
   EXPECT_TRUE(bitIdentical(stored(to.path), awkwardValues())) << "keys the file lacks must go too";
   {
     PersistentStore records(to.path, log, {}, kGamesRecordsFile);
-    EXPECT_EQ(records.prefs().getString("ach:level_10"), "2026-12-23") << "the games records come along";
+    EXPECT_EQ(records.prefs().getString("ach:level_10"), "2026-12-23")
+        << "the games records come along";
   }
   const auto copies = beforeImportCopies();
   ASSERT_EQ(copies.size(), 1U);
@@ -255,7 +290,7 @@ TEST_F(SaveTransfer, ABadFileChangesNothing) {
   seed(to.path, old);
   const fs::path file = exported();
   std::string text = readBytes(file);
-  text[text.find("\"value\":3")+8] = '4';  // one byte of LVL changed
+  text[text.find("\"value\":3") + 8] = '4';  // one byte of LVL changed
   writeBytes(file, text);
   EXPECT_THROW(import(file), SaveFileError);
   EXPECT_TRUE(bitIdentical(stored(to.path), old));
@@ -293,8 +328,10 @@ TEST_F(SaveTransfer, AKillDuringTheImportLeavesTheOldSaveOrTheNewOne) {
   int timedStatus = 0;
   waitpid(timed, &timedStatus, 0);
   ASSERT_TRUE(WIFEXITED(timedStatus) && WEXITSTATUS(timedStatus) == 0);
-  const auto importUs = std::max<long long>(
-      1000, std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - began).count());
+  const auto importUs =
+      std::max<long long>(1000, std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now() - began)
+                                    .count());
   int sawOld = 0;
   int sawNew = 0;
   for (int round = 0; round < 30; ++round) {
@@ -310,7 +347,8 @@ TEST_F(SaveTransfer, AKillDuringTheImportLeavesTheOldSaveOrTheNewOne) {
       }
       _exit(0);
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(rng() % static_cast<unsigned>(2 * importUs)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(rng() % static_cast<unsigned>(2 * importUs)));
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -337,8 +375,8 @@ class SaveButtons : public ::testing::Test {
     driver = std::make_unique<ScriptDriver>(*host, out);
     driver->setIncludeDir(KELVANE_SOURCE_DIR "/tests/e2e");
     // Past the tutorial, which has its own tests.
-    for (const char* line : {"set int educationStep 43", "include include/new-player.txt", "press Apps/Settings",
-                             "wait 0.6"}) {
+    for (const char* line : {"set int educationStep 43", "include include/new-player.txt",
+                             "press Apps/Settings", "wait 0.6"}) {
       ASSERT_TRUE(driver->runLine(line)) << line << "\n" << out.str();
     }
   }
@@ -363,7 +401,8 @@ TEST_F(SaveButtons, ExportThenImportBringsTheChannelBack) {
   game->store().prefs().setFloat("Money", 321.5F);
   ASSERT_TRUE(driver->runLine("press ExportSaveBtn"));
   const std::string said = text();
-  EXPECT_NE(said.find("Saved to " + dir.path.string() + "/kelvane-save-"), std::string::npos) << said;
+  EXPECT_NE(said.find("Saved to " + dir.path.string() + "/kelvane-save-"), std::string::npos)
+      << said;
 
   game->store().prefs().setFloat("Money", 5.0F);
   const unsigned launches = game->launches();
@@ -383,7 +422,8 @@ TEST_F(SaveButtons, ABadOrMissingFileChangesNothingAndSaysWhy) {
   ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));
   EXPECT_EQ(text(), "SaveStatus = \"No save file in " + dir.path.string() +
                         ". Put one there, named kelvane-save-….json.\"\n");
-  writeBytes(dir.path / "kelvane-save-20991231-000000.json", "{\"format\": \"kelvane-save\", \"formatVersion\": 9}");
+  writeBytes(dir.path / "kelvane-save-20991231-000000.json",
+             "{\"format\": \"kelvane-save\", \"formatVersion\": 9}");
   const float money = game->store().prefs().getFloat("Money");
   const unsigned launches = game->launches();
   ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));

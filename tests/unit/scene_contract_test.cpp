@@ -83,7 +83,8 @@ TEST_F(SceneContract, SettingsPartsAndSoundObjectsHaveWhatTheSwitchesUse) {
   for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(c.Audio[5 + i], c.sources[i]);
   EXPECT_EQ(obj("SoundSwitch").tag, "Sound");
   EXPECT_EQ(obj("MusicSwitch").tag, "Music");
-  EXPECT_TRUE(obj("Apps/Settings").button && obj("MainRoom/Settings").button && obj("ExitBTN").button);
+  EXPECT_TRUE(obj("Apps/Settings").button && obj("MainRoom/Settings").button &&
+              obj("ExitBTN").button);
 }
 
 TEST_F(SceneContract, TutorialPanelPartsHaveWhatTheyAreUsedFor) {
@@ -348,13 +349,16 @@ TEST_F(SceneContract, JobAndNewspaperObjectsHaveTheirIndexes) {
   }
   ASSERT_GE(c.JobWorkArea->childCount(), 8U);
   EXPECT_EQ(c.JobWorkArea->child(7).name, "JobLock");
-  EXPECT_EQ(obj("JobWorkArea/JobLock/JobLock").image->filled, true) << "the break's bar sits on the overlay";
+  EXPECT_EQ(obj("JobWorkArea/JobLock/JobLock").image->filled, true)
+      << "the break's bar sits on the overlay";
   const JobController& j = *c.jobController;
-  for (const ViewObject* o : {j.IcoOfJob, j.UpgradeArrow1, j.UpgradeArrow2, j.LVLAround, j.effectTemplate}) {
+  for (const ViewObject* o :
+       {j.IcoOfJob, j.UpgradeArrow1, j.UpgradeArrow2, j.LVLAround, j.effectTemplate}) {
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->image.has_value()) << o->path();
   }
-  for (const ViewObject* o : {j.UpgradeArrow1, j.UpgradeArrow2}) EXPECT_TRUE(o->animation.has_value());
+  for (const ViewObject* o : {j.UpgradeArrow1, j.UpgradeArrow2})
+    EXPECT_TRUE(o->animation.has_value());
   for (const ViewObject* o : {j.TextUpgradeJob, j.TextNameJob, j.LVLText}) {
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(o->text.has_value()) << o->path();
@@ -364,7 +368,7 @@ TEST_F(SceneContract, JobAndNewspaperObjectsHaveTheirIndexes) {
   EXPECT_EQ(j.clickEffects.size(), JobController::kEffects);
   const auto& news = c.visualShop->objs[VisualShop::kNewspaperGroup];
   ASSERT_EQ(news.size(), 7U);
-  const std::string tags[] = {"FirstDivGames", "FirstDivGames", "FirstDivGames", "FirstDivGames",
+  const std::string tags[] = {"FirstDivGames", "FirstDivGames",  "FirstDivGames", "FirstDivGames",
                               "SecondDivAD",   "ThirdDivSkills", "DatePost"};
   for (std::size_t k = 0; k < news.size(); ++k) {
     EXPECT_EQ(news[k]->tag, tags[k]) << k;

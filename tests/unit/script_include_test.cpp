@@ -22,7 +22,9 @@ class ScriptInclude : public MainSceneFixture, public ScriptHost {
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
 
-  void write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
+  void write(const std::string& name, const std::string& text) {
+    std::ofstream(dir / name) << text;
+  }
 
   int play(const std::string& script, bool withDir = true) {
     ScriptDriver driver(*this, out);

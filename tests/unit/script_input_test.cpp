@@ -60,12 +60,14 @@ TEST_F(ScriptInput, RefusesWhatWouldHangOrRecurse) {
 }
 
 TEST_F(ScriptInput, TypedTextLosesControlsAndOutputEscapesThem) {
-  run("type Name A\tB\x01\x7f" "C\xff\xc3(Ж");
+  run("type Name A\tB\x01\x7f"
+      "C\xff\xc3(Ж");
   EXPECT_EQ(typed, "ABC(Ж");
   EXPECT_EQ(run("text Name"), "Name = \"ABC(Ж\"\n");
 
   store.setString("Nick0", "a\x01\x1b[2J\"\\\n\r\t\x7f\xc2\x85\xff\xe2\x82 Ж");
-  EXPECT_EQ(run("get Nick0"), "Nick0 = \"a\\u0001\\u001B[2J\\\"\\\\\\n\\r\\t\\u007F\\u0085\\xFF\\xE2\\x82 Ж\"\n");
+  EXPECT_EQ(run("get Nick0"),
+            "Nick0 = \"a\\u0001\\u001B[2J\\\"\\\\\\n\\r\\t\\u007F\\u0085\\xFF\\xE2\\x82 Ж\"\n");
   rt->scene()->root().child(1).text->text = "line\x07";
   EXPECT_EQ(run("text Title"), "Title = \"line\\u0007\"\n");
 }

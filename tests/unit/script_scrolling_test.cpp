@@ -20,18 +20,23 @@ class ScrollScene : public ScriptedOneScene {
       area.scrolls = area.clips = true;
       ViewObject& content = ui::node(area, "Content", 0, 0, 500, 2000);
       for (int i = 0; i < 20; ++i) {
-        ViewObject& row = ui::button(content, std::to_string(i), "", 0, static_cast<float>(i) * 100, 500, 90);
+        ViewObject& row =
+            ui::button(content, std::to_string(i), "", 0, static_cast<float>(i) * 100, 500, 90);
         row.button->onClick = [this, i](ViewObject&) { pressed.push_back(i); };
       }
       ViewObject& small = ui::node(root, "Small", 20, 500, 500, 100);
       small.scrolls = small.clips = true;
       ViewObject& tall = ui::node(small, "Content", 0, 0, 500, 400);
-      ui::button(tall, "Tall", "", 0, 0, 500, 400).button->onClick = [this](ViewObject&) { pressed.push_back(-1); };
+      ui::button(tall, "Tall", "", 0, 0, 500, 400).button->onClick = [this](ViewObject&) {
+        pressed.push_back(-1);
+      };
       ui::button(root, "Plain", "", 20, 700, 200, 60);
     });
   }
 
-  float offset() { return ScriptDriver::match(rt->scene()->root(), "List/Content")[0]->localPosition.y; }
+  float offset() {
+    return ScriptDriver::match(rt->scene()->root(), "List/Content")[0]->localPosition.y;
+  }
   bool run(const std::string& line) { return driver.runLine(line); }
 
   std::vector<int> pressed;
@@ -53,8 +58,8 @@ TEST_F(ScrollScene, ScrollMovesByHandWithinTheRange) {
     const char* line;
     float offset;
   };
-  for (const Case& c : {Case{"scroll List 250", 250}, Case{"scroll List -100", 150}, Case{"scroll List 99999", 1700},
-                        Case{"scroll List -99999", 0}}) {
+  for (const Case& c : {Case{"scroll List 250", 250}, Case{"scroll List -100", 150},
+                        Case{"scroll List 99999", 1700}, Case{"scroll List -99999", 0}}) {
     ASSERT_TRUE(run(c.line)) << c.line << "\n" << out.str();
     EXPECT_FLOAT_EQ(offset(), c.offset) << c.line;
   }

@@ -35,11 +35,13 @@ TEST_F(Ads, RewardSizesAreFixedFromTheFollowersAtStart) {
     int money;
     int followersReward;
   };
-  for (const Case& k : {Case{1999, 109, 103}, Case{0, 100, 100}, Case{199.9F, 100, 100}, Case{200, 101, 100}}) {
+  for (const Case& k :
+       {Case{1999, 109, 103}, Case{0, 100, 100}, Case{199.9F, 100, 100}, Case{200, 101, 100}}) {
     store.setFloat("Followers", k.followers);
     launchWithAdsLoaded();
     c().InteractDonate("Donate");
-    EXPECT_EQ(c().DonatePanelOBJSToAnim[Controller::kMoneyRewardLabel]->text->text, std::to_string(k.money))
+    EXPECT_EQ(c().DonatePanelOBJSToAnim[Controller::kMoneyRewardLabel]->text->text,
+              std::to_string(k.money))
         << k.followers;
     EXPECT_EQ(c().DonatePanelOBJSToAnim[Controller::kFollowersRewardLabel]->text->text,
               std::to_string(k.followersReward))
@@ -162,7 +164,8 @@ TEST_F(Ads, TheRewardPanelFadesOutOnCloseAndBackInOnOpen) {
   EXPECT_FALSE(c().DonatePanel->shown());
   c().InteractDonate("Donate");
   run(0.6);
-  EXPECT_GT(c().DonatePanelOBJSToAnim[0]->image->color.a, 0.9F) << "its parts come back when it opens again";
+  EXPECT_GT(c().DonatePanelOBJSToAnim[0]->image->color.a, 0.9F)
+      << "its parts come back when it opens again";
   EXPECT_EQ(audio.played, clicks + 3) << "a click each time";
 }
 
@@ -222,8 +225,12 @@ TEST(HouseAdNetwork, EventsArriveLaterAndLoadedAdsExpire) {
     void onRewardedVideoShowFailed() override { seen.push_back("show failed"); }
     void onRewardedVideoShown() override { seen.push_back("shown"); }
     void onRewardedVideoClicked() override { seen.push_back("clicked"); }
-    void onRewardedVideoClosed(bool finished) override { seen.push_back(finished ? "closed finished" : "closed"); }
-    void onRewardedVideoFinished(double, const std::string&) override { seen.push_back("finished"); }
+    void onRewardedVideoClosed(bool finished) override {
+      seen.push_back(finished ? "closed finished" : "closed");
+    }
+    void onRewardedVideoFinished(double, const std::string&) override {
+      seen.push_back("finished");
+    }
     void onRewardedVideoExpired() override { seen.push_back("expired"); }
   } events;
   Log log;
@@ -232,7 +239,8 @@ TEST(HouseAdNetwork, EventsArriveLaterAndLoadedAdsExpire) {
   ads.initialize("not a key", {.interstitial = false, .rewardedVideo = true}, false);
   ads.update(5);
   EXPECT_FALSE(ads.isLoaded(AdKind::RewardedVideo)) << "a malformed key loads nothing";
-  EXPECT_TRUE(log.contains("ads: the application key is not 48 hexadecimal digits; no ads will load"));
+  EXPECT_TRUE(
+      log.contains("ads: the application key is not 48 hexadecimal digits; no ads will load"));
 
   ads.initialize(std::string(48, 'a'), {.interstitial = false, .rewardedVideo = true}, false);
   ads.update(2);

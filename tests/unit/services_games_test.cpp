@@ -45,8 +45,10 @@ TEST_F(GamesReports, LevelAchievementsAreMarkedAndReportedWhenDue) {
     answer();
     for (int n = 1; n <= 5; ++n) {
       const bool due = std::find(k.earned.begin(), k.earned.end(), n) != k.earned.end();
-      EXPECT_EQ(store.getInt("ach" + std::to_string(n)), due ? 1 : 0) << "level " << k.level << ", ach" << n;
-      EXPECT_EQ(granted(static_cast<std::size_t>(n)) > 0, due) << "level " << k.level << ", ach" << n;
+      EXPECT_EQ(store.getInt("ach" + std::to_string(n)), due ? 1 : 0)
+          << "level " << k.level << ", ach" << n;
+      EXPECT_EQ(granted(static_cast<std::size_t>(n)) > 0, due)
+          << "level " << k.level << ", ach" << n;
       EXPECT_EQ(games.earnedOn(id(static_cast<std::size_t>(n))).has_value(), due);
     }
   }
@@ -116,13 +118,16 @@ TEST_F(GamesReports, OpeningEitherScreenSendsWhatGrew) {
 }
 
 TEST_F(GamesReports, OfflineReportsFailButTheMarksStayAndASignInResendsThem) {
-  LocalGamesService offline(log, gameRecords,
-                            {testContent().achievements, games.leaderboards(), true, [] { return std::string("d"); }});
+  LocalGamesService offline(
+      log, gameRecords,
+      {testContent().achievements, games.leaderboards(), true, [] { return std::string("d"); }});
   services.reset();
   rt.reset();
   lang = std::make_unique<LanguagesManager>(store, testResources(), log);
-  services = std::make_unique<MainSceneServices>(MainSceneServices{*lang, offline, ads, testContent(), testNicknames(), nullptr, nullptr, &ads, &offline});
-  rt = std::make_unique<Runtime>(RuntimeServices{store, *random, log, testResources(), audio, device}, testClips());
+  services = std::make_unique<MainSceneServices>(MainSceneServices{
+      *lang, offline, ads, testContent(), testNicknames(), nullptr, nullptr, &ads, &offline});
+  rt = std::make_unique<Runtime>(
+      RuntimeServices{store, *random, log, testResources(), audio, device}, testClips());
   rt->registerScene("Main", [this](Runtime& r) { return buildMainScene(r, *services); });
   store.setInt("LVL", 10);
   store.setFloat("Followers", 40);
@@ -164,12 +169,12 @@ TEST_F(GamesReports, TheServiceRefusesIdentifiersItDoesNotKnow) {
 }
 
 TEST(GamesServiceRecords, SurviveARestartInTheirOwnFile) {
-  const auto dir = std::filesystem::temp_directory_path() / ("kelvane-games-" + std::to_string(::getpid()));
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("kelvane-games-" + std::to_string(::getpid()));
   std::filesystem::remove_all(dir);
   Log log;
-  const LocalGamesService::Setup setup{{"a.one", "a.two"}, {"board_levels_00001"}, false, [] {
-                                         return std::string("2026-12-23");
-                                       }};
+  const LocalGamesService::Setup setup{
+      {"a.one", "a.two"}, {"board_levels_00001"}, false, [] { return std::string("2026-12-23"); }};
   {
     PersistentStore file(dir, log, {}, "games.sqlite3");
     LocalGamesService games(log, file.prefs(), setup);

@@ -25,7 +25,9 @@ class Reminder : public MainSceneFixture {
   }
   // Time passing on the desktop's clock (the game need not run frames for it).
   void later(double seconds) { notifications.update(seconds); }
-  const std::string& text(std::size_t language) { return testContent().pushNotificationsTexts[language]; }
+  const std::string& text(std::size_t language) {
+    return testContent().pushNotificationsTexts[language];
+  }
 };
 
 TEST_F(Reminder, LeavingTwiceWithinTheHourSchedulesOne) {
@@ -93,8 +95,8 @@ TEST_F(Reminder, OneDueWhileThePlayerIsBackIsDropped) {
 TEST(DesktopReminders, WithoutANotificationDaemonTheStatusRuleHoldsAndItIsLoggedOnce) {
   Log log;
   DesktopNotifications service(log, [](const std::string&, const std::string&) { return false; });
-  service.registerChannel({"channel_id", "Default Channel", "Generic notifications", NotificationImportance::High,
-                           true, false, false, false});
+  service.registerChannel({"channel_id", "Default Channel", "Generic notifications",
+                           NotificationImportance::High, true, false, false, false});
   service.setBackground(true);
   const int a = service.schedule({"Kelvane", "one", 5}, "channel_id");
   const int b = service.schedule({"Kelvane", "two", 6}, "channel_id");
@@ -102,7 +104,8 @@ TEST(DesktopReminders, WithoutANotificationDaemonTheStatusRuleHoldsAndItIsLogged
   EXPECT_EQ(service.status(a), NotificationStatus::Delivered);
   EXPECT_EQ(service.status(b), NotificationStatus::Delivered);
   int told = 0;
-  for (const auto& line : log.all()) told += line.text.find("no desktop notification service") != std::string::npos;
+  for (const auto& line : log.all())
+    told += line.text.find("no desktop notification service") != std::string::npos;
   EXPECT_EQ(told, 1);
 }
 

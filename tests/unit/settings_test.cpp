@@ -19,8 +19,10 @@ class SettingsPanelTest : public MainSceneFixture {
   bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
   // Icon (image) and caption (label) of a switch in entry `look` of the colour table.
   void expectLook(std::size_t icon, std::size_t caption, std::size_t look) {
-    EXPECT_TRUE(sameColour(c().settingsPanel[icon]->image->color, c().clrs[look])) << "icon " << icon;
-    EXPECT_TRUE(sameColour(c().settingsPanel[caption]->text->color, c().clrs[look])) << "caption " << caption;
+    EXPECT_TRUE(sameColour(c().settingsPanel[icon]->image->color, c().clrs[look]))
+        << "icon " << icon;
+    EXPECT_TRUE(sameColour(c().settingsPanel[caption]->text->color, c().clrs[look]))
+        << "caption " << caption;
   }
   bool effectsEnabled() {
     bool all = true;

@@ -145,7 +145,8 @@ TEST_F(StoreSemantics, UnusableEntriesOnDiskAreIgnoredAndLogged) {
   EXPECT_EQ(prefs().getInt("Points"), 13);
   bool logged = false;
   for (const auto& line : log_.takeNew()) {
-    logged = logged || (line.level == LogLevel::Error && line.text.find("ignored 5 entries") != std::string::npos);
+    logged = logged || (line.level == LogLevel::Error &&
+                        line.text.find("ignored 5 entries") != std::string::npos);
   }
   EXPECT_TRUE(logged);
 }

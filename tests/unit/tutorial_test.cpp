@@ -216,7 +216,8 @@ TEST_F(Tutorial, TheLastRowReportsTheAchievementOnce) {
     EXPECT_EQ(store.getInt("ach13"), 1);
     games.poll();
     bool reported = false;
-    for (const LogLine& l : log.takeNew()) reported |= l.text == "Ach granted: " + c().Achievements[13];
+    for (const LogLine& l : log.takeNew())
+      reported |= l.text == "Ach granted: " + c().Achievements[13];
     EXPECT_EQ(reported, earned == 0) << "ach13 " << earned;
   }
 }

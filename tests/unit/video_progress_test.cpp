@@ -14,8 +14,9 @@ TEST_F(Progress, ChannelExperienceGainsAtMostOneLevel) {
     float expMax, expAfter;
     int level;
   };
-  for (const Case& k : {Case{0, 10, 0, 100, 10, 1}, Case{85, 20, 20, 105, 0, 2}, Case{85, 20, 25, 104, 1, 2},
-                        Case{80, 20, 20, 105, -5, 2}, Case{70, 29, 0, 100, 99, 1}}) {
+  for (const Case& k :
+       {Case{0, 10, 0, 100, 10, 1}, Case{85, 20, 20, 105, 0, 2}, Case{85, 20, 25, 104, 1, 2},
+        Case{80, 20, 20, 105, -5, 2}, Case{70, 29, 0, 100, 99, 1}}) {
     store.setFloat("EXP", k.exp);
     store.setFloat("EXPMAX", 100);
     store.setInt("LVL", 1);
@@ -63,22 +64,22 @@ TEST_F(Progress, TopVideosKeepTheBestThreeWithStrictComparisons) {
     std::array<const char*, 3> names;
   };
   const Step steps[] = {
-      {12, {12, 0, 0}, {"v12", "", ""}},
-      {8, {12, 8, 0}, {"v12", "v8", ""}},
-      {20, {20, 12, 8}, {"v20", "v12", "v8"}},
-      {12, {20, 12, 12}, {"v20", "v12", "v12b"}},
-      {15, {20, 15, 12}, {"v20", "v15", "v12b"}},
-      {5, {20, 15, 12}, {"v20", "v15", "v12b"}},
+      {12, {12, 0, 0}, {"v12", "", ""}},          {8, {12, 8, 0}, {"v12", "v8", ""}},
+      {20, {20, 12, 8}, {"v20", "v12", "v8"}},    {12, {20, 12, 12}, {"v20", "v12", "v12b"}},
+      {15, {20, 15, 12}, {"v20", "v15", "v12b"}}, {5, {20, 15, 12}, {"v20", "v15", "v12b"}},
   };
   int game = 0;
   for (const Step& s : steps) {
-    c.NameVideo = s.views == 12 && game > 0 ? "v12b" : "v" + std::to_string(static_cast<int>(s.views));
+    c.NameVideo =
+        s.views == 12 && game > 0 ? "v12b" : "v" + std::to_string(static_cast<int>(s.views));
     c.selectedGame = ++game;
     c.UpdateTopVideos(s.views, 1, 2, 3, 4, 5);
     for (int slot = 0; slot < 3; ++slot) {
       const std::string n = std::to_string(slot);
-      EXPECT_EQ(store.getFloat("Vid" + n + "0"), s.slots[static_cast<std::size_t>(slot)]) << s.views << " slot " << n;
-      EXPECT_EQ(store.getString("Vid" + n + "Name"), s.names[static_cast<std::size_t>(slot)]) << s.views;
+      EXPECT_EQ(store.getFloat("Vid" + n + "0"), s.slots[static_cast<std::size_t>(slot)])
+          << s.views << " slot " << n;
+      EXPECT_EQ(store.getString("Vid" + n + "Name"), s.names[static_cast<std::size_t>(slot)])
+          << s.views;
     }
   }
   EXPECT_EQ(store.getInt("Vid0SelectedGame"), 3);

@@ -65,7 +65,8 @@ TEST_F(Recording, ChecksRunInOrderAndARefusalStoresNothing) {
   EXPECT_EQ(store.getInt("HumorPoints"), 3);
   EXPECT_EQ(store.getInt("GameSelected"), 50);
   EXPECT_EQ(store.getInt("ADSelected"), 100);
-  EXPECT_EQ(store.getFloat("TimeRecording"), 24) << "30 less 2 for each of the three first-start levels";
+  EXPECT_EQ(store.getFloat("TimeRecording"), 24)
+      << "30 less 2 for each of the three first-start levels";
   EXPECT_FALSE(c.VideoPanel->activeSelf());
   EXPECT_EQ(part(8).text->text, "Recording video...");
   EXPECT_TRUE(part(2).activeSelf());
@@ -80,7 +81,8 @@ TEST_F(Recording, HardwareShortensRecordingAndRendering) {
     int renderDraw;
     float rendering;
   };
-  for (const Case& k : {Case{1, 1, 1, 89, 83, 79, 74}, Case{8, 5, 4, 30, -4, 40, 0}, Case{5, 1, 1, 30, 16, 40, 15}}) {
+  for (const Case& k : {Case{1, 1, 1, 89, 83, 79, 74}, Case{8, 5, 4, 30, -4, 40, 0},
+                        Case{5, 1, 1, 30, 16, 40, 15}}) {
     store.setInt("VideoRecording", 0);
     store.setInt("Shop00", k.cpu);
     store.setInt("Shop02", k.gpu);

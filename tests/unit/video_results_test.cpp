@@ -20,7 +20,8 @@ class Results : public VideoFixture {
     c.index = 8;
     c.pointsToDistribute = 12;
     c.skillPointsToDistribute = 3;
-    c.cameraPoints = c.montagePoints = c.voicePoints = c.qualityPoints = c.BackgroundPoints = c.MusicPoints = 2;
+    c.cameraPoints = c.montagePoints = c.voicePoints = c.qualityPoints = c.BackgroundPoints =
+        c.MusicPoints = 2;
     c.HumorPoints = 3;
     c.selectedGame = 50;
     c.NameVideo = "Clip";
@@ -31,7 +32,8 @@ class Results : public VideoFixture {
   // The adjustment draws of the nine categories: every divisor at its largest,
   // buff unless listed in `low`; a met skill then gains 10 experience. The divisor of
   // new followers and the views divisor of the last category can be chosen.
-  void adjustments(std::initializer_list<int> low = {}, int followersDivisor = 16, int lastViewsDivisor = 18) {
+  void adjustments(std::initializer_list<int> low = {}, int followersDivisor = 16,
+                   int lastViewsDivisor = 18) {
     for (int i = 0; i < 9; ++i) {
       const bool isLow = std::find(low.begin(), low.end(), i) != low.end();
       if (isLow) {
@@ -50,9 +52,9 @@ class Results : public VideoFixture {
 
 TEST_F(Results, RequestedPointsAndVerdicts) {
   Controller& c = controller();
-  c.pointsToDistribute = 13;    // Q = 2: each production value is -1 to 4
+  c.pointsToDistribute = 13;  // Q = 2: each production value is -1 to 4
   c.skillPointsToDistribute = 5;
-  c.index = 1;                  // asks Humor and Lamp: 5 / 2 = 2, plus -2 to 1
+  c.index = 1;  // asks Humor and Lamp: 5 / 2 = 2, plus -2 to 1
   c.HumorPoints = 0;
   c.LampPoints = 2;
   ints({-3, 2, 0, 0, 0, 0});  // production requests -1, 4, 2, 2, 2, 2: Montage (2 < 4) falls short
@@ -62,7 +64,8 @@ TEST_F(Results, RequestedPointsAndVerdicts) {
   ints({10});
   c.ShowVideoResults();
   const int expected[] = {-1, 4, 2, 2, 2, 2};
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(store.getInt("Points" + std::to_string(i)), expected[i]) << i;
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(store.getInt("Points" + std::to_string(i)), expected[i]) << i;
   EXPECT_EQ(store.getInt("Skills0"), 0);
   EXPECT_EQ(store.getInt("Skills1"), 0) << "a skill not asked for stays 0";
   EXPECT_EQ(store.getInt("Skills2"), 3);
@@ -88,18 +91,65 @@ TEST_F(Results, FollowerBracketsAndWholeStepAdjustments) {
     std::array<float, 6> numbers;  // V, C, L, D, N+, R
   };
   const Case cases[] = {
-      {"new channel", 0, 0, [](Results& t) { t.ints({12, 7, 5, 15}); }, 16, {12, 0, 2, 1, 7, 0}},
-      {"new channel, 5 new followers over 9 stay 5", 0, 0, [](Results& t) { t.ints({12, 5, 5, 15}); }, 9,
-       {12, 0, 2, 1, 5, 0}},
-      {"promotion buys nothing below 50", 0, 100, [](Results& t) { t.ints({12, 7, 5, 15}); }, 16,
+      {"new channel",
+       0,
+       0,
+       [](Results& t) {
+         t.ints({12, 7, 5, 15});
+       },
+       16,
        {12, 0, 2, 1, 7, 0}},
-      {"11 to 49 followers", 25, 0, [](Results& t) { t.reals({2.0F}); t.ints({14, 14, 19}); }, 16,
+      {"new channel, 5 new followers over 9 stay 5",
+       0,
+       0,
+       [](Results& t) {
+         t.ints({12, 5, 5, 15});
+       },
+       9,
+       {12, 0, 2, 1, 5, 0}},
+      {"promotion buys nothing below 50",
+       0,
+       100,
+       [](Results& t) {
+         t.ints({12, 7, 5, 15});
+       },
+       16,
+       {12, 0, 2, 1, 7, 0}},
+      {"11 to 49 followers",
+       25,
+       0,
+       [](Results& t) {
+         t.reals({2.0F});
+         t.ints({14, 14, 19});
+       },
+       16,
        {76, 0, 4, 3, 14, 0}},
-      {"exactly 50: the middle bracket", 50, 0, [](Results& t) { t.reals({1.0F}); t.ints({3, 10, 5, 14}); }, 16,
+      {"exactly 50: the middle bracket",
+       50,
+       0,
+       [](Results& t) {
+         t.reals({1.0F});
+         t.ints({3, 10, 5, 14});
+       },
+       16,
        {76, 5, 10, 4, 3, 0}},
-      {"middle with promotion", 1000, 100, [](Results& t) { t.reals({1000.0F, 1.0F}); t.ints({100, 10, 10, 22}); },
-       16, {1784, 140, 144, 34, 167, 0}},
-      {"10000 and more", 10000, 0, [](Results& t) { t.reals({1.0F}); t.ints({200, 12, 5, 20}); }, 16,
+      {"middle with promotion",
+       1000,
+       100,
+       [](Results& t) {
+         t.reals({1000.0F, 1.0F});
+         t.ints({100, 10, 10, 22});
+       },
+       16,
+       {1784, 140, 144, 34, 167, 0}},
+      {"10000 and more",
+       10000,
+       0,
+       [](Results& t) {
+         t.reals({1.0F});
+         t.ints({200, 12, 5, 20});
+       },
+       16,
        {16261, 1198, 2708, 310, 338, 0}},
   };
   for (const Case& k : cases) {
@@ -132,17 +182,68 @@ TEST_F(Results, FeaturedGamePartnerAndAdvertiser) {
     std::array<float, 6> numbers;
   };
   const Case cases[] = {
-      {"featured game", 0, true, 100, 100, false, [](Results& t) { t.ints({4, 3, 5, 6, 5}); }, 18,
+      {"featured game",
+       0,
+       true,
+       100,
+       100,
+       false,
+       [](Results& t) {
+         t.ints({4, 3, 5, 6, 5});
+       },
+       18,
        {16, 0, 2, 1, 8, 0}},
-      {"partner, 2500 views: 2.5 blocks round to 2", 1463, false, 0, 100, false, [](Results&) {}, 9,
+      {"partner, 2500 views: 2.5 blocks round to 2",
+       1463,
+       false,
+       0,
+       100,
+       false,
+       [](Results&) {},
+       9,
        {2500, 206, 194, 49, 167, 5}},
-      {"partner, 3500 views: 3.5 blocks round to 4", 2047, false, 0, 100, false, [](Results&) {}, 9,
+      {"partner, 3500 views: 3.5 blocks round to 4",
+       2047,
+       false,
+       0,
+       100,
+       false,
+       [](Results&) {},
+       9,
        {3500, 0, 0, 0, 0, 10}},
-      {"advertiser", 0, false, 100, 0, false, [](Results& t) { t.reals({10.5F}); }, 18, {12, 0, 2, 1, 7, 10}},
-      {"featured advertiser, divisor 2", 0, false, 100, 0, true, [](Results& t) { t.reals({10.5F}); t.ints({2}); },
-       18, {12, 0, 2, 1, 7, 16}},
-      {"featured advertiser, divisor 5", 0, false, 100, 0, true, [](Results& t) { t.reals({10.5F}); t.ints({5}); },
-       18, {12, 0, 2, 1, 7, 12}},
+      {"advertiser",
+       0,
+       false,
+       100,
+       0,
+       false,
+       [](Results& t) { t.reals({10.5F}); },
+       18,
+       {12, 0, 2, 1, 7, 10}},
+      {"featured advertiser, divisor 2",
+       0,
+       false,
+       100,
+       0,
+       true,
+       [](Results& t) {
+         t.reals({10.5F});
+         t.ints({2});
+       },
+       18,
+       {12, 0, 2, 1, 7, 16}},
+      {"featured advertiser, divisor 5",
+       0,
+       false,
+       100,
+       0,
+       true,
+       [](Results& t) {
+         t.reals({10.5F});
+         t.ints({5});
+       },
+       18,
+       {12, 0, 2, 1, 7, 12}},
   };
   for (const Case& k : cases) {
     Controller& c = controller();
@@ -208,12 +309,12 @@ TEST_F(Results, CommentsAndAReopenedResultAfterARestart) {
   store.setFloat("Followers", 100);
   c.cameraPoints = 1;  // Camera falls short of 2
   requestedAtZero();
-  ints({60, 41, 1});    // Camera (short): t 60 > 59, u 41 > 40: negative comment 1
-  ints({100, 40});      // Montage: u 40 is not above 40: none
-  ints({39, 41, 0});    // Voice: t 39 is not above 39: neutral comment 0
-  ints({40, 41, 2});    // Quality: positive comment 2; three are made
+  ints({60, 41, 1});  // Camera (short): t 60 > 59, u 41 > 40: negative comment 1
+  ints({100, 40});    // Montage: u 40 is not above 40: none
+  ints({39, 41, 0});  // Voice: t 39 is not above 39: neutral comment 0
+  ints({40, 41, 2});  // Quality: positive comment 2; three are made
   for (int i = 4; i < 9; ++i) ints({100, 100});
-  ints({5, 6, 7});      // nicknames
+  ints({5, 6, 7});  // nicknames
   reals({1.0F});
   ints({5, 10, 10, 20});
   adjustments({0});
@@ -230,7 +331,8 @@ TEST_F(Results, CommentsAndAReopenedResultAfterARestart) {
     EXPECT_EQ(store.getInt("comment" + std::to_string(s)), kinds[s]);
     EXPECT_TRUE(sameColour(c.EndScreenComm[static_cast<std::size_t>(7 + s)]->parent()->image->color,
                            c.clrs[static_cast<std::size_t>(kinds[s])]));
-    EXPECT_EQ(c.EndScreenComm[static_cast<std::size_t>(10 + s)]->text->text, nicks[static_cast<std::size_t>(5 + s)]);
+    EXPECT_EQ(c.EndScreenComm[static_cast<std::size_t>(10 + s)]->text->text,
+              nicks[static_cast<std::size_t>(5 + s)]);
   }
   const auto first = shownNumbers();
   EXPECT_EQ(store.getFloat("Views"), first[0]);
@@ -258,8 +360,9 @@ TEST_F(Results, CommentsAndAReopenedResultAfterARestart) {
     EXPECT_EQ(again.EndScreenComm[static_cast<std::size_t>(7 + s)]->text->text, expected[s]);
     EXPECT_EQ(again.EndScreenComm[static_cast<std::size_t>(10 + s)]->text->text,
               nicks[static_cast<std::size_t>(5 + s)]);
-    EXPECT_TRUE(sameColour(again.EndScreenComm[static_cast<std::size_t>(7 + s)]->parent()->image->color,
-                           again.clrs[static_cast<std::size_t>(kinds[s])]));
+    EXPECT_TRUE(
+        sameColour(again.EndScreenComm[static_cast<std::size_t>(7 + s)]->parent()->image->color,
+                   again.clrs[static_cast<std::size_t>(kinds[s])]));
   }
   EXPECT_EQ(store.getFloat("EXP"), 30);
   EXPECT_EQ(store.getFloat("SkillEXP0"), humorExp);
@@ -275,12 +378,14 @@ TEST_F(Results, CommentCardsShowOnlyTheCommentsThereAre) {
   const struct {
     std::array<const char*, 3> comments;
     std::array<bool, 3> cards;
-  } cases[] = {{{"", "", ""}, {false, false, false}}, {{"Nice!", "", ""}, {true, false, false}},
+  } cases[] = {{{"", "", ""}, {false, false, false}},
+               {{"Nice!", "", ""}, {true, false, false}},
                {{"a", "b", "c"}, {true, true, true}}};
   for (const auto& k : cases) {
     for (std::size_t s = 0; s < 3; ++s) c.EndScreenComm[7 + s]->text->text = k.comments[s];
     c.ShowCommentCards();
-    for (std::size_t s = 0; s < 3; ++s) EXPECT_EQ(c.EndScreenComm[7 + s]->parent()->activeSelf(), k.cards[s]) << s;
+    for (std::size_t s = 0; s < 3; ++s)
+      EXPECT_EQ(c.EndScreenComm[7 + s]->parent()->activeSelf(), k.cards[s]) << s;
     EXPECT_EQ(none.activeSelf(), !k.cards[0]);
   }
 }
@@ -308,7 +413,8 @@ TEST_F(Results, LeavingBooksTheVideoAndGrantsFollowerAchievementsOnce) {
   store.setFloat("Money", 50);
   store.setInt("AllVideos", 4);
   store.setFloat("VideosViews", 1000);
-  for (const char* key : {"ValuesOfVideo", "CommentResults", "CommentsForVideo"}) store.setInt(key, 1);
+  for (const char* key : {"ValuesOfVideo", "CommentResults", "CommentsForVideo"})
+    store.setInt(key, 1);
   // The stored numbers of an opened result, as after a restart.
   store.setInt("FollowersPlus", 12);
   store.setFloat("Views", 300);
@@ -327,7 +433,8 @@ TEST_F(Results, LeavingBooksTheVideoAndGrantsFollowerAchievementsOnce) {
   EXPECT_EQ(store.getFloat("Money"), 57);
   EXPECT_EQ(store.getInt("AllVideos"), 5);
   EXPECT_EQ(store.getFloat("VideosViews"), 1300);
-  for (const char* key : {"ValuesOfVideo", "CommentResults", "CommentsForVideo", "VideoRecording"}) {
+  for (const char* key :
+       {"ValuesOfVideo", "CommentResults", "CommentsForVideo", "VideoRecording"}) {
     EXPECT_EQ(store.getInt(key), 0) << key;
   }
   EXPECT_EQ(c.cameraPoints + c.HumorPoints + c.sponsoredToVideo, 0);

@@ -218,7 +218,8 @@ TEST_F(QualityPoints, PromotionByPlusStopsAtTheMoneyAndTheLimit) {
     float money;
     int from, reached;
   };
-  for (const Case& k : {Case{5.0F, 0, 5}, Case{5.5F, 0, 5}, Case{0.9F, 0, 0}, Case{20000.0F, 9990, 10000}}) {
+  for (const Case& k :
+       {Case{5.0F, 0, 5}, Case{5.5F, 0, 5}, Case{0.9F, 0, 0}, Case{20000.0F, 9990, 10000}}) {
     store.setFloat("Money", k.money);
     c.sponsoredToVideo = k.from;
     clearPopup();
@@ -245,8 +246,9 @@ TEST_F(QualityPoints, TypedPromotionIsCappedByTheMoneyOnly) {
     int amount;
   };
   c.sponsoredToVideo = 7;
-  for (const Case& k : {Case{20000, "15000", 15000}, Case{120.7F, "250", 120}, Case{100, "0", 0},
-                        Case{100, "-5", 0}, Case{100, "40", 40}, Case{100, "abc", 40}, Case{100, "2.5", 40}}) {
+  for (const Case& k :
+       {Case{20000, "15000", 15000}, Case{120.7F, "250", 120}, Case{100, "0", 0},
+        Case{100, "-5", 0}, Case{100, "40", 40}, Case{100, "abc", 40}, Case{100, "2.5", 40}}) {
     store.setFloat("Money", k.money);
     ViewObject& input = obj("SponsoredInput");
     input.input->text = k.typed;

@@ -1,7 +1,8 @@
 // The window's mouse, keyboard and wheel input on small trees of its own.
+#include "app/window/Input.h"
+
 #include <gtest/gtest.h>
 
-#include "app/window/Input.h"
 #include "platform/Layout.h"
 
 namespace kv::window {
@@ -113,7 +114,9 @@ class TextEntryTest : public InputTest {
     place(*field, 100, 400, 300, 60);
     field->input = TextInput{};
     field->input->characterLimit = 5;
-    field->input->onEndEdit = [this](ViewObject&, const std::string& text) { ended.push_back(text); };
+    field->input->onEndEdit = [this](ViewObject&, const std::string& text) {
+      ended.push_back(text);
+    };
   }
   ViewObject* field = nullptr;
   std::vector<std::string> ended;
@@ -174,11 +177,8 @@ TEST(Utf8Test, AppendLimitedKeepsWholeCodePoints) {
     std::string want;
   };
   const Case cases[] = {
-      {"", "hello", 0, "hello"},
-      {"", "hello", 3, "hel"},
-      {"ab", "вгд", 4, "abвг"},
-      {"abcd", "x", 4, "abcd"},
-      {"", "€😀a", 2, "€😀"},  // three- and four-byte sequences count once
+      {"", "hello", 0, "hello"}, {"", "hello", 3, "hel"}, {"ab", "вгд", 4, "abвг"},
+      {"abcd", "x", 4, "abcd"},  {"", "€😀a", 2, "€😀"},  // three- and four-byte sequences count once
   };
   for (const Case& c : cases) {
     std::string s = c.start;

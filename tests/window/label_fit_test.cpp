@@ -12,10 +12,10 @@
 #include <map>
 #include <sstream>
 
+#include "FontsFixture.h"
+#include "app/window/Text.h"
 #include "platform/Layout.h"
 #include "platform/ScriptDriver.h"
-#include "app/window/Text.h"
-#include "FontsFixture.h"
 
 namespace kv::test {
 namespace {
@@ -49,7 +49,8 @@ class LabelFitTest : public FontsFixture {
     for (const auto& c : node.children()) checkTree(*c, language);
   }
 
-  void checkLabel(const ViewObject& obj, const Label& label, bool rich, const std::string& language) {
+  void checkLabel(const ViewObject& obj, const Label& label, bool rich,
+                  const std::string& language) {
     if (label.text.empty() || obj.parent() == nullptr) return;
     const float f = std::abs(obj.scale.y);
     if (f < 0.5F) return;  // caught mid-animation
@@ -76,8 +77,8 @@ class LabelFitTest : public FontsFixture {
     if (why.empty()) return;
     std::ostringstream msg;
     msg << obj.path() << " [" << language << "] \"" << label.text << "\" " << why << ": needs "
-        << std::lround(fit.width) << "x" << std::lround(fit.height) << " at " << fit.px << " px in a box of "
-        << std::lround(req.fitWidth) << "x" << std::lround(req.fitHeight)
+        << std::lround(fit.width) << "x" << std::lround(fit.height) << " at " << fit.px
+        << " px in a box of " << std::lround(req.fitWidth) << "x" << std::lround(req.fitHeight)
         << " (shorten the text or widen the box)";
     failures.push_back(msg.str());
   }

@@ -1,10 +1,11 @@
 // The renderer on an off-screen software target: what ends up in which pixel.
+#include "app/window/Renderer.h"
+
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include "app/window/GameTheme.h"
-#include "app/window/Renderer.h"
 
 namespace kv::window {
 namespace {
@@ -16,8 +17,8 @@ void place(ViewObject& o, float x, float y, float w, float h) {
   o.rect.offsetMax = {x + w, -y};
 }
 
-ViewObject& panel(ViewObject& parent, const char* name, float x, float y, float w, float h, unsigned rgb,
-                  float alpha = 1) {
+ViewObject& panel(ViewObject& parent, const char* name, float x, float y, float w, float h,
+                  unsigned rgb, float alpha = 1) {
   ViewObject& o = parent.addChild(name);
   place(o, x, y, w, h);
   o.image = Image{};
@@ -66,7 +67,8 @@ class RendererTest : public ::testing::Test {
   }
   Pixel at(int x, int y) const {
     const Uint32 p = pixels_[static_cast<std::size_t>(y) * w_ + x];
-    return Pixel{static_cast<int>((p >> 16U) & 0xFFU), static_cast<int>((p >> 8U) & 0xFFU), static_cast<int>(p & 0xFFU)};
+    return Pixel{static_cast<int>((p >> 16U) & 0xFFU), static_cast<int>((p >> 8U) & 0xFFU),
+                 static_cast<int>(p & 0xFFU)};
   }
   static bool near(Pixel p, unsigned rgb, int tolerance = 3) {
     return std::abs(p.r - static_cast<int>((rgb >> 16U) & 0xFFU)) <= tolerance &&
@@ -128,7 +130,8 @@ TEST_F(RendererTest, ClipsChildrenOfClippingObjects) {
   open(540, 960);
   ViewObject& area = panel(root, "Area", 100, 100, 200, 200, 0xFFFFFF);
   area.clips = true;
-  ViewObject& inside = panel(area, "Content", 0, 150, 200, 200, 0x3D7BFF);  // half of it below the area
+  ViewObject& inside =
+      panel(area, "Content", 0, 150, 200, 200, 0x3D7BFF);  // half of it below the area
   (void)inside;
   draw();
   EXPECT_TRUE(near(at(200, 280), 0x3D7BFF));
@@ -147,7 +150,8 @@ TEST_F(RendererTest, ButtonsShowPressedAndUnusableStates) {
   const Pixel normal = at(200, 150);
   const Pixel greyed = at(200, 350);
   EXPECT_TRUE(near(normal, 0x3D7BFF));
-  EXPECT_LT(std::abs(greyed.r - greyed.b), std::abs(normal.r - normal.b) / 2) << "greyed out, not blue";
+  EXPECT_LT(std::abs(greyed.r - greyed.b), std::abs(normal.r - normal.b) / 2)
+      << "greyed out, not blue";
   // What covers the unusable button and takes input on its own is drawn as it is.
   ViewObject& cover = panel(b, "Cover", 0, 0, 100, 100, 0x232A3D);
   cover.blocksInput = true;

@@ -34,27 +34,34 @@ bool load(const std::string& file, Picture& out) {
   out.px.resize(static_cast<std::size_t>(s->w) * s->h);
   SDL_LockSurface(s);
   for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x) out.px[static_cast<std::size_t>(y) * s->w + x] = row[x] & 0xFFFFFFU;
+    const auto* row =
+        reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      out.px[static_cast<std::size_t>(y) * s->w + x] = row[x] & 0xFFFFFFU;
   }
   SDL_UnlockSurface(s);
   SDL_FreeSurface(s);
   return true;
 }
 
-int channel(Uint32 c, int shift) { return static_cast<int>((c >> shift) & 0xFFU); }
+int channel(Uint32 c, int shift) {
+  return static_cast<int>((c >> shift) & 0xFFU);
+}
 int distance(Uint32 a, Uint32 b) {
   return std::abs(channel(a, 16) - channel(b, 16)) + std::abs(channel(a, 8) - channel(b, 8)) +
          std::abs(channel(a, 0) - channel(b, 0));
 }
-double luminance(Uint32 c) { return 0.3 * channel(c, 16) + 0.59 * channel(c, 8) + 0.11 * channel(c, 0); }
+double luminance(Uint32 c) {
+  return 0.3 * channel(c, 16) + 0.59 * channel(c, 8) + 0.11 * channel(c, 0);
+}
 
 bool fail(const std::string& file, const std::string& why) {
   std::fprintf(stderr, "%s: %s\n", file.c_str(), why.c_str());
   return false;
 }
 
-bool checkRegion(const std::string& file, const Picture& p, int scale, int rx, int ry, int rw, int rh) {
+bool checkRegion(const std::string& file, const Picture& p, int scale, int rx, int ry, int rw,
+                 int rh) {
   std::map<Uint32, int> counts;
   int total = 0;
   for (int y = ry * scale; y < (ry + rh) * scale && y < p.h; ++y) {
@@ -97,7 +104,8 @@ bool check(const std::string& arg, Picture& previous, bool& havePrevious) {
   if (!load(file, p)) return fail(file, std::string("cannot be read: ") + IMG_GetError());
   const int scale = p.w / 540;
   if (scale < 1 || p.w != 540 * scale || p.h != 960 * scale) {
-    return fail(file, "is " + std::to_string(p.w) + "x" + std::to_string(p.h) + ", not 540x960 or a multiple");
+    return fail(file, "is " + std::to_string(p.w) + "x" + std::to_string(p.h) +
+                          ", not 540x960 or a multiple");
   }
   double sum = 0;
   double sq = 0;
@@ -110,14 +118,17 @@ bool check(const std::string& arg, Picture& previous, bool& havePrevious) {
   }
   const double n = static_cast<double>(p.px.size());
   const double deviation = std::sqrt(std::max(0.0, sq / n - (sum / n) * (sum / n)));
-  if (deviation < 8) return fail(file, "is blank (brightness deviation " + std::to_string(deviation) + ")");
-  if (colours.size() < 32) return fail(file, "has only " + std::to_string(colours.size()) + " colours");
+  if (deviation < 8)
+    return fail(file, "is blank (brightness deviation " + std::to_string(deviation) + ")");
+  if (colours.size() < 32)
+    return fail(file, "has only " + std::to_string(colours.size()) + " colours");
   if (havePrevious && previous.w == p.w && previous.h == p.h) {
     std::size_t changed = 0;
     for (std::size_t i = 0; i < p.px.size(); ++i) {
       if (distance(p.px[i], previous.px[i]) > 30) ++changed;
     }
-    if (static_cast<double>(changed) < n * 0.01) return fail(file, "is the same picture as the one before it");
+    if (static_cast<double>(changed) < n * 0.01)
+      return fail(file, "is the same picture as the one before it");
   }
   if (region && !checkRegion(file, p, scale, rx, ry, rw, rh)) return false;
   previous = std::move(p);

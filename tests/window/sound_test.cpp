@@ -1,10 +1,10 @@
 // The synthesized sounds: audible, never clipped, and a music loop without a seam.
+#include "app/window/Sound.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-
-#include "app/window/Sound.h"
 
 namespace kv::window {
 namespace {
@@ -28,7 +28,8 @@ TEST(SynthTest, MusicLoopsWithoutASeam) {
   ASSERT_GT(m.size(), 22050U * 4);
   // The jump from the last sample to the first is no bigger than steps inside the loop.
   float biggestStep = 0;
-  for (std::size_t i = 1; i < m.size(); ++i) biggestStep = std::max(biggestStep, std::abs(m[i] - m[i - 1]));
+  for (std::size_t i = 1; i < m.size(); ++i)
+    biggestStep = std::max(biggestStep, std::abs(m[i] - m[i - 1]));
   EXPECT_LE(std::abs(m.front() - m.back()), biggestStep);
 }
 

@@ -1,19 +1,21 @@
 // Pictures from data: the sprite table's rules, the rasterizer, the stand-in for
 // unknown names, and that the shipped table draws every picture the game names.
+#include "app/window/Sprites.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "app/window/Sprites.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::window {
 namespace {
 
 float alphaAt(const Canvas& c, float fx, float fy) {
-  return c.alphaAt(static_cast<int>(fx * static_cast<float>(c.width)), static_cast<int>(fy * static_cast<float>(c.height)));
+  return c.alphaAt(static_cast<int>(fx * static_cast<float>(c.width)),
+                   static_cast<int>(fy * static_cast<float>(c.height)));
 }
 
 Color colorAt(const Canvas& c, int x, int y) {
@@ -42,15 +44,17 @@ TEST(SpriteTableTest, BadEntriesAreReportedAndSkipped) {
     {"name": "farPoint", "layers": [{"shape": "polygon", "points": [[0,0],[1,1e40],[0,1]]}]},
     {"name": "pointsNumber", "layers": [{"shape": "line", "points": 5}]},
     {"name": 12}
-  ]})", problems);
+  ]})",
+                                               problems);
   EXPECT_NE(book.find("good"), nullptr);
   EXPECT_EQ(book.size(), 1U);
   EXPECT_EQ(problems.size(), 17U);
-  for (const char* want : {"numberShape: 'shape' must be a text", "numberGlyph: 'glyph' must be a text",
-                           "textBadge: 'badge' must be a text", "stringX: 'x' must be a number",
-                           "hugeY: 'y' must be a number from -1000 to 1000", "textAtop: 'atop' must be true or false",
-                           "farPoint: points must be", "pointsNumber: points must be a list",
-                           "/sprites/17: a sprite needs a name"}) {
+  for (const char* want :
+       {"numberShape: 'shape' must be a text", "numberGlyph: 'glyph' must be a text",
+        "textBadge: 'badge' must be a text", "stringX: 'x' must be a number",
+        "hugeY: 'y' must be a number from -1000 to 1000", "textAtop: 'atop' must be true or false",
+        "farPoint: points must be", "pointsNumber: points must be a list",
+        "/sprites/17: a sprite needs a name"}) {
     EXPECT_NE(std::find_if(problems.begin(), problems.end(),
                            [&](const std::string& p) { return p.rfind(want, 0) == 0; }),
               problems.end())
@@ -69,7 +73,8 @@ TEST(SpriteTableTest, FamiliesShareLayersAndTakeTheirColour) {
       {"shape": "rect", "x": 0.4, "y": 0.4, "w": 0.2, "h": 0.2, "fill": "#000000"}]},
     {"name": "chip_3", "use": "chip", "color": "#00FF00", "badge": "3"},
     {"name": "chip_tinted", "use": "chip"}
-  ]})", problems);
+  ]})",
+                                               problems);
   ASSERT_TRUE(problems.empty()) << problems[0];
   const SpriteDef* three = book.find("chip_3");
   ASSERT_NE(three, nullptr);
@@ -140,7 +145,8 @@ TEST(FallbackSpriteTest, IsRecognisablyGeneratedFromTheName) {
   EXPECT_EQ(a.layers.back().text, "GU");
   std::string painted;
   Canvas c(48, 48);
-  rasterize(a, c, Color{1, 1, 1, 1}, [&](Canvas&, const std::string& t, const Rect&, const Color&, bool) { painted = t; });
+  rasterize(a, c, Color{1, 1, 1, 1},
+            [&](Canvas&, const std::string& t, const Rect&, const Color&, bool) { painted = t; });
   EXPECT_EQ(painted, "GU");
   EXPECT_GT(c.alphaAt(24, 24), 0.99F) << "never a blank picture";
   const Color ca = a.layers[0].fill.color;
@@ -181,17 +187,20 @@ TEST_F(ShippedSpritesTest, CoverEveryNamedPicture) {
   for (const auto& a : content.adTypes) names.insert(a.adIMG);
   for (const auto& i : content.channelIcons) names.insert(i.img);
   for (const char* inline_ : {"inline_money", "inline_rate"}) names.insert(inline_);
-  const auto tutorial = nlohmann::json::parse(*test::testResources().loadText("Content/tutorial.json"));
+  const auto tutorial =
+      nlohmann::json::parse(*test::testResources().loadText("Content/tutorial.json"));
   for (const auto& row : tutorial["rows"]) {
-    if (row.contains("sprite") && row["sprite"].is_string()) names.insert(row["sprite"].get<std::string>());
+    if (row.contains("sprite") && row["sprite"].is_string())
+      names.insert(row["sprite"].get<std::string>());
   }
   names.erase("");
   std::string missing;
   for (const auto& n : names) {
     if (book.find(n) == nullptr) missing += " " + n;
   }
-  EXPECT_TRUE(missing.empty()) << "not in Content/sprites.json:" << missing
-                               << "\n(the short form will do: {\"name\": \"x\", \"fill\": \"#3D7BFF\", \"glyph\": \"AB\"})";
+  EXPECT_TRUE(missing.empty())
+      << "not in Content/sprites.json:" << missing
+      << "\n(the short form will do: {\"name\": \"x\", \"fill\": \"#3D7BFF\", \"glyph\": \"AB\"})";
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 namespace kv::window {
 namespace {
 
-float tenPerLetter(const std::string& s) { return 10.0F * static_cast<float>(codePointCount(s)); }
+float tenPerLetter(const std::string& s) {
+  return 10.0F * static_cast<float>(codePointCount(s));
+}
 
 std::vector<std::string> texts(const std::vector<TextLine>& lines) {
   std::vector<std::string> out;
@@ -35,12 +37,24 @@ TEST(TextLayoutTest, BreaksLines) {
       {"blank line kept", "a\n\nb", false, 100, {"a", "", "b"}},
       {"spaces at a break go", "aaaa    bbbb", false, 50, {"aaaa", "bbbb"}},
       {"a long word is never cut", "ab abcdefghij cd", false, 40, {"ab", "abcdefghij", "cd"}},
-      {"nor a Cyrillic one", "Креативность и Ламповость", false, 60, {"Креативность", "и", "Ламповость"}},
+      {"nor a Cyrillic one",
+       "Креативность и Ламповость",
+       false,
+       60,
+       {"Креативность", "и", "Ламповость"}},
       {"a hyphen may end a line", "well-known", false, 60, {"well-", "known"}},
       {"no break before closing punctuation", "aaaa (bb)", false, 60, {"aaaa", "(bb)"}},
-      {"CJK breaks between ideographs", "\u540d\u5b57\u5f88\u957f", false, 20, {"\u540d\u5b57", "\u5f88\u957f"}},
+      {"CJK breaks between ideographs",
+       "\u540d\u5b57\u5f88\u957f",
+       false,
+       20,
+       {"\u540d\u5b57", "\u5f88\u957f"}},
       {"icons are pieces", "12 <sprite=0>", true, 0, {"12 [0]"}},
-      {"an icon glued to a number breaks with it", "aaaa 12<sprite=1>", true, 60, {"aaaa", "12[1]"}},
+      {"an icon glued to a number breaks with it",
+       "aaaa 12<sprite=1>",
+       true,
+       60,
+       {"aaaa", "12[1]"}},
       {"plain text keeps the tag", "12 <sprite=0>", false, 0, {"12 <sprite=0>"}},
       {"a broken tag is text", "<sprite=x> <sprite=>", true, 0, {"<sprite=x> <sprite=>"}},
   };

@@ -9,10 +9,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "FontsFixture.h"
 #include "app/window/Text.h"
 #include "localization/TextKeys.h"
 #include "platform/Layout.h"
-#include "FontsFixture.h"
 
 namespace kv::test {
 namespace {

@@ -63,16 +63,17 @@ class MainSceneFixture : public ::testing::Test {
     rt.reset();
     services.reset();
     lang = std::make_unique<LanguagesManager>(store, testResources(), log);
-    services = std::make_unique<MainSceneServices>(MainSceneServices{.languagesManager = *lang,
-                                                                     .gamesService = games,
-                                                                     .advertising = ads,
-                                                                     .content = testContent(),
-                                                                     .nicknames = testNicknames(),
-                                                                     .notifications = &notifications,
-                                                                     .houseAds = &ads,
-                                                                     .localGames = &games});
-    rt = std::make_unique<Runtime>(RuntimeServices{store, *random, log, testResources(), *sound, device},
-                                   testClips());
+    services =
+        std::make_unique<MainSceneServices>(MainSceneServices{.languagesManager = *lang,
+                                                              .gamesService = games,
+                                                              .advertising = ads,
+                                                              .content = testContent(),
+                                                              .nicknames = testNicknames(),
+                                                              .notifications = &notifications,
+                                                              .houseAds = &ads,
+                                                              .localGames = &games});
+    rt = std::make_unique<Runtime>(
+        RuntimeServices{store, *random, log, testResources(), *sound, device}, testClips());
     registerScenes(*rt, *services);
     rt->loadScene(first);
     games.poll();
@@ -124,16 +125,18 @@ class MainSceneFixture : public ::testing::Test {
   std::unique_ptr<Random> random = std::make_unique<SeededRandom>(1);
   ScriptedRandom* scripted = nullptr;
   SilentAudio audio;
-  Audio* sound = &audio;  // what the game plays through; a test may point it elsewhere before launching
+  Audio* sound =
+      &audio;  // what the game plays through; a test may point it elsewhere before launching
   RecordingDevice device;
   // The desktop services, on the test's clock; the games service keeps its records in memory.
   PrefStore gameRecords;
-  LocalGamesService games{log, gameRecords,
-                          LocalGamesService::Setup{.achievements = testContent().achievements,
-                                                   .leaderboards = {testContent().serviceSettings.LeaderBoard,
-                                                                    testContent().serviceSettings.followerLeaderboard},
-                                                   .offline = false,
-                                                   .today = [] { return std::string("2026-12-23"); }}};
+  LocalGamesService games{
+      log, gameRecords,
+      LocalGamesService::Setup{.achievements = testContent().achievements,
+                               .leaderboards = {testContent().serviceSettings.LeaderBoard,
+                                                testContent().serviceSettings.followerLeaderboard},
+                               .offline = false,
+                               .today = [] { return std::string("2026-12-23"); }}};
   HouseAds ads{log, {{"Crumbly Biscuit Co.", "ad_biscuit"}, {"Zestra Lemon Soda", "ad_soda"}}};
   DesktopNotifications notifications{log, [this](const std::string&, const std::string& text) {
                                        shownReminders.push_back(text);

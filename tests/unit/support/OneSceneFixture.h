@@ -9,8 +9,8 @@
 #include <memory>
 #include <sstream>
 
-#include "platform/ScriptDriver.h"
 #include "MainSceneFixture.h"
+#include "platform/ScriptDriver.h"
 
 namespace kv::test {
 
@@ -18,7 +18,8 @@ class OneSceneFixture : public ::testing::Test {
  protected:
   // Starts the runtime on a 540×960 scene whose content `build` adds.
   void loadScene(std::function<void(Scene&, Runtime&)> build) {
-    rt = std::make_unique<Runtime>(RuntimeServices{store, random, log, testResources(), audio, device}, ClipLibrary{});
+    rt = std::make_unique<Runtime>(
+        RuntimeServices{store, random, log, testResources(), audio, device}, ClipLibrary{});
     rt->registerScene("S", [build = std::move(build)](Runtime& r) {
       auto scene = std::make_unique<Scene>("S", Runtime::kScreenWidth, Runtime::kScreenHeight);
       build(*scene, r);

@@ -14,7 +14,9 @@ namespace kv::test {
 class SwitchableRandom final : public Random {
  public:
   int range(int a, int b) override { return scripting ? queued.range(a, b) : seeded.range(a, b); }
-  float range(float a, float b) override { return scripting ? queued.range(a, b) : seeded.range(a, b); }
+  float range(float a, float b) override {
+    return scripting ? queued.range(a, b) : seeded.range(a, b);
+  }
 
   SeededRandom seeded{3};
   ScriptedRandom queued;
@@ -40,7 +42,6 @@ class VideoFixture : public MainSceneFixture {
     }
   }
 
-
  public:
   void ints(std::initializer_list<int> values) {
     for (int v : values) draws->queued.pushInt(v);
@@ -62,9 +63,14 @@ class VideoFixture : public MainSceneFixture {
   }
   std::string popupText() { return controller().NotificationText->text->text; }
   // The popup is free again (its guard reads the panel's position).
-  void clearPopup() { controller().NotificationPanel->rect.offsetMax.y = -220; controller().NotificationText->text->text.clear(); }
+  void clearPopup() {
+    controller().NotificationPanel->rect.offsetMax.y = -220;
+    controller().NotificationText->text->text.clear();
+  }
 
-  static bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+  static bool sameColour(const Color& a, const Color& b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+  }
 
   SwitchableRandom* draws = nullptr;
 };
