@@ -1,15 +1,15 @@
 // Popup messages, named fade clips, the fade overlay and the delayed actions.
-#include "core/Controller.h"
+#include "core/Effects.h"
 
 namespace kv {
 
-void Controller::PlaySound(int source) {
+void Effects::PlaySound(int source) {
   if (source < 0 || source >= static_cast<int>(sources.size())) return;
   ViewObject* s = sources[static_cast<std::size_t>(source)];
   if (s != nullptr && s->sound) rt_.audio().play(*s->sound);
 }
 
-void Controller::Notification(int id) {
+void Effects::Notification(int id) {
   if (NotificationPanel == nullptr || NotificationText == nullptr) return;
   // The guard reads where the panel is, not a flag: it counts as hidden only at
   // a top offset of -199 or below, where "notification_down" leaves it. A popup
@@ -48,8 +48,7 @@ void Controller::Notification(int id) {
   rt_.device().vibrate();
 }
 
-void Controller::EnableAnimations(const std::vector<ViewObject*>& objects,
-                                  const std::string& type) {
+void Effects::EnableAnimations(const std::vector<ViewObject*>& objects, const std::string& type) {
   const bool on = type == "on";
   if (!on && type != "off") return;
   for (ViewObject* o : objects) {
@@ -68,7 +67,7 @@ void Controller::EnableAnimations(const std::vector<ViewObject*>& objects,
   }
 }
 
-void Controller::ZastavkaFade(const std::string& type) {
+void Effects::ZastavkaFade(const std::string& type) {
   if (Zastavka == nullptr || !Zastavka->animation) return;
   if (type == "Up") {
     Zastavka->animation->play("Fade_img_color");
@@ -77,17 +76,15 @@ void Controller::ZastavkaFade(const std::string& type) {
   }
 }
 
-void Controller::OffBackground() {
+void Effects::OffBackground() {
   if (Zastavka != nullptr) Zastavka->setActive(false);
 }
 
-// The delayed actions act on the target in whatever state it has when they run:
-// a hidden or reopened object gets the action all the same.
-TimedTask Controller::OffObj(ViewObject& target, float delay) {
+TimedTask Effects::OffObj(ViewObject& target, float delay) {
   return {delay, [&target] { target.setActive(false); }, "OffObj " + target.name};
 }
 
-TimedTask Controller::Animation(ViewObject& target, float delay, const std::string& anim) {
+TimedTask Effects::Animation(ViewObject& target, float delay, const std::string& anim) {
   return {delay,
           [&target, anim] {
             if (target.animation) target.animation->play(anim);
@@ -95,7 +92,7 @@ TimedTask Controller::Animation(ViewObject& target, float delay, const std::stri
           "Animation " + anim + " on " + target.name};
 }
 
-TimedTask Controller::EnableComponentAnimation(ViewObject& target, float delay) {
+TimedTask Effects::EnableComponentAnimation(ViewObject& target, float delay) {
   return {delay,
           [&target] {
             if (target.animation) target.animation->enabled = true;
@@ -103,7 +100,7 @@ TimedTask Controller::EnableComponentAnimation(ViewObject& target, float delay) 
           "EnableComponentAnimation " + target.name};
 }
 
-TimedTask Controller::InteratciableBTN(ViewObject& target, float delay) {
+TimedTask Effects::InteratciableBTN(ViewObject& target, float delay) {
   return {delay,
           [&target] {
             if (target.button) target.button->interactable = true;

@@ -3,7 +3,7 @@
 // reads them back, from this one table.
 #pragma once
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 // The one press handler of every purchase and choice button of the shops, and the
 // component shop. Each kind of component is a row of products bought strictly in
 // order, one level at a time; a purchase adds quality points.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "economy/VisualShop.h"
 #include "platform/NumberFormat.h"
 #include "services/GamesService.h"

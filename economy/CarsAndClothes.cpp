@@ -1,6 +1,6 @@
 // Status purchases: cars, bought once each, and outfits for the character type
 // chosen at creation, bought once and then worn for free.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "onboarding/ChannelAndCharacter.h"
 #include "platform/NumberFormat.h"

@@ -1,6 +1,6 @@
 // The games shop and the game library. A game is bought once and takes the next
 // free library slot; slots fill strictly in purchase order and are never emptied.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {

@@ -1,6 +1,6 @@
 #include "economy/JobController.h"
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"

@@ -1,6 +1,6 @@
 #include "economy/LockedLook.h"
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 
 namespace kv {
 

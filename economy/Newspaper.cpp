@@ -3,7 +3,7 @@
 // live only in memory and are rebuilt from it at every start.
 #include <array>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "economy/VisualShop.h"
 #include "localization/LanguagesManager.h"
 #include "platform/Random.h"

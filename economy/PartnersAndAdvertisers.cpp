@@ -2,7 +2,7 @@
 // advertisers (sponsor the next videos), and the channel information panel.
 #include <cmath>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "economy/VisualShop.h"
 #include "localization/LanguagesManager.h"
 #include "onboarding/ChannelAndCharacter.h"

@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
 #include "platform/NumberFormat.h"
 

@@ -3,7 +3,7 @@
 // and the selection panel (pick a row, apply it, open the panel again).
 #include <string_view>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "economy/JobController.h"
 #include "localization/LanguagesController.h"
 #include "localization/LanguagesManager.h"

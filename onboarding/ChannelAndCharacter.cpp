@@ -1,6 +1,6 @@
 #include "onboarding/ChannelAndCharacter.h"
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {

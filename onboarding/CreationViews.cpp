@@ -1,6 +1,6 @@
 #include "onboarding/CreationViews.h"
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "onboarding/ChannelAndCharacter.h"
 
 namespace kv {

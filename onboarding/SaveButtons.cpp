@@ -1,6 +1,6 @@
 // The settings panel's "Export save" and "Import save": the host does the work and
 // the panel's status line tells the player where the file went, or why not.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
 #include "services/SaveFiles.h"

@@ -1,7 +1,7 @@
 // The settings panel: the sound and music switches, the links, and opening and
 // closing the panel. `SoundOn` and `MusicOn` hold 1 when muted: the names say
 // the opposite of what they store, and saved games rely on that meaning.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 
 namespace kv {
 

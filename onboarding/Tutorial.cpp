@@ -3,7 +3,7 @@
 // hook (a purchase, a screen opened, a recording...) shows the next step.
 #include "onboarding/Tutorial.h"
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "services/GamesService.h"
 
 namespace kv {

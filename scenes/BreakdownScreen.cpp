@@ -2,7 +2,7 @@
 // and over the numbers and comments a panel with the verdict, a tab per number
 // (and one for the qualities), the rows of terms with their bars, the total, and
 // the table of the nine qualities asked against given.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 

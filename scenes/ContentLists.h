@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "platform/Resources.h"
 
 namespace kv::contentlists {

@@ -1,6 +1,6 @@
 // The content of the channel and character forms, and the component that runs
 // them. The menu and the two form panels come from the screen builder.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "onboarding/ChannelAndCharacter.h"
 #include "onboarding/CreationViews.h"
 #include "scenes/MainScene.h"

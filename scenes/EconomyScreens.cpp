@@ -3,7 +3,7 @@
 // at start. The screen panels themselves come from the screen builder.
 #include <cctype>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "economy/LockedLook.h"
 #include "economy/PriceMark.h"

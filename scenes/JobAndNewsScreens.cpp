@@ -1,7 +1,7 @@
 // The content of the side-job screens (the job list and the work area) and of
 // the newspaper, plus the trend badges on the games and advertisers the
 // newspaper features. The screen panels come from the screen builder.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "economy/JobController.h"
 #include "economy/Newspaper.h"
 #include "economy/VisualShop.h"

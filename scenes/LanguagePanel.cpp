@@ -3,7 +3,7 @@
 // the button that opens it again.
 #include <algorithm>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/MainScene.h"
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/NicknamesData.h"
 #include "economy/JobController.h"
 #include "scenes/Ui.h"

@@ -4,7 +4,7 @@
 // rest of each screen from their own builders.
 #include "scenes/Panels.h"
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "onboarding/CreationViews.h"
 #include "scenes/MainScene.h"

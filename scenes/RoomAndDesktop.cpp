@@ -1,5 +1,5 @@
 // The room (the player's view at start) and the computer's desktop.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"

@@ -4,7 +4,7 @@
 // games service's achievements and leaderboards screens and its toast.
 #include <cmath>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
 #include "scenes/MainScene.h"

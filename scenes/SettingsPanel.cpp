@@ -3,7 +3,7 @@
 // screens and the close button; and the
 // two controls named "Settings" that open it, one on the desktop and one in the
 // room. The purchase handler dispatches on those names.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 

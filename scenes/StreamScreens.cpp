@@ -2,7 +2,7 @@
 // track with the two press areas, the chat, the donation banner and the
 // start/stop button with its cooldown lock. The type chooser on top of it is
 // built with the video choosers.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"

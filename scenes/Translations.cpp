@@ -1,6 +1,6 @@
 // Static labels registered for translation. Until texts are applied they keep
 // the caption the builder gave them.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "localization/LanguagesController.h"
 #include "localization/TextTranslator.h"
 #include "scenes/MainScene.h"

@@ -1,7 +1,7 @@
 // The screens of video production: the hub, the setup panel's groups and rows,
 // the game details popup of the library, the stream type chooser, the finished
 // parts of the recording panel, the results, the top videos and the skills.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "platform/HoldRepeat.h"
 #include "scenes/MainScene.h"

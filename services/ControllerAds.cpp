@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "services/Advertising.h"
 
 namespace kv {

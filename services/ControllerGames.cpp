@@ -4,7 +4,7 @@
 // or for the value to grow again (scores).
 #include <cstdint>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "services/GamesService.h"
 
 namespace kv {

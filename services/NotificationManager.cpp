@@ -1,6 +1,6 @@
 #include "services/NotificationManager.h"
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 
 namespace kv {
 

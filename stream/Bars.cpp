@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "platform/NumberFormat.h"
 #include "stream/StreamController.h"
 

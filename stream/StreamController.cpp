@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "core/NicknamesData.h"
 #include "localization/LanguagesController.h"

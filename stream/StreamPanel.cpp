@@ -1,5 +1,5 @@
 // The stream's operations of Controller: what opening the stream panel checks.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
 #include "stream/StreamController.h"
 #include "video/SelectTypeVideo.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "video/SelectTypeVideo.h"
 #include "video/VideoCommon.h"
 

@@ -1,5 +1,5 @@
 // Channel and skill experience, and the skills panel.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "platform/NumberFormat.h"
 #include "video/VideoCommon.h"
 

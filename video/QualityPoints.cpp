@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturate.h"
 #include "video/VideoCommon.h"

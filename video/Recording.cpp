@@ -1,7 +1,7 @@
 // Starting production of a video and the two looks of the recording panel. The
 // countdown itself runs in the frame loop and the phase changes on the time-left
 // label (core/Denomination.cpp).
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/VideoInProduction.h"
 #include "localization/LanguagesManager.h"
 #include "services/Advertising.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"

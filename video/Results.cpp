@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "core/NicknamesData.h"
 #include "platform/NumberFormat.h"

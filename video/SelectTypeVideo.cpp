@@ -1,6 +1,6 @@
 #include "video/SelectTypeVideo.h"
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
 #include "video/VideoCommon.h"
 

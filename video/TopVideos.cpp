@@ -1,5 +1,5 @@
 // The channel's three best videos by views, and the top videos panel.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "platform/NumberFormat.h"
 #include "video/VideoCommon.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 
 namespace kv {
 

@@ -1,6 +1,6 @@
 // The hub, the opening of the setup panel, and the game chooser of the library
 // (the details popup with its hardware check, and the choice itself).
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "platform/NumberFormat.h"
 #include "video/SelectTypeVideo.h"
 #include "video/VideoCommon.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/GameContent.h"
 #include "core/NicknamesData.h"
 #include "localization/LanguagesManager.h"

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Effects.h"
 #include "core/GameContent.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -55,6 +56,9 @@ struct ControllerServices {
 class Controller final : public Behaviour,
                          public RewardedVideoListener,
                          public InterstitialListener {
+  // The owners come first: the names below refer into them.
+  Effects effects_;
+
  public:
   Controller(ViewObject& object, ControllerServices services);
   ~Controller() override;
@@ -63,27 +67,38 @@ class Controller final : public Behaviour,
   Controller(Controller&&) = delete;
   Controller& operator=(Controller&&) = delete;
 
-  // --- lifecycle (core/ControllerLifecycle.cpp) ---
+  // --- lifecycle (controller/ControllerLifecycle.cpp) ---
   void awake() override;
   void start() override;
   void update(float dt) override;
   void fixedUpdate() override;
   void OnSignIn(bool success);
 
-  // --- screen navigator (core/Navigator.cpp) ---
+  // --- screen navigator (controller/Navigator.cpp) ---
   void ButtonsCall(const std::string& name);
   TimedTask Wait(const std::string& name, float delay);
-  void OffBackground();
+  void OffBackground() { effects_.OffBackground(); }
 
-  // --- UI effects and timed actions (core/Effects.cpp) ---
-  void Notification(int id);
-  void EnableAnimations(const std::vector<ViewObject*>& objects, const std::string& type);
-  void ZastavkaFade(const std::string& type);
-  TimedTask OffObj(ViewObject& target, float delay);
-  TimedTask Animation(ViewObject& target, float delay, const std::string& anim);
-  TimedTask EnableComponentAnimation(ViewObject& target, float delay);
-  TimedTask InteratciableBTN(ViewObject& target, float delay);
-  void PlaySound(int source);  // 0 click, 1 alert, 2 purchase
+  // --- UI effects and timed actions (owned by `Effects`) ---
+  void Notification(int id) { effects_.Notification(id); }
+  void EnableAnimations(const std::vector<ViewObject*>& objects, const std::string& type) {
+    effects_.EnableAnimations(objects, type);
+  }
+  void ZastavkaFade(const std::string& type) { effects_.ZastavkaFade(type); }
+  static TimedTask OffObj(ViewObject& target, float delay) {
+    return Effects::OffObj(target, delay);
+  }
+  static TimedTask Animation(ViewObject& target, float delay, const std::string& anim) {
+    return Effects::Animation(target, delay, anim);
+  }
+  static TimedTask EnableComponentAnimation(ViewObject& target, float delay) {
+    return Effects::EnableComponentAnimation(target, delay);
+  }
+  static TimedTask InteratciableBTN(ViewObject& target, float delay) {
+    return Effects::InteratciableBTN(target, delay);
+  }
+  void PlaySound(int source) { effects_.PlaySound(source); }  // 0 click, 1 alert, 2 purchase
+  Effects& effects() { return effects_; }
 
   // --- state of this scene (initial values as a fresh scene has them) ---
   float time = 0;          // seconds towards the next in-game day
@@ -129,11 +144,11 @@ class Controller final : public Behaviour,
   std::vector<LibraryGame> libraryGames;
 
   // --- shared assets and scene references ---
-  std::array<ViewObject*, 3> sources{};  // 0 click, 1 alert, 2 purchase
-  std::vector<Color> clrs;               // colour table
+  std::array<ViewObject*, 3>& sources = effects_.sources;  // 0 click, 1 alert, 2 purchase
+  std::vector<Color> clrs;                                 // colour table
   ViewObject* MainRoom = nullptr;
   ViewObject* MonitorPanel = nullptr;
-  ViewObject* Zastavka = nullptr;
+  ViewObject*& Zastavka = effects_.Zastavka;
   ViewObject* SelectLanguagePanel = nullptr;
   // Screens the navigator switches between.
   ViewObject* VideoPanel = nullptr;
@@ -167,9 +182,9 @@ class Controller final : public Behaviour,
   ViewObject* CharacterCreating = nullptr;
   std::vector<ViewObject*> ChannelAndCharacterMenuCreatingOBJ;
   // The popup.
-  ViewObject* NotificationPanel = nullptr;
-  ViewObject* NotificationText = nullptr;
-  std::vector<std::string> Notifications;  // popup texts by id, filled by the language pass
+  ViewObject*& NotificationPanel = effects_.NotificationPanel;
+  ViewObject*& NotificationText = effects_.NotificationText;
+  std::vector<std::string>& Notifications = effects_.Notifications;
   LanguagesController* languagesController = nullptr;
   NicknamesData* nicknames = nullptr;
 
@@ -483,7 +498,6 @@ class Controller final : public Behaviour,
   // is not the one written last (a first frame, another writer).
   double timeInGame_ = 0;
   std::optional<float> timeInGameWritten_;
-  int popupsShown_ = 0;  // counts popups, so that a replaced one's fades lapse
 
   Runtime& rt_;
   LanguagesManager& lang_;

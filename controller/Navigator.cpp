@@ -2,7 +2,7 @@
 // the overlay, the branch of the name switches panels and refreshes the one it
 // opens; then the overlay fades out and is hidden half a second after that.
 // Calls are neither queued nor merged: each runs its own task.
-#include "core/Controller.h"
+#include "controller/Controller.h"
 
 namespace kv {
 

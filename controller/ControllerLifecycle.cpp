@@ -1,7 +1,7 @@
 // Controller start-up, frame loop and fixed tick.
 #include <cmath>
 
-#include "core/Controller.h"
+#include "controller/Controller.h"
 #include "core/NicknamesData.h"
 #include "core/VideoInProduction.h"
 #include "localization/LanguagesManager.h"
@@ -14,6 +14,7 @@ namespace kv {
 
 Controller::Controller(ViewObject& object, ControllerServices services)
     : Behaviour(object),
+      effects_(services.runtime),
       skills(services.content.skills),
       partners(services.content.partners),
       Achievements(services.content.achievements),
