@@ -22,7 +22,7 @@ class Effects {
   std::array<ViewObject*, 3> sources{};  // 0 click, 1 alert, 2 purchase
   ViewObject* NotificationPanel = nullptr;
   ViewObject* NotificationText = nullptr;
-  ViewObject* Zastavka = nullptr;        // the screen-change overlay
+  ViewObject* Zastavka = nullptr;          // the screen-change overlay
   std::vector<std::string> Notifications;  // popup texts by id, filled by the language pass
 
   void Notification(int id);
