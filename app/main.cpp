@@ -11,6 +11,7 @@
 #include "app/game/Simulator.h"
 #include "platform/ContentError.h"
 #include "platform/DataDir.h"
+#include "platform/FolderLock.h"
 
 #ifdef KELVANE_HAS_WINDOW
 #include "app/window/WindowMain.h"
@@ -35,7 +36,21 @@ int runHeadless(const kv::GameOptions& options, const std::string& script) {
   return driver.run(in);
 }
 
+// A folder with neither save file holds no game: exporting it would write an empty save
+// (and create the folder), and report that as success.
+bool holdsAGame(const std::filesystem::path& dir) {
+  std::error_code ec;
+  return std::filesystem::exists(dir / "prefs.sqlite3", ec) ||
+         std::filesystem::exists(dir / "prefs.sqlite3.bak", ec);
+}
+
 int runExport(const kv::GameOptions& options, const std::string& file) {
+  if (!holdsAGame(options.dataDir)) {
+    std::cerr << "kelvane: " << options.dataDir.string()
+              << " holds no game to export (no prefs.sqlite3 there); nothing was written\n";
+    return 1;
+  }
+  const kv::FolderLock lock(options.dataDir, false);
   kv::Log log;
   kv::PersistentStore store(options.dataDir, log);
   kv::PersistentStore records(options.dataDir, log, {}, kv::kGamesRecordsFile);
@@ -50,6 +65,7 @@ int runImport(const kv::GameOptions& options, const std::string& file) {
   const kv::GameContent content = kv::GameContent::load(resources);
   // Everything is checked before the player's save is opened for writing.
   kv::SaveContents contents = kv::readSaveFile(file, content);
+  const kv::FolderLock lock(options.dataDir);
   kv::Log log;
   kv::PersistentStore store(options.dataDir, log);
   kv::PersistentStore records(options.dataDir, log, {}, kv::kGamesRecordsFile);
@@ -163,6 +179,9 @@ int main(int argc, char** argv) {
     std::cerr << "kelvane: broken content: " << e.what() << '\n';
     return 1;
   } catch (const kv::SaveFileError& e) {
+    std::cerr << "kelvane: " << e.what() << '\n';
+    return 1;
+  } catch (const kv::FolderInUse& e) {
     std::cerr << "kelvane: " << e.what() << '\n';
     return 1;
   }

@@ -46,6 +46,8 @@ Game::Game(GameOptions options, Log& log, Audio& audio, Device& device)
       content_(GameContent::load(resources_)),
       nicknames_(NicknamesData::load(resources_)),
       random_(std::make_unique<SeededRandom>(options_.seed.value_or(clockSeed()))) {
+  if (!folderLock_.held())
+    log_.error("store: the data folder is not locked (" + folderLock_.why() + ")");
   launch();
 }
 

@@ -15,6 +15,7 @@
 
 #include "app/game/SaveFile.h"
 #include "core/GameContent.h"
+#include "platform/FolderLock.h"
 #include "platform/Log.h"
 #include "platform/PersistentStore.h"
 #include "platform/Random.h"
@@ -49,6 +50,7 @@ struct GameOptions {
 
 class Game {
  public:
+  // Throws FolderInUse when another process plays from the same data folder.
   Game(GameOptions options, Log& log, Audio& audio, Device& device);
   ~Game();
   Game(const Game&) = delete;
@@ -98,6 +100,8 @@ class Game {
   };
 
   GameOptions options_;
+  // Held from before the store opens until the game is gone: one game per data folder.
+  FolderLock folderLock_{options_.dataDir};
   Log& log_;
   Audio& audio_;
   Device& device_;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 #include "app/game/Headless.h"
 #include "app/window/DesktopDevice.h"
@@ -520,15 +521,23 @@ int runWindow(const GameOptions& options, const std::string& script) {
   windowOptions.showReminder = [&reminders](const std::string& title, const std::string& text) {
     return reminders.show(title, text);
   };
-  Game game(windowOptions, log, audio, device);
-  WindowHost host(window.get(), renderer.get(), game, draw, audio);
+  std::optional<Game> game;
+  try {
+    game.emplace(windowOptions, log, audio, device);
+  } catch (const FolderInUse& e) {
+    // Started from a desktop menu, nobody reads standard error: say it in a dialog too.
+    std::cerr << "kelvane: " << e.what() << '\n';
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvane", e.what(), window.get());
+    return 1;
+  }
+  WindowHost host(window.get(), renderer.get(), *game, draw, audio);
   int status = 0;
   if (!script.empty()) {
     status = runScript(host, script);
   } else {
     while (!host.quitRequested()) host.frame(kMaxFrame);
   }
-  game.flush();
+  game->flush();
   return status;
 }
 
