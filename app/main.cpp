@@ -19,6 +19,18 @@
 
 namespace {
 
+// Every mode but --export reads the game's resources; a game that cannot find
+// them says where it looked instead of failing later on a missing table.
+void reportMissingResources(const std::filesystem::path& argv0) {
+  std::cerr << "kelvane: cannot find the game's resources; looked in";
+  const char* sep = " ";
+  for (const auto& place : kv::Resources::searchPath(kv::Resources::runningExecutable(argv0))) {
+    std::cerr << sep << place.string();
+    sep = ", ";
+  }
+  std::cerr << "; set KELVANE_RESOURCES to the folder that holds Content/ and Languages/\n";
+}
+
 int runHeadless(const kv::GameOptions& options, const std::string& script) {
   kv::Log log;
   kv::SilentAudio audio;
@@ -143,11 +155,17 @@ int main(int argc, char** argv) {
 
   kv::GameOptions options;
   options.dataDir = dataDir.empty() ? kv::defaultDataDir() : std::filesystem::path(dataDir);
-  options.resources = kv::Resources::locate(argv[0]);
+  const auto resources = kv::Resources::locate(kv::Resources::runningExecutable(argv[0]));
+  if (resources) options.resources = *resources;
   options.seed = seed;
   options.autoplay = autoplay;
   options.fpsOverlay = fpsOverlay;
   options.servicesOffline = servicesOffline;
+
+  if (exportFile.empty() && !resources) {
+    reportMissingResources(argv[0]);
+    return 1;
+  }
 
   if (check) {
     const auto problems = kv::checkContent(options.resources);

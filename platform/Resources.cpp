@@ -6,14 +6,37 @@
 
 namespace kv {
 
-std::filesystem::path Resources::locate(const std::filesystem::path& executable) {
-  if (const char* env = std::getenv("KELVANE_RESOURCES"); env != nullptr && *env != '\0')
-    return env;
+// The data folder of an installed game, relative to the folder of its executable
+// (the build sets it from its install directories when they differ from these).
+#ifndef KELVANE_DATA_FROM_BINDIR
+#define KELVANE_DATA_FROM_BINDIR "../share/kelvane"
+#endif
+
+std::filesystem::path Resources::runningExecutable(const std::filesystem::path& argv0) {
   std::error_code ec;
-  const auto beside =
-      std::filesystem::weakly_canonical(executable, ec).parent_path().parent_path() / "Resources";
-  if (!ec && std::filesystem::is_directory(beside / "Content")) return beside;
-  return KELVANE_RESOURCE_DIR;
+  auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec && self.is_absolute()) return self;
+  return std::filesystem::absolute(argv0, ec);
+}
+
+std::vector<std::filesystem::path> Resources::searchPath(const std::filesystem::path& executable) {
+  std::vector<std::filesystem::path> places;
+  if (const char* env = std::getenv("KELVANE_RESOURCES"); env != nullptr && *env != '\0')
+    places.emplace_back(env);
+  const auto folder = executable.parent_path();
+  places.push_back((folder / KELVANE_DATA_FROM_BINDIR).lexically_normal());
+  places.push_back(folder / "Resources");
+  return places;
+}
+
+std::optional<std::filesystem::path> Resources::locate(const std::filesystem::path& executable) {
+  if (const char* env = std::getenv("KELVANE_RESOURCES"); env != nullptr && *env != '\0')
+    return std::filesystem::path(env);
+  for (const auto& place : searchPath(executable)) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(place / "Content", ec)) return place;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::filesystem::path> Resources::resolve(const std::string& path) const {

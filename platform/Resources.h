@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kv {
 
@@ -11,9 +12,19 @@ class Resources {
  public:
   explicit Resources(std::filesystem::path root) : root_(std::move(root)) {}
 
-  // The folder the game reads its resources from: $KELVANE_RESOURCES, else the
-  // Resources folder beside the executable's folder, else the source tree's.
-  static std::filesystem::path locate(const std::filesystem::path& executable);
+  // The folders where the game looks for its resources, in order: $KELVANE_RESOURCES
+  // (taken as given), <executable's folder>/../share/kelvane (an installed game),
+  // <executable's folder>/Resources (the build tree's link to its source's
+  // Resources). Only places relative to the executable are searched, so no
+  // absolute path of the machine that built it is compiled in.
+  static std::vector<std::filesystem::path> searchPath(const std::filesystem::path& executable);
+  // The first folder of searchPath that holds Content/ (or $KELVANE_RESOURCES as
+  // given); none when no such folder exists.
+  static std::optional<std::filesystem::path> locate(const std::filesystem::path& executable);
+  // Where the running executable is (argv[0] alone is not enough when the
+  // program was found through PATH); `argv0` is used only when /proc/self/exe
+  // cannot be read.
+  static std::filesystem::path runningExecutable(const std::filesystem::path& argv0);
 
   const std::filesystem::path& root() const { return root_; }
 

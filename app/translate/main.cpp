@@ -75,9 +75,16 @@ int main(int argc, char** argv) {
         << "kelvane-translate: no API key: set KELVANE_TRANSLATE_KEY or write it to the key file\n";
     return 2;
   }
-  run.languagesDir =
-      (resources.empty() ? kv::Resources::locate(argv[0]) : std::filesystem::path(resources)) /
-      "Languages";
+  if (resources.empty()) {
+    const auto found = kv::Resources::locate(kv::Resources::runningExecutable(argv[0]));
+    if (!found) {
+      std::cerr << "kelvane-translate: cannot find the game's resources; name them with "
+                   "--resources or KELVANE_RESOURCES\n";
+      return 2;
+    }
+    resources = found->string();
+  }
+  run.languagesDir = std::filesystem::path(resources) / "Languages";
 
   kv::Log log;
   kv::CurlHttpGet http(caFile.empty() ? std::nullopt
