@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/Effects.h"
+#include "core/FeatureContext.h"
 #include "core/GameContent.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
@@ -56,8 +57,10 @@ struct ControllerServices {
 class Controller final : public Behaviour,
                          public RewardedVideoListener,
                          public InterstitialListener {
-  // The owners come first: the names below refer into them.
+  // The owners come first: the names below refer into them. Each feature is
+  // built with the context, which hands it what it may use.
   Effects effects_;
+  FeatureContext context_;
 
  public:
   Controller(ViewObject& object, ControllerServices services);
@@ -99,6 +102,7 @@ class Controller final : public Behaviour,
   }
   void PlaySound(int source) { effects_.PlaySound(source); }  // 0 click, 1 alert, 2 purchase
   Effects& effects() { return effects_; }
+  FeatureContext& context() { return context_; }
 
   // --- state of this scene (initial values as a fresh scene has them) ---
   float time = 0;          // seconds towards the next in-game day

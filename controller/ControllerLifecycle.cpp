@@ -15,6 +15,8 @@ namespace kv {
 Controller::Controller(ViewObject& object, ControllerServices services)
     : Behaviour(object),
       effects_(services.runtime),
+      context_{services.runtime,       services.runtime.store(), services.runtime.random(),
+               services.runtime.log(), services.content,         effects_},
       skills(services.content.skills),
       partners(services.content.partners),
       Achievements(services.content.achievements),
