@@ -1,6 +1,7 @@
 #include "app/window/Input.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "platform/Layout.h"
@@ -259,6 +260,27 @@ void UiInput::focusLost(ViewObject& root) {
   endEdit();
   pressed_ = nullptr;
   hovered_ = nullptr;
+}
+
+bool UiInput::caretLit() const {
+  return focused_ != nullptr && std::fmod(caretClock, 1.0F) < 0.55F;
+}
+
+void UiInput::addDrawState(DrawHash& hash) const {
+  hash.add(static_cast<const void*>(hovered_));
+  hash.add(static_cast<const void*>(pressed_));
+  hash.add(static_cast<const void*>(focused_));
+  hash.add(caretLit());
+  hash.add(static_cast<const void*>(list_.owner));
+  if (list_.owner == nullptr) return;
+  hash.add(Vec2{list_.area.x, list_.area.y});
+  hash.add(Vec2{list_.area.w, list_.area.h});
+  hash.add(list_.rowHeight);
+  // The row under the pointer is lit.
+  const bool inside = list_.area.contains(pointer_.x, pointer_.y);
+  const float row =
+      list_.rowHeight > 0 ? std::floor((pointer_.y - list_.area.y) / list_.rowHeight) : 0;
+  hash.add(inside ? row : -1.0F);
 }
 
 }  // namespace kv::window

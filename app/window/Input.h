@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DrawState.h"
 #include "platform/Types.h"
 #include "platform/ViewObject.h"
 
@@ -84,6 +85,11 @@ class UiInput {
   Vec2 pointerPosition() const { return pointer_; }
   // Seconds since the focused input last changed; the caret blinks from there.
   float caretClock = 0;
+  // Whether the focused input's caret is in the lit part of its blink.
+  bool caretLit() const;
+  // Adds what drawing reads of the input state (hover, press, focus, the open
+  // list and the row under the pointer, the caret's blink) to `hash`.
+  void addDrawState(DrawHash& hash) const;
 
  private:
   void endEdit();

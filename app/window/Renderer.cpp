@@ -587,7 +587,7 @@ void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
     const float y = dev.y + (dev.h - t->lineHeight) / 2;
     drawLineRuns(t->lines[0], x, y, ink);
   }
-  if (focused && std::fmod(input_->caretClock, 1.0F) < 0.55F) {
+  if (focused && input_->caretLit()) {
     const float caretH = lineH * 0.8F;
     fillRect(Rect{std::round(x + textW + 1), dev.y + (dev.h - caretH) / 2,
                   std::max(2.0F, 2 * scale_), caretH},

@@ -143,10 +143,13 @@ class OverlayPainter final : public GuiOverlay {
   int height() const override { return renderer_.outputHeight(); }
   void label(const Rect& rect, int fontSize, Color color, const std::string& text) override {
     renderer_.drawOverlayLabel(rect, fontSize, color, text);
+    painted_ = true;
   }
+  bool painted() const { return painted_; }
 
  private:
   Renderer& renderer_;
+  bool painted_ = false;
 };
 
 }  // namespace kv::window

@@ -20,6 +20,7 @@
 #include "app/window/Input.h"
 #include "app/window/Renderer.h"
 #include "app/window/Sound.h"
+#include "platform/DrawState.h"
 #include "platform/Layout.h"
 #include "platform/Runtime.h"
 #include "platform/ScriptDriver.h"
@@ -153,9 +154,11 @@ class WindowHost final : public ScriptHost {
   bool quitRequested() const { return quit_; }
   // Draws the game as it is, without running a frame.
   void present() {
+    redraw_.changed(drawState());
     draw();
     renderer_.endFrame();
     SDL_RenderPresent(sdl_);
+    redraw_.presented();
     last_ = SDL_GetPerformanceCounter();
   }
 
@@ -167,6 +170,8 @@ class WindowHost final : public ScriptHost {
     return game_.runtime().scene() != nullptr ? &game_.runtime().scene()->root() : nullptr;
   }
   void draw();
+  std::uint64_t drawState() const;
+  void waitUntil(Uint64 from, double seconds, bool wakeOnEvent);
   void syncTextInput();
 
   SDL_Window* window_;
@@ -178,7 +183,13 @@ class WindowHost final : public ScriptHost {
   bool vsync_ = false;
   int fastFrames_ = 0;
   bool prefetchPending_ = true;  // pictures of hidden panels still to draw ahead
+  std::uint64_t drawnFrames_ = 0;
   int refresh_ = 60;
+  // A frame is drawn and presented only when what it shows changed; the
+  // overlay of --fps-overlay cannot say when it does, so while it paints, every frame is.
+  RedrawTracker redraw_;
+  bool overlayPainted_ = false;
+  bool presentedLast_ = false;  // the last frame presented (and so waited for vertical sync)
   Uint64 last_ = 0;
   bool quit_ = false;
   bool inBackground_ = false;
@@ -194,6 +205,7 @@ void WindowHost::resize() {
   int h = 0;
   SDL_GetRendererOutputSize(sdl_, &w, &h);
   renderer_.setOutput(w, h);
+  redraw_.invalidate();
 }
 
 Vec2 WindowHost::logicalMouse(int x, int y) const {
@@ -241,6 +253,9 @@ void WindowHost::handle(const SDL_Event& e) {
           break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
           resize();
+          break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+          redraw_.invalidate();
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           if (r != nullptr) input_.focusLost(*r);
@@ -328,6 +343,29 @@ void WindowHost::draw() {
   if (Scene* scene = game_.runtime().scene()) {
     window::OverlayPainter overlay(renderer_);
     scene->OnGUI(overlay);
+    overlayPainted_ = overlay.painted();
+  }
+}
+
+std::uint64_t WindowHost::drawState() const {
+  DrawHash hash;
+  Scene* scene = game_.runtime().scene();
+  hash.add(static_cast<const void*>(scene));
+  if (scene != nullptr) addDrawState(hash, scene->root());
+  input_.addDrawState(hash);
+  return hash.value();
+}
+
+// Sleeps until `seconds` after `from`; free play wakes at once for an event.
+void WindowHost::waitUntil(Uint64 from, double seconds, bool wakeOnEvent) {
+  const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double left = seconds - static_cast<double>(SDL_GetPerformanceCounter() - from) / freq;
+  if (left <= 0) return;
+  const auto ms = static_cast<int>(left * 1000.0);
+  if (wakeOnEvent) {
+    SDL_WaitEventTimeout(nullptr, std::max(ms, 1));
+  } else {
+    SDL_Delay(static_cast<Uint32>(ms));
   }
 }
 
@@ -352,12 +390,13 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
     fastFrames_ = dt < 0.5 / refresh_ ? fastFrames_ + 1 : 0;
     if (fastFrames_ > 30) vsync_ = false;
   }
-  if (!vsync_ || scriptFrames > 0) {
-    // No vertical sync (software or offscreen drawing), or a script's fixed frames:
-    // hold to the display's rate, or to the script's.
+  if (!vsync_ || scriptFrames > 0 || !presentedLast_) {
+    // No vertical sync (software or offscreen drawing, or nothing presented last
+    // frame), or a script's fixed frames: hold to the display's rate, or to the
+    // script's. Played freely, an event (a click, a key) ends the wait early.
     const double target = scriptFrames > 0 ? maxDt : 1.0 / refresh_;
     if (dt < target) {
-      SDL_Delay(static_cast<Uint32>((target - dt) * 1000.0));
+      waitUntil(last_, target, scriptFrames == 0);
       now = SDL_GetPerformanceCounter();
       dt = static_cast<double>(now - last_) / freq;
     }
@@ -387,13 +426,18 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
   }
   input_.caretClock += static_cast<float>(dt);
   syncTextInput();
+  if (overlayPainted_) redraw_.invalidate();
+  presentedLast_ = redraw_.changed(drawState());
+  if (!presentedLast_) return dt;  // the screen already shows this frame
   draw();
-  if (ViewObject* r = root();
-      r != nullptr && (prefetchPending_ || game_.runtime().frameCount() % 30 == 0)) {
+  // Hidden panels are drawn ahead only while something changes: an unchanged
+  // scene has nothing new to show.
+  if (ViewObject* r = root(); r != nullptr && (prefetchPending_ || ++drawnFrames_ % 30 == 0)) {
     prefetchPending_ = renderer_.prefetch(*r, 0.004);
   }
   renderer_.endFrame();
   SDL_RenderPresent(sdl_);
+  redraw_.presented();
   return dt;
 }
 
