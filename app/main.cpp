@@ -12,6 +12,7 @@
 #include "platform/ContentError.h"
 #include "platform/DataDir.h"
 #include "platform/FolderLock.h"
+#include "platform/LogFile.h"
 
 #ifdef KELVANE_HAS_WINDOW
 #include "app/window/WindowMain.h"
@@ -29,6 +30,22 @@ void reportMissingResources(const std::filesystem::path& argv0) {
     sep = ", ";
   }
   std::cerr << "; set KELVANE_RESOURCES to the folder that holds Content/ and Languages/\n";
+}
+
+// The process's log lines go to the log file (and stderr) while this lives.
+class LogOutputsInUse {
+ public:
+  explicit LogOutputsInUse(kv::LogOutputs outputs) { kv::Log::setOutputs(outputs); }
+  ~LogOutputsInUse() { kv::Log::setOutputs({}); }
+  LogOutputsInUse(const LogOutputsInUse&) = delete;
+  LogOutputsInUse& operator=(const LogOutputsInUse&) = delete;
+};
+
+std::optional<kv::LogFile> openLogFile() {
+  std::optional<kv::LogFile> file;
+  if (const auto path = kv::LogFile::defaultFile()) file.emplace(*path);
+  if (file && !file->isOpen()) file.reset();
+  return file;
 }
 
 int runHeadless(const kv::GameOptions& options, const std::string& script) {
@@ -151,7 +168,15 @@ int main(int argc, char** argv) {
       "Play scripts, their commands and the scene's naming rules: docs/scripting.md");
   app.add_flag("--services-offline", servicesOffline,
                "play as if the games service could not be reached");
+  bool verbose = false;
+  app.add_flag("--verbose", verbose, "also copy every line of the log file to standard error");
   CLI11_PARSE(app, argc, argv);
+
+  std::optional<kv::LogFile> logFile = openLogFile();
+  const bool windowMode =
+      !headless && !check && !simulateHours && exportFile.empty() && importFile.empty();
+  const LogOutputsInUse logOutputs({logFile ? &*logFile : nullptr, windowMode, verbose});
+  kv::Log().info(std::string("started, version ") + KELVANE_VERSION);
 
   kv::GameOptions options;
   options.dataDir = dataDir.empty() ? kv::defaultDataDir() : std::filesystem::path(dataDir);

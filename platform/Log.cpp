@@ -1,23 +1,45 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <iostream>
+#include <mutex>
+
+#include "platform/LogFile.h"
 
 namespace kv {
 
+namespace {
+
+// Lines may come from the sound thread too, so the shared outputs are guarded.
+std::mutex outputsMutex;
+LogOutputs outputs;
+
+void writeToOutputs(const LogLine& line) {
+  const std::lock_guard<std::mutex> lock(outputsMutex);
+  if (outputs.file != nullptr) outputs.file->write(line);
+  const bool isError = line.level == LogLevel::Error;
+  if (outputs.allToStderr || (isError && outputs.errorsToStderr))
+    std::cerr << "kelvane: " << (isError ? "error: " : "") << line.text << '\n';
+}
+
+}  // namespace
+
+void Log::setOutputs(LogOutputs o) {
+  const std::lock_guard<std::mutex> lock(outputsMutex);
+  outputs = o;
+}
+
 void Log::write(LogLevel level, std::string line) {
-  // Keep memory bounded on long sessions: the oldest read lines go first.
-  constexpr std::size_t kKeep = 20000;
-  if (lines_.size() >= kKeep && readUpTo_ > kKeep / 2) {
-    lines_.erase(lines_.begin(), lines_.begin() + static_cast<std::ptrdiff_t>(readUpTo_));
-    readUpTo_ = 0;
-  }
+  if (lines_.size() >= kKeptLines) lines_.pop_front();
   lines_.push_back({level, std::move(line)});
+  unread_ = std::min(unread_ + 1, lines_.size());
+  writeToOutputs(lines_.back());
   if (sink) sink(lines_.back());
 }
 
 std::vector<LogLine> Log::takeNew() {
-  std::vector<LogLine> out(lines_.begin() + static_cast<std::ptrdiff_t>(readUpTo_), lines_.end());
-  readUpTo_ = lines_.size();
+  std::vector<LogLine> out(lines_.end() - static_cast<std::ptrdiff_t>(unread_), lines_.end());
+  unread_ = 0;
   return out;
 }
 

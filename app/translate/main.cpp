@@ -13,6 +13,7 @@
 
 #include "app/translate/CurlHttp.h"
 #include "localization/AutoTranslate.h"
+#include "platform/LogFile.h"
 #include "platform/Resources.h"
 
 namespace {
@@ -90,11 +91,16 @@ int main(int argc, char** argv) {
   kv::CurlHttpGet http(caFile.empty() ? std::nullopt
                                       : std::optional<std::filesystem::path>(caFile));
   kv::AutoTranslate translate(http, log, endpoint, *key);
-  if (verbose) {
-    log.sink = [&translate](const kv::LogLine& l) {
-      std::cerr << "\n" << translate.redact(l.text) << '\n';
-    };
-  }
+  // The log file is one a player may attach to a bug report: the key is masked
+  // in every line before it is written anywhere.
+  std::optional<kv::LogFile> logFile;
+  if (const auto path = kv::LogFile::defaultFile()) logFile.emplace(*path);
+  log.sink = [&translate, &logFile, verbose](const kv::LogLine& l) {
+    const kv::LogLine masked{l.level, translate.redact(l.text)};
+    if (logFile) logFile->write(masked);
+    if (verbose) std::cerr << "\n" << masked.text << '\n';
+  };
+  log.info("kelvane-translate: " + run.fromLanguage + " to " + run.toLanguage);
   return kv::TextToTranslate(run, translate, std::cerr, [](std::chrono::duration<double> d) {
     std::this_thread::sleep_for(d);
   });

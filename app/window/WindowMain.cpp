@@ -552,9 +552,6 @@ int runWindow(const GameOptions& options, const std::string& script) {
   SDL_GetRendererInfo(renderer.get(), &info);
   log.info(std::string("window: ") + SDL_GetCurrentVideoDriver() + " video, " + info.name +
            " drawing");
-  log.sink = [](const LogLine& line) {
-    if (line.level == LogLevel::Error) std::cerr << "kelvane: " << line.text << '\n';
-  };
   window::WindowAudio audio(log);
   window::DesktopDevice device(log);
   window::Renderer draw(renderer.get(), log, loadSprites(options.resources, log),
