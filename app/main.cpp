@@ -81,8 +81,12 @@ int runExport(const kv::GameOptions& options, const std::string& file) {
   }
   const kv::FolderLock lock(options.dataDir, false);
   kv::Log log;
-  kv::PersistentStore store(options.dataDir, log);
-  kv::PersistentStore records(options.dataDir, log, {}, kv::kGamesRecordsFile);
+  if (const std::string done = kv::finishInterruptedImport(options.dataDir); !done.empty())
+    std::cerr << "kelvane: " << done << '\n';
+  const kv::GameContent content = kv::GameContent::load(kv::Resources(options.resources));
+  kv::PersistentStore store(options.dataDir, log, {}, kv::kSaveStoreFile, kv::storeLimits(content));
+  kv::PersistentStore records(options.dataDir, log, {}, kv::kGamesRecordsFile,
+                              kv::gamesRecordLimits());
   kv::exportSave(store, &records, file);
   std::cout << "kelvane: exported " << store.prefs().size() << " keys of " << store.file().string()
             << " to " << file << '\n';
@@ -96,12 +100,10 @@ int runImport(const kv::GameOptions& options, const std::string& file) {
   kv::SaveContents contents = kv::readSaveFile(file, content);
   const kv::FolderLock lock(options.dataDir);
   kv::Log log;
-  kv::PersistentStore store(options.dataDir, log);
-  kv::PersistentStore records(options.dataDir, log, {}, kv::kGamesRecordsFile);
-  const kv::ImportResult r = kv::replaceSave(store, &records, std::move(contents), file);
+  const kv::ImportResult r = kv::importSave(options.dataDir, log, std::move(contents), file);
   std::cout << "kelvane: imported " << r.keys << " keys from " << file << " into "
-            << store.file().string() << "; the previous save is kept as " << r.previousSave.string()
-            << '\n';
+            << (options.dataDir / kv::kSaveStoreFile).string() << "; the previous save is kept as "
+            << r.previousSave.string() << '\n';
   return 0;
 }
 

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace kv {
@@ -21,6 +23,19 @@ constexpr int kStoredComments = 3;
 constexpr int kComponentKinds = 10;
 constexpr int kTutorialEnd = 43;
 constexpr int kLastAchievement = 13;
+// The name entries' limits, in characters (code points).
+constexpr int kNameLength = 24;
+constexpr int kVideoNameLength = 60;
+// Far above anything play reaches (levels, shop parts and skills hand out points a few at
+// a time), and far enough below the int limit that adding to a point never wraps.
+constexpr int kMaxPoints = 1'000'000;
+// A recording or a rendering lasts at most 89 s, and the countdown stops at 0.
+constexpr double kRecordingTimeLimit = 3600;
+// Counts and money grow without a cap in play, but a float counter near its limit turns
+// into an infinity at the first sum, blanking the HUD and poisoning every rule after it.
+constexpr double kMaxCount = 1e30;
+// Texts the game writes itself from its tables (comments, nicknames, the results' breakdown).
+constexpr std::size_t kMaxTextBytes = 64 * 1024;
 
 using Check = std::function<std::optional<std::string>(const PrefStore::Value&)>;
 
@@ -30,6 +45,11 @@ struct Rule {
 };
 
 std::string num(double v) {
+  if (std::fabs(v) >= 1e15) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+  }
   std::string s = std::to_string(v);
   s.erase(s.find_last_not_of('0') + 1);
   if (!s.empty() && s.back() == '.') s.pop_back();
@@ -83,23 +103,51 @@ Rule intOneOf(std::vector<int> allowed) {
 }
 
 // Every float must be finite: NaN would buy anything, an infinity blanks the counters.
-Rule floatAtLeast(double lo) {
-  return {KeyType::Float, [lo](const PrefStore::Value& v) -> std::optional<std::string> {
+Rule floatIn(double lo, double hi) {
+  return {KeyType::Float, [lo, hi](const PrefStore::Value& v) -> std::optional<std::string> {
             const float f = std::get<float>(v);
             if (!std::isfinite(f)) return std::string("must be a finite number");
-            if (f < lo) return "must be at least " + num(lo) + ", holds " + num(f);
+            if (f < lo || f > hi)
+              return "must be from " + num(lo) + " to " + num(hi) + ", holds " + num(f);
             return std::nullopt;
           }};
 }
-Rule anyFloat() {
-  return floatAtLeast(-std::numeric_limits<double>::infinity());
-}
 Rule count() {
-  return floatAtLeast(0);
+  return floatIn(0, kMaxCount);
+}
+Rule anyFloat() {
+  return floatIn(-kMaxCount, kMaxCount);
+}
+Rule points() {
+  return intIn(0, kMaxPoints);
 }
 
+std::size_t codePoints(std::string_view s) {
+  std::size_t n = 0;
+  for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+  return n;
+}
+
+Rule textUpTo(std::size_t bytes) {
+  return {KeyType::String, [bytes](const PrefStore::Value& v) -> std::optional<std::string> {
+            const std::string& s = std::get<std::string>(v);
+            if (s.size() <= bytes) return std::nullopt;
+            return "must be at most " + std::to_string(bytes) + " bytes long, holds " +
+                   std::to_string(s.size());
+          }};
+}
 Rule anyString() {
-  return {KeyType::String, [](const PrefStore::Value&) { return std::optional<std::string>(); }};
+  return textUpTo(kMaxTextBytes);
+}
+
+// A name as its entry takes it: at most `limit` characters.
+Rule name(std::size_t limit) {
+  return {KeyType::String, [limit](const PrefStore::Value& v) -> std::optional<std::string> {
+            const std::size_t n = codePoints(std::get<std::string>(v));
+            if (n <= limit) return std::nullopt;
+            return "must be at most " + std::to_string(limit) +
+                   " characters long (the name entry's limit), holds " + std::to_string(n);
+          }};
 }
 
 // The same rule as the game applies to the stored language code before it names a file.
@@ -170,8 +218,8 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       {"CharacterDoesntCreated", flag()},
       {"CreatedChannel", flag()},
       {"CreatedCharacter", flag()},
-      {"NameChannel", anyString()},
-      {"CharacterName", anyString()},
+      {"NameChannel", name(kNameLength)},
+      {"CharacterName", name(kNameLength)},
       {"selectedIcoChannel", indexInto(sizeOf(c.channelIcons), "channel icon", true)},
       {"CharacterType", indexInto(sizeOf(c.clothesShop_), "character type", false)},
       {"selectedIcoCharacter", indexInto(outfits, "outfit", true)},
@@ -180,9 +228,9 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       {"Followers", count()},
       {"LVL", intAtLeast(1)},
       {"EXP", count()},
-      {"EXPMAX", floatAtLeast(0)},
-      {"Points", intAtLeast(0)},
-      {"SkillPoints", intAtLeast(0)},
+      {"EXPMAX", count()},
+      {"Points", points()},
+      {"SkillPoints", points()},
       {"TimeInGame", count()},
       {"AllVideos", intAtLeast(0)},
       {"VideosViews", count()},
@@ -195,22 +243,22 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       {"BuffSkillInt", indexInto(sizeOf(c.skills), "skill", false)},
       // video in production
       {"VideoRecording", intIn(0, 2)},
-      {"TimeRecording", anyFloat()},
+      {"TimeRecording", floatIn(-kRecordingTimeLimit, kRecordingTimeLimit)},
       {"RecordingPhaseTotal", count()},  // the running phase's length, for the panel's bars
       {"RecordingPhaseOf", intIn(0, 2)},
-      {"NameVideo", anyString()},
+      {"NameVideo", name(kVideoNameLength)},
       {"GameSelected", indexInto(games, "game", true)},
       {"ADSelected", indexInto(ads, "advertiser", true)},
       {"SponsoredToVideo", count()},
-      {"CameraPoints", intAtLeast(0)},
-      {"MontagePoints", intAtLeast(0)},
-      {"VoicePoints", intAtLeast(0)},
-      {"QualityPoints", intAtLeast(0)},
-      {"BackgroundPoints", intAtLeast(0)},
-      {"MusicPoints", intAtLeast(0)},
-      {"HumorPoints", intAtLeast(0)},
-      {"CreativityPoints", intAtLeast(0)},
-      {"LampPoints", intAtLeast(0)},
+      {"CameraPoints", points()},
+      {"MontagePoints", points()},
+      {"VoicePoints", points()},
+      {"QualityPoints", points()},
+      {"BackgroundPoints", points()},
+      {"MusicPoints", points()},
+      {"HumorPoints", points()},
+      {"CreativityPoints", points()},
+      {"LampPoints", points()},
       {"index", indexInto(sizeOf(c.requestedQualites), "video type", false)},
       // results of the finished video
       {"ValuesOfVideo", flag()},
@@ -269,7 +317,7 @@ std::optional<Rule> familyKey(std::string_view key, const GameContent& c) {
   if (prefixed(key, "Shop1", games)) return flag();
   if (prefixed(key, "SkillLVL", skills)) return intAtLeast(1);
   if (prefixed(key, "SkillEXP", skills)) return count();
-  if (prefixed(key, "SkillNeedEXP", skills)) return floatAtLeast(0);
+  if (prefixed(key, "SkillNeedEXP", skills)) return count();
   if (prefixed(key, "Points", kProductionQualities)) return anyInt();
   if (prefixed(key, "Skills", kSkillQualities)) return anyInt();
   if (prefixed(key, "Comment", kStoredComments)) return anyString();
@@ -289,7 +337,7 @@ std::optional<Rule> familyKey(std::string_view key, const GameContent& c) {
   if (key.size() >= 5 && key.starts_with("Vid") && key[3] >= '0' && key[3] < '0' + kTopRanks) {
     const std::string_view rest = key.substr(4);
     if (rest.size() == 1 && rest[0] >= '0' && rest[0] < '0' + kTopFields) return anyFloat();
-    if (rest == "Name") return anyString();
+    if (rest == "Name") return name(kVideoNameLength);
     if (rest == "SelectedGame") return indexInto(games, "game", false);
   }
   return std::nullopt;

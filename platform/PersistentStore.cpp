@@ -399,15 +399,24 @@ std::string fileTimestamp() {
 // on every flush, i.e. up to ten per second on the frame thread. Checkpoints still sync,
 // and closing the store checkpoints, so after a clean exit the values are on stable storage.
 struct PersistentStore::Db {
-  explicit Db(DbPtr connection) : conn(std::move(connection)) {
+  explicit Db(DbPtr connection, bool wal = true) : conn(std::move(connection)) {
     sqlite3* c = conn.get();
     readOnly = sqlite3_db_readonly(c, "main") == 1;
     setCheckpointOnClose(c, true);
     if (readOnly) return;
+    if (!wal) {
+      prepareTransactions();
+      return;
+    }
     if (setJournalMode(c, "WAL") != "wal") {
       throw SqlError(SQLITE_ERROR, "cannot switch the file to WAL journal mode");
     }
     exec(c, "PRAGMA synchronous=NORMAL");
+    prepareTransactions();
+  }
+
+  void prepareTransactions() {
+    sqlite3* c = conn.get();
     begin = prepare(c, "BEGIN IMMEDIATE");
     commit = prepare(c, "COMMIT");
     rollback = prepare(c, "ROLLBACK");
@@ -490,11 +499,12 @@ struct PersistentStore::Db {
 };
 
 PersistentStore::PersistentStore(fs::path dataDir, Log& log, Clock clock,
-                                 const std::string& fileName)
+                                 const std::string& fileName, Validator validate)
     : dir_(std::move(dataDir)),
       file_(dir_ / fileName),
       log_(log),
-      clock_(clock ? std::move(clock) : Clock(&WallClock::now)) {
+      clock_(clock ? std::move(clock) : Clock(&WallClock::now)),
+      validate_(std::move(validate)) {
   try {
     openOrRecover();
   } catch (const std::exception& e) {
@@ -588,7 +598,7 @@ void PersistentStore::openOrRecover() {
   }
 
   const std::size_t keys = found.values.size();
-  prefs_.load(std::move(found.values));
+  loadChecked(std::move(found.values));
   if (found.badRows > 0) {
     log_.error("store: ignored " + std::to_string(found.badRows) + " entries of " + file_.string() +
                " with an unknown type or value (the first is '" + found.firstBadKey + "')");
@@ -605,12 +615,53 @@ void PersistentStore::openOrRecover() {
   makeBackup();
 }
 
+void PersistentStore::loadChecked(std::map<std::string, PrefStore::Value> values) {
+  if (validate_) {
+    for (auto it = values.begin(); it != values.end();) {
+      if (auto why = validate_(it->first, it->second)) {
+        log_.error("store: ignored '" + it->first + "' of " + file_.string() + ": it " + *why);
+        it = values.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+  prefs_.load(std::move(values));
+}
+
+bool PersistentStore::writeNewFile(const fs::path& file,
+                                   const std::map<std::string, PrefStore::Value>& values,
+                                   std::string& why) {
+  try {
+    removeWithCompanions(file);
+    {
+      auto db = openDb(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+      // One file with nothing beside it, synced at its commit: it is about to be renamed.
+      setJournalMode(db.get(), "DELETE");
+      exec(db.get(), "PRAGMA synchronous=FULL");
+      exec(db.get(), kSchema);
+      Db writer(std::move(db), false);
+      std::vector<const std::pair<const std::string, PrefStore::Value>*> all;
+      all.reserve(values.size());
+      for (const auto& entry : values) all.push_back(&entry);
+      writer.write(all.size(), [&](std::size_t i) {
+        return std::pair{&all[i]->first, &all[i]->second};
+      });
+    }
+    return true;
+  } catch (const std::exception& e) {
+    removeWithCompanions(file);
+    why = e.what();
+    return false;
+  }
+}
+
 void PersistentStore::openReadOnly(const std::string& reason) {
   lastFailure_ = reason;
   Inspection found = inspect(file_, Access::ReadOnly);
   if (found.verdict == Verdict::Valid) {
     const std::size_t keys = found.values.size();
-    prefs_.load(std::move(found.values));
+    loadChecked(std::move(found.values));
     db_ = std::make_unique<Db>(std::move(found.db));
     log_.error("store: cannot open " + file_.string() + " for writing (" + reason + "); loaded " +
                keysText(keys) + " read-only, changes stay in memory and saving is retried");

@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Log.h"
@@ -31,11 +32,20 @@ class PersistentStore {
   using WallClock = std::chrono::steady_clock;
   using Clock = std::function<WallClock::time_point()>;
   static constexpr std::chrono::milliseconds kFlushDelay{100};
+  // Why a key may not hold a value (the limits the game keeps), or nothing when it may.
+  using Validator =
+      std::function<std::optional<std::string>(const std::string& key, const PrefStore::Value&)>;
 
   // Opens (or creates) the store `fileName` in `dataDir`, creating the directory if needed.
-  // `clock` tells the wall time (tests pass their own); empty means the real one.
+  // `clock` tells the wall time (tests pass their own); empty means the real one. Entries
+  // that `validate` refuses are left out of what is loaded, and the log names them.
   PersistentStore(std::filesystem::path dataDir, Log& log, Clock clock = {},
-                  const std::string& fileName = "prefs.sqlite3");
+                  const std::string& fileName = "prefs.sqlite3", Validator validate = {});
+
+  // Writes a new store file at `file` holding exactly `values` (a file already there is
+  // replaced), complete on disk when this returns true; false says why not.
+  static bool writeNewFile(const std::filesystem::path& file,
+                           const std::map<std::string, PrefStore::Value>& values, std::string& why);
   ~PersistentStore();  // flushes
   PersistentStore(const PersistentStore&) = delete;
   PersistentStore& operator=(const PersistentStore&) = delete;
@@ -68,11 +78,14 @@ class PersistentStore {
   bool ensureWritable(std::string& why);
   void writeFailed(const std::string& reason, std::size_t keys);
   void writeSucceeded(std::size_t keys);
+  // Loads `values` into prefs_, leaving out what validate_ refuses.
+  void loadChecked(std::map<std::string, PrefStore::Value> values);
 
   std::filesystem::path dir_;
   std::filesystem::path file_;
   Log& log_;
   Clock clock_;
+  Validator validate_;
   PrefStore prefs_;
   std::unique_ptr<Db> db_;
   bool waiting_ = false;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/game/SaveTransfer.h"
 #include "core/NicknamesData.h"
 #include "localization/LanguagesManager.h"
 #include "onboarding/FPSDisplay.h"
@@ -56,10 +57,13 @@ Game::~Game() {
 }
 
 void Game::launch() {
-  store_ = std::make_unique<PersistentStore>(options_.dataDir, log_, options_.wallClock);
+  if (const std::string done = finishInterruptedImport(options_.dataDir); !done.empty())
+    log_.error("save: " + done);
+  store_ = std::make_unique<PersistentStore>(options_.dataDir, log_, options_.wallClock,
+                                             kSaveStoreFile, storeLimits(content_));
   languages_ = std::make_unique<LanguagesManager>(store_->prefs(), resources_, log_);
   gamesRecords_ = std::make_unique<PersistentStore>(options_.dataDir, log_, options_.wallClock,
-                                                    "games.sqlite3");
+                                                    kGamesRecordsFile, gamesRecordLimits());
   const ServiceSettings& settings = content_.serviceSettings;
   games_ = std::make_unique<LocalGamesService>(
       log_, gamesRecords_->prefs(),

@@ -80,9 +80,8 @@ void Game::finishImport() {
   pendingImport_.reset();
   shutDown();
   try {
-    PersistentStore store(options_.dataDir, log_, options_.wallClock);
-    PersistentStore records(options_.dataDir, log_, options_.wallClock, kGamesRecordsFile);
-    const ImportResult r = replaceSave(store, &records, std::move(contents), pendingImportFile_);
+    const ImportResult r =
+        importSave(options_.dataDir, log_, std::move(contents), pendingImportFile_);
     log_.info("save: imported " + std::to_string(r.keys) + " keys from " +
               pendingImportFile_.string() + "; the previous save is kept as " +
               r.previousSave.string());

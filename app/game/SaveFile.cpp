@@ -139,9 +139,41 @@ struct EntryReader {
   }
 };
 
+// A JSON array laid out one entry a line, each after `indent`.
+// A JSON array laid out one entry a line, each after `indent`.
+std::string entryLines(const nlohmann::json& entries, const std::string& indent) {
+  if (entries.empty()) return "[]";
+  std::string out = "[";
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    out += (i == 0 ? "\n" : ",\n") + indent + entries[i].dump();
+  return out + "\n" + indent.substr(1) + "]";
+}
+
+// Each board's count names rows that the file holds: the service reads that many.
+void checkHistoryCounts(const std::map<std::string, PrefStore::Value>& records,
+                        const std::string& fileName) {
+  for (const auto& [key, value] : records) {
+    if (!key.starts_with("hist:") || !key.ends_with(":n")) continue;
+    const std::string board = key.substr(0, key.size() - 1);
+    const auto n = std::get<std::int32_t>(value);
+    for (std::int32_t i = 0; i < n; ++i) {
+      if (!records.contains(board + std::to_string(i))) {
+        throw SaveFileError(fileName, "games record '" + key + "'",
+                            "counts " + std::to_string(n) + " rows, but row " + std::to_string(i) +
+                                " is not in the file");
+      }
+    }
+  }
+}
+
+}  // namespace
+
 // The games service's record keys: "ach:<id>" and "best:<board>" hold text,
 // "hist:<board>:<i>" a score and its date, "hist:<board>:n" how many there are.
 std::optional<std::string> checkGamesRecord(const std::string& key, const PrefStore::Value& value) {
+  // Row indexes have at most six digits.
+  constexpr std::int32_t kMaxHistory = 999'999;
+  constexpr std::size_t kMaxRecordText = 64;
   auto idOk = [](std::string_view id) {
     if (id.empty() || id.size() > 64) return false;
     for (const char c : id) {
@@ -152,7 +184,13 @@ std::optional<std::string> checkGamesRecord(const std::string& key, const PrefSt
     return true;
   };
   const std::string_view k = key;
-  const bool isString = std::holds_alternative<std::string>(value);
+  const auto* text = std::get_if<std::string>(&value);
+  const bool isString = text != nullptr;
+  // A date, a score, or both: never more than a short line.
+  if (isString && text->size() > kMaxRecordText) {
+    return "must be at most " + std::to_string(kMaxRecordText) + " bytes long, holds " +
+           std::to_string(text->size());
+  }
   if (k.starts_with("ach:") && idOk(k.substr(4))) {
     return isString ? std::nullopt : std::optional<std::string>("must be of type string");
   }
@@ -167,7 +205,10 @@ std::optional<std::string> checkGamesRecord(const std::string& key, const PrefSt
       if (tail == "n") {
         const auto* n = std::get_if<std::int32_t>(&value);
         if (n == nullptr) return std::string("must be of type int");
-        if (*n < 0) return std::string("must not be negative");
+        if (*n < 0 || *n > kMaxHistory) {
+          return "must be from 0 to " + std::to_string(kMaxHistory) + ", holds " +
+                 std::to_string(*n);
+        }
         return std::nullopt;
       }
       if (!tail.empty() && tail.size() <= 6 &&
@@ -178,17 +219,6 @@ std::optional<std::string> checkGamesRecord(const std::string& key, const PrefSt
   }
   return std::string("is not a record the games service keeps");
 }
-
-// A JSON array laid out one entry a line, each after `indent`.
-std::string entryLines(const nlohmann::json& entries, const std::string& indent) {
-  if (entries.empty()) return "[]";
-  std::string out = "[";
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    out += (i == 0 ? "\n" : ",\n") + indent + entries[i].dump();
-  return out + "\n" + indent.substr(1) + "]";
-}
-
-}  // namespace
 
 std::string sha256Hex(const std::string& bytes) {
   unsigned char digest[EVP_MAX_MD_SIZE];
@@ -230,8 +260,24 @@ std::string writeSaveText(const SaveContents& contents, const std::string& gameV
 SaveContents readSaveText(const std::string& text, const std::string& fileName,
                           const GameContent& content) {
   json doc;
+  // The parser itself keeps its own stack, but dumping the content for its checksum (and
+  // destroying it) recurse: nesting is refused while parsing, before either runs.
+  const json::parser_callback_t depthLimit = [&](int depth, json::parse_event_t event, json&) {
+    if (depth > kSaveMaxDepth &&
+        (event == json::parse_event_t::object_start || event == json::parse_event_t::array_start)) {
+      throw SaveFileError(fileName, "(file)",
+                          "nests deeper than " + std::to_string(kSaveMaxDepth) +
+                              " levels: this is not a Kelvane save");
+    }
+    return true;
+  };
+  if (text.size() > kSaveMaxBytes) {
+    throw SaveFileError(fileName, "(file)",
+                        "is larger than " + std::to_string(kSaveMaxBytes / (1024 * 1024)) +
+                            " MB: this is not a Kelvane save");
+  }
   try {
-    doc = json::parse(text);
+    doc = json::parse(text, depthLimit);
   } catch (const json::exception& e) {
     throw SaveFileError(fileName, "(file)",
                         std::string("is not a complete JSON document (") + e.what() + ")");
@@ -297,6 +343,7 @@ SaveContents readSaveText(const std::string& text, const std::string& fileName,
         fail("/content/services/gamesRecords", "must be an array");
       readEntries(services["gamesRecords"], "/content/services/gamesRecords", "games record",
                   checkGamesRecord, out.gamesRecords);
+      checkHistoryCounts(out.gamesRecords, fileName);
     }
   }
   return out;

@@ -15,6 +15,7 @@
 #include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -47,6 +48,16 @@ std::string writeSaveText(const SaveContents& contents, const std::string& gameV
 // and the rule broken. Nothing is returned unless every entry may be stored.
 SaveContents readSaveText(const std::string& text, const std::string& fileName,
                           const GameContent& content);
+
+// The deepest nesting a save file may have: a real one nests five levels deep, and a
+// document nested far deeper would exhaust the stack of whatever walks it recursively.
+inline constexpr int kSaveMaxDepth = 16;
+// The longest save file read: a real one is a few hundred kilobytes.
+inline constexpr std::size_t kSaveMaxBytes = 16U * 1024U * 1024U;
+
+// Why the games service may not keep `value` under `key`, or nothing when it may: the
+// rule an imported record and a record loaded from the service's own file both pass.
+std::optional<std::string> checkGamesRecord(const std::string& key, const PrefStore::Value& value);
 
 // SHA-256 of `bytes`, in lower-case hex.
 std::string sha256Hex(const std::string& bytes);

@@ -9,6 +9,12 @@ rm -rf "$work" && mkdir -p "$work" || exit 1
 data=$work/data
 fail() { echo "FAIL: $*"; exit 1; }
 
+# A folder that holds no game is refused, and left as it was (not even created).
+if "$kelvane" --export "$work/none.json" --data-dir "$work/missing" >/dev/null 2>&1; then
+  fail "the export of a folder holding no game reported success"
+fi
+[ -e "$work/missing" ] || [ -e "$work/none.json" ] && fail "the refused export created files"
+
 printf 'set float Money 1000\nwait 1\n' | "$kelvane" --headless --seed 7 --data-dir "$data" --script - >/dev/null ||
   fail "the first game did not play"
 "$kelvane" --export "$work/save.json" --data-dir "$data" >/dev/null || fail "the first export failed"

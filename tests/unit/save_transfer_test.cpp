@@ -62,7 +62,7 @@ Values awkwardValues() {
       {"TimeRecording", -0.0F},
       {"SponsoredToVideo", 0.1F},
       {"Followers", 16777217.0F},
-      {"VideosViews", std::numeric_limits<float>::max()},
+      {"VideosViews", 9.5e29F},  // near the limit the game keeps for counts
       {"FollowersPlus", std::numeric_limits<std::int32_t>::min()},
       {"Points0", std::numeric_limits<std::int32_t>::max()},
       {"NameChannel", std::string("Клёвый канал")},
@@ -236,6 +236,7 @@ class SaveTransfer : public ::testing::Test {
     }
   }
   Values stored(const fs::path& dir) {
+    finishInterruptedImport(dir);
     PersistentStore s(dir, log);
     return s.prefs().entries();
   }
@@ -247,10 +248,7 @@ class SaveTransfer : public ::testing::Test {
     return file;
   }
   void import(const fs::path& file) {
-    SaveContents c = readSaveFile(file, content());
-    PersistentStore s(to.path, log);
-    PersistentStore records(to.path, log, {}, kGamesRecordsFile);
-    replaceSave(s, &records, std::move(c), file);
+    importSave(to.path, log, readSaveFile(file, content()), file);
   }
   std::vector<fs::path> beforeImportCopies() {
     std::vector<fs::path> out;
