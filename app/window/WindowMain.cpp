@@ -111,6 +111,10 @@ class WindowHost final : public ScriptHost {
     SDL_StopTextInput();
     resize();
     last_ = SDL_GetPerformanceCounter();
+    // The screenshot tests play their scripts without waiting for the real clock:
+    // the frames, and so the pictures, are the same; only the waits are gone.
+    const char* unpaced = std::getenv("KELVANE_UNPACED_SCRIPT");
+    unpaced_ = unpaced != nullptr && std::string(unpaced) == "1";
   }
 
   Runtime& runtime() override { return game_.runtime(); }
@@ -190,6 +194,7 @@ class WindowHost final : public ScriptHost {
   RedrawTracker redraw_;
   bool overlayPainted_ = false;
   bool presentedLast_ = false;  // the last frame presented (and so waited for vertical sync)
+  bool unpaced_ = false;        // a script's frames run back to back
   Uint64 last_ = 0;
   bool quit_ = false;
   bool inBackground_ = false;
@@ -390,7 +395,9 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
     fastFrames_ = dt < 0.5 / refresh_ ? fastFrames_ + 1 : 0;
     if (fastFrames_ > 30) vsync_ = false;
   }
-  if (!vsync_ || scriptFrames > 0 || !presentedLast_) {
+  if (scriptFrames > 0 && unpaced_) {
+    dt = maxDt;
+  } else if (!vsync_ || scriptFrames > 0 || !presentedLast_) {
     // No vertical sync (software or offscreen drawing, or nothing presented last
     // frame), or a script's fixed frames: hold to the display's rate, or to the
     // script's. Played freely, an event (a click, a key) ends the wait early.
@@ -428,7 +435,9 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
   syncTextInput();
   if (overlayPainted_) redraw_.invalidate();
   presentedLast_ = redraw_.changed(drawState());
-  if (!presentedLast_) return dt;  // the screen already shows this frame
+  // The screen already shows this frame; a script played back to back draws only
+  // its shots: nobody watches the frames between them.
+  if (!presentedLast_ || (unpaced_ && scriptFrames > 0)) return dt;
   draw();
   // Hidden panels are drawn ahead only while something changes: an unchanged
   // scene has nothing new to show.
