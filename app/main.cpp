@@ -1,10 +1,10 @@
 // kelvane: the game. With no flags it opens the window; --headless plays a
 // script on a virtual clock; --check-content checks every content file.
-#include <CLI/CLI.hpp>
 #include <csignal>
 #include <fstream>
 #include <iostream>
 
+#include "app/CommandLine.h"
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
 #include "app/game/SaveTransfer.h"
@@ -56,7 +56,17 @@ int runHeadless(const kv::GameOptions& options, const std::string& script) {
   kv::HeadlessHost host(game);
   kv::ScriptDriver driver(host, std::cout);
   driver.setIncludeDir(kv::ScriptDriver::includeDirOf(script));
-  if (script.empty() || script == "-") return driver.run(std::cin);
+  if (script.empty()) {
+    // Without a script there is nothing to see: say where the commands come from
+    // and what became of the game, so a bare --headless does not look like a hang.
+    std::cerr << "kelvane: no --script given: reading play commands from standard input, one a "
+                 "line (end with Ctrl-D; see docs/scripting.md)\n";
+    const int status = driver.run(std::cin);
+    std::cerr << "kelvane: standard input ended" << (status == 0 ? "" : " (a command failed)")
+              << "; the game's progress is kept in " << options.dataDir.string() << '\n';
+    return status;
+  }
+  if (script == "-") return driver.run(std::cin);
   std::ifstream in(script);
   if (!in) {
     std::cerr << "kelvane: cannot read the script " << script << '\n';
@@ -114,7 +124,7 @@ int main(int argc, char** argv) {
   // write. Ignored, the write fails instead, and the store handles that as it
   // handles a full disk: logged, kept in memory, retried.
   std::signal(SIGXFSZ, SIG_IGN);
-  CLI::App app{"Kelvane: run a video-blogging channel"};
+  CLI::App app{"Kelvane: run a video-blogging channel", "kelvane"};
   bool headless = false;
   bool check = false;
   bool fpsOverlay = false;
@@ -128,6 +138,7 @@ int main(int argc, char** argv) {
          "where the player's progress is kept (default " + kv::defaultDataDir().string() + ")")
       ->type_name("DIR");
   app.add_option("--seed", seed, "seed of the random source (same seed and script, same run)")
+      ->check(kv::cli::wholeNumber())
       ->type_name("N");
   app.add_option("--script", script, "play the commands of FILE (- reads standard input)")
       ->type_name("FILE");
@@ -139,11 +150,11 @@ int main(int argc, char** argv) {
   std::string outDir = ".";
   app.add_option("--simulate", simulateHours,
                  "play HOURS of game time as fast as possible and report the balance")
-      ->check(CLI::PositiveNumber)
+      ->check(kv::cli::positiveNumber())
       ->type_name("HOURS");
   app.add_option("--strategy", strategy,
                  "who plays the simulation: player (through the controls) or autoplay")
-      ->check(CLI::IsMember({"player", "autoplay"}))
+      ->check(kv::cli::oneOf({"player", "autoplay"}))
       ->type_name("WHO");
   app.add_option("--out", outDir, "where the simulation writes progress.csv and progress.svg")
       ->type_name("DIR");
@@ -160,19 +171,28 @@ int main(int argc, char** argv) {
   app.set_version_flag("--version", std::string("kelvane ") + KELVANE_VERSION,
                        "print the version and exit");
   app.footer(
+      "With no option the game opens its window.\n"
+      "\n"
       "Environment:\n"
+      "  KELVANE_RESOURCES the folder of the game's content and texts (else ../share/kelvane\n"
+      "                    beside the executable's folder)\n"
       "  XDG_DATA_HOME     the default data folder is $XDG_DATA_HOME/kelvane (else "
       "~/.local/share/kelvane)\n"
+      "  XDG_STATE_HOME    the log file is $XDG_STATE_HOME/kelvane/kelvane.log (else\n"
+      "                    ~/.local/state/kelvane/kelvane.log)\n"
       "  SDL_VIDEODRIVER   offscreen: the window draws without a display (for --script with shot)\n"
       "  SDL_AUDIODRIVER   dummy: no sound device is opened (use it with "
       "SDL_VIDEODRIVER=offscreen)\n"
       "\n"
-      "Play scripts, their commands and the scene's naming rules: docs/scripting.md");
+      "Exit status: 0 done, 1 a failure (a script command, broken content, a refused save\n"
+      "file or data folder), 2 a usage error.\n"
+      "\n"
+      "More in kelvane(6); play scripts and their commands: docs/scripting.md");
   app.add_flag("--services-offline", servicesOffline,
                "play as if the games service could not be reached");
   bool verbose = false;
   app.add_flag("--verbose", verbose, "also copy every line of the log file to standard error");
-  CLI11_PARSE(app, argc, argv);
+  if (const auto status = kv::cli::parse(app, argc, argv)) return *status;
 
   std::optional<kv::LogFile> logFile = openLogFile();
   const bool windowMode =

@@ -29,11 +29,12 @@ std::string percentEncode(std::string_view s) {
 }
 
 std::string addressWith(const std::string& endpoint, const std::string& key,
-                        const std::string& target, const std::string& text) {
+                        const std::string& source, const std::string& target,
+                        const std::string& text) {
   std::string base = endpoint;
   while (!base.empty() && base.back() == '/') base.pop_back();
-  return base + "/language/translate/v2?key=" + key + "&source=ru&target=" + percentEncode(target) +
-         "&q=" + percentEncode(text) + "&format=text";
+  return base + "/language/translate/v2?key=" + key + "&source=" + percentEncode(source) +
+         "&target=" + percentEncode(target) + "&q=" + percentEncode(text) + "&format=text";
 }
 
 std::string minutesAndSeconds(double seconds) {
@@ -60,11 +61,12 @@ std::vector<std::string> completeLines(const std::filesystem::path& file) {
 }  // namespace
 
 std::string AutoTranslate::requestAddress(const std::string& text) const {
-  return addressWith(endpoint_, percentEncode(apiKey_), LanguageToTranslate, text);
+  return addressWith(endpoint_, percentEncode(apiKey_), LanguageToTranslateFrom,
+                     LanguageToTranslate, text);
 }
 
 std::string AutoTranslate::maskedAddress(const std::string& text) const {
-  return addressWith(endpoint_, "***", LanguageToTranslate, text);
+  return addressWith(endpoint_, "***", LanguageToTranslateFrom, LanguageToTranslate, text);
 }
 
 std::string AutoTranslate::redact(std::string line) const {
@@ -149,6 +151,8 @@ int TextToTranslate(const TranslateRun& run, AutoTranslate& translate, std::ostr
     return 1;
   }
 
+  // The service is told the language of the file that is read, not a fixed one.
+  translate.LanguageToTranslateFrom = run.fromLanguage;
   translate.LanguageToTranslate = run.toLanguage;
   const std::size_t total = entries.size();
   using Clock = std::chrono::steady_clock;

@@ -45,7 +45,7 @@ class AutoTranslate {
   AutoTranslate(HttpGet& http, Log& log, std::string endpoint, std::string apiKey)
       : http_(http), log_(log), endpoint_(std::move(endpoint)), apiKey_(std::move(apiKey)) {}
 
-  // endpoint + "/language/translate/v2?key=..&source=ru&target=..&q=..&format=text",
+  // endpoint + "/language/translate/v2?key=..&source=..&target=..&q=..&format=text",
   // every value percent-encoded.
   std::string requestAddress(const std::string& text) const;
   // The address with the key masked, for anything a person reads.
@@ -58,6 +58,7 @@ class AutoTranslate {
   bool Request(const std::string& text, std::string& failure);
   Log& log() { return log_; }
 
+  std::string LanguageToTranslateFrom = "ru";
   std::string LanguageToTranslate;
   std::string webRequestResult;
 

@@ -4,13 +4,14 @@
 //   kelvane-translate --to CODE [--from ru] [--endpoint URL] [--ca-file F] [--resume]
 //
 // The API key comes from $KELVANE_TRANSLATE_KEY or the file named by --key-file
-// (default ~/.config/kelvane/translate-key); the service address from --endpoint
-// or $KELVANE_TRANSLATE_ENDPOINT. The key never appears in any output.
-#include <CLI/CLI.hpp>
+// (default $XDG_CONFIG_HOME/kelvane/translate-key, else ~/.config/...); the
+// service address from --endpoint or $KELVANE_TRANSLATE_ENDPOINT. The key never
+// appears in any output or in the log file.
 #include <cstdlib>
 #include <iostream>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "app/translate/CurlHttp.h"
 #include "localization/AutoTranslate.h"
 #include "platform/LogFile.h"
@@ -23,15 +24,23 @@ std::string trimmed(std::string s) {
   return s;
 }
 
+// $XDG_CONFIG_HOME/kelvane/translate-key, else ~/.config/kelvane/translate-key (a
+// relative XDG_CONFIG_HOME is ignored, as the XDG base directory rules require).
+std::filesystem::path defaultKeyFile() {
+  const char* xdg = std::getenv("XDG_CONFIG_HOME");
+  if (xdg != nullptr && std::filesystem::path(xdg).is_absolute())
+    return std::filesystem::path(xdg) / "kelvane" / "translate-key";
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') return {};
+  return std::filesystem::path(home) / ".config" / "kelvane" / "translate-key";
+}
+
 std::optional<std::string> readKey(const std::string& keyFile) {
   if (const char* env = std::getenv("KELVANE_TRANSLATE_KEY"); env != nullptr && *env != '\0')
     return trimmed(env);
-  std::filesystem::path file = keyFile;
-  if (file.empty()) {
-    const char* home = std::getenv("HOME");
-    if (home == nullptr) return std::nullopt;
-    file = std::filesystem::path(home) / ".config/kelvane/translate-key";
-  }
+  const std::filesystem::path file =
+      keyFile.empty() ? defaultKeyFile() : std::filesystem::path(keyFile);
+  if (file.empty()) return std::nullopt;
   auto text = kv::readWholeFile(file);
   if (!text || trimmed(*text).empty()) return std::nullopt;
   return trimmed(*text);
@@ -40,7 +49,8 @@ std::optional<std::string> readKey(const std::string& keyFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  CLI::App app{"Kelvane translation tool: machine-translates the source language file"};
+  CLI::App app{"Kelvane translation tool: machine-translates the source language file",
+               "kelvane-translate"};
   kv::TranslateRun run;
   std::string endpoint;
   std::string caFile;
@@ -49,18 +59,38 @@ int main(int argc, char** argv) {
   bool verbose = false;
   app.add_option("--to", run.toLanguage,
                  "code of the language to make (the output is Languages/CODE.txt)")
+      ->type_name("CODE")
       ->required();
-  app.add_option("--from", run.fromLanguage, "code of the source language file")
-      ->capture_default_str();
+  app.add_option("--from", run.fromLanguage,
+                 "code of the language file to read and translate from (default ru)")
+      ->type_name("CODE");
   app.add_option("--endpoint", endpoint,
-                 "https address of the translation service (else $KELVANE_TRANSLATE_ENDPOINT)");
-  app.add_option("--ca-file", caFile, "a certificate authority to trust besides the system's");
+                 "https address of the translation service (else $KELVANE_TRANSLATE_ENDPOINT)")
+      ->type_name("URL");
+  app.add_option("--ca-file", caFile, "a certificate authority to trust besides the system's")
+      ->type_name("FILE");
   app.add_option("--key-file", keyFile,
-                 "file holding the API key (when $KELVANE_TRANSLATE_KEY is not set)");
-  app.add_option("--resources", resources, "the Resources folder (default: the game's)");
+                 "file holding the API key (when $KELVANE_TRANSLATE_KEY is not set; default "
+                 "$XDG_CONFIG_HOME/kelvane/translate-key, else ~/.config/kelvane/translate-key)")
+      ->type_name("FILE");
+  app.add_option("--resources", resources, "the Resources folder (default: the game's)")
+      ->type_name("DIR");
   app.add_flag("--resume", run.resume, "go on from CODE.txt.partial left by a stopped run");
   app.add_flag("--verbose", verbose, "also print every request's log lines");
-  CLI11_PARSE(app, argc, argv);
+  app.set_version_flag("--version", std::string("kelvane-translate ") + KELVANE_VERSION,
+                       "print the version and exit");
+  app.footer(
+      "Environment:\n"
+      "  KELVANE_TRANSLATE_KEY       the API key (else the key file)\n"
+      "  KELVANE_TRANSLATE_ENDPOINT  the service address (else --endpoint)\n"
+      "  KELVANE_RESOURCES           the game's resources (else --resources, else the game's)\n"
+      "  XDG_STATE_HOME              the log file is $XDG_STATE_HOME/kelvane/kelvane.log\n"
+      "\n"
+      "Exit status: 0 the file was written, 1 the run stopped (a partial file is kept for\n"
+      "--resume), 2 a usage error or no key or address.\n"
+      "\n"
+      "More in kelvane-translate(6).");
+  if (const auto status = kv::cli::parse(app, argc, argv)) return *status;
 
   if (endpoint.empty()) {
     if (const char* env = std::getenv("KELVANE_TRANSLATE_ENDPOINT")) endpoint = env;

@@ -56,7 +56,7 @@ class FakeService {
       const int n = ++count_;
       targets.push_back(req.target);
       queries.push_back(req.get_param_value("q"));
-      ok = ok && req.get_param_value("key") == kKey && req.get_param_value("source") == "ru" &&
+      ok = ok && req.get_param_value("key") == kKey && req.get_param_value("source") == source &&
            req.get_param_value("target") == "de" && req.get_param_value("format") == "text";
       if (n == failAt) {
         res.status = 500;
@@ -99,6 +99,7 @@ class FakeService {
 
   std::string endpoint() const { return "https://127.0.0.1:" + std::to_string(port_); }
 
+  std::string source = "ru";
   int failAt = 0;
   int noTranslationAt = 0;
   bool ok = true;
@@ -142,10 +143,10 @@ class Translate : public ::testing::Test {
   }
 
   int runTool(FakeService& service, bool resume = false, const std::string& to = "de",
-              bool trustTestRoot = true) {
+              bool trustTestRoot = true, const std::string& from = "ru") {
     CurlHttpGet http(trustTestRoot ? std::optional<fs::path>(certificate().cert) : std::nullopt);
     AutoTranslate translate(http, log, service.endpoint(), kKey);
-    TranslateRun run{dir, "ru", to, resume};
+    TranslateRun run{dir, from, to, resume};
     return TextToTranslate(run, translate, progress,
                            [](std::chrono::duration<double> d) { std::this_thread::sleep_for(d); });
   }
@@ -187,6 +188,17 @@ TEST_F(Translate, WritesEveryKeyLineInOrderWithColonsAndLineBreaksIntact) {
   EXPECT_GE(seconds, 0.8) << "five requests, at most one every 0.2 s";
   EXPECT_NE(progress.str().find("line 5/5"), std::string::npos) << progress.str();
   expectKeyNowhere();
+}
+
+TEST_F(Translate, TheRequestNamesTheSourceLanguageOfTheFileRead) {
+  write("pt-BR.txt", "HELLO=Olá\n");
+  FakeService service;
+  service.source = "pt-BR";
+  ASSERT_EQ(runTool(service, false, "de", true, "pt-BR"), 0) << progress.str();
+  EXPECT_TRUE(service.ok) << service.targets[0];
+  EXPECT_NE(service.targets[0].find("&source=pt-BR&target=de&"), std::string::npos)
+      << service.targets[0];
+  EXPECT_EQ(read("de.txt"), "HELLO=DE(Olá)\n");
 }
 
 TEST_F(Translate, AFailureStopsNamingTheKeyAndResumeFinishesTheFile) {
