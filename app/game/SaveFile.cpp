@@ -291,14 +291,22 @@ SaveContents readSaveText(const std::string& text, const std::string& fileName,
   if (!doc.contains("formatVersion") || !doc["formatVersion"].is_number_integer()) {
     fail("/formatVersion", "must be a whole number");
   }
-  const auto version = doc["formatVersion"].get<std::int64_t>();
-  if (version > kSaveFormatVersion) {
-    fail("/formatVersion", "is " + std::to_string(version) +
+  // Read in the type the parser chose: a number past the signed range read as signed
+  // would wrap and be reported as a small one.
+  const json& v = doc["formatVersion"];
+  const std::string shown = v.dump();
+  const bool newer = v.is_number_unsigned() ? v.get<std::uint64_t>() > kSaveFormatVersion
+                                            : v.get<std::int64_t>() > kSaveFormatVersion;
+  if (newer) {
+    fail("/formatVersion", "is " + shown +
                                ": the save comes from a newer version of the game, which this one "
-                               "cannot read (it reads version " +
+                               "cannot read (it reads versions 1 to " +
                                std::to_string(kSaveFormatVersion) + ")");
   }
-  if (version < 1) fail("/formatVersion", "must be 1 or more");
+  if (v.is_number_unsigned() ? v.get<std::uint64_t>() < 1 : v.get<std::int64_t>() < 1) {
+    fail("/formatVersion",
+         "is " + shown + ": it must be from 1 to " + std::to_string(kSaveFormatVersion));
+  }
   if (!doc.contains("content") || !doc["content"].is_object())
     fail("/content", "must be an object");
   if (!doc.contains("sha256") || !doc["sha256"].is_string()) fail("/sha256", "must be a string");

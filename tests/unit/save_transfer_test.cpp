@@ -144,9 +144,11 @@ TEST(SaveFile, CatalogueKnowsTheFamiliesAndTheirBounds) {
 // One good document, edited into each way a file can be wrong.
 class SaveFileRefusal : public ::testing::Test {
  protected:
-  std::string good = writeSaveText(
-      {awkwardValues(), {{"ach:level_10", std::string("2026-12-23")}, {"hist:lvl:n", 1}}}, "0.1.0",
-      0);
+  std::string good = writeSaveText({awkwardValues(),
+                                    {{"ach:level_10", std::string("2026-12-23")},
+                                     {"hist:lvl:n", 1},
+                                     {"hist:lvl:0", std::string("3 2026-12-23")}}},
+                                   "0.1.0", 0);
 
   std::string refusal(const std::string& text) {
     try {
@@ -194,6 +196,11 @@ TEST_F(SaveFileRefusal, SaysWhatIsWrongWithEachBadFile) {
        "for none), holds 16"},
       {"a newer format", replaced(good, "\"formatVersion\": 1", "\"formatVersion\": 2"),
        "save.json: /formatVersion: is 2: the save comes from a newer version of the game"},
+      {"a version past the signed range",
+       replaced(good, "\"formatVersion\": 1", "\"formatVersion\": 18446744073709551615"),
+       "save.json: /formatVersion: is 18446744073709551615: the save comes from a newer version"},
+      {"a version below the first", replaced(good, "\"formatVersion\": 1", "\"formatVersion\": 0"),
+       "save.json: /formatVersion: is 0: it must be from 1 to 1"},
       {"an unknown key", resealed(replaced(good, "\"key\":\"LVL\"", "\"key\":\"LVLMAX\"")),
        "save.json: key 'LVLMAX': is not a key this version of the game knows"},
       {"a key twice", resealed(replaced(good, "\"key\":\"Money\"", "\"key\":\"Followers\"")),
