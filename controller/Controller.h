@@ -23,6 +23,8 @@
 #include "platform/TimedTask.h"
 #include "platform/ViewObject.h"
 #include "services/Advertising.h"
+#include "stream/Bars.h"
+#include "stream/Stream.h"
 #include "video/BreakdownPanelRefs.h"
 #include "video/ResultBreakdown.h"
 
@@ -61,6 +63,8 @@ class Controller final : public Behaviour,
   // built with the context, which hands it what it may use.
   Effects effects_;
   FeatureContext context_;
+  Stream stream_;   // the live stream
+  BarsSetUp bars_;  // what every fill bar reads and tells
 
  public:
   Controller(ViewObject& object, ControllerServices services);
@@ -103,15 +107,17 @@ class Controller final : public Behaviour,
   void PlaySound(int source) { effects_.PlaySound(source); }  // 0 click, 1 alert, 2 purchase
   Effects& effects() { return effects_; }
   FeatureContext& context() { return context_; }
+  Stream& liveStream() { return stream_; }
+  const BarsSetUp& bars() const { return bars_; }
 
   // --- state of this scene (initial values as a fresh scene has them) ---
   float time = 0;          // seconds towards the next in-game day
   int index = 0;           // selected video type
   int lastpick = 999;      // language row last picked; 999 = none
   int selectedGame = 100;  // game of the next video; 100 = none
-  int selectedGameToStream = 100;
+  int& selectedGameToStream = stream_.selectedGameToStream;
   std::string NameVideo;
-  bool stream = false;  // the stream panel is open (the library returns there)
+  bool& stream = stream_.panelOpen;  // the stream panel is open (the library returns there)
 
   // Values shared with the other components of the game.
   int followersPlus = 0;
@@ -174,11 +180,10 @@ class Controller final : public Behaviour,
   ViewObject* JobsSelect = nullptr;
   std::vector<ViewObject*> JobsPanel;  // the job cards of the list, in job order
   ViewObject* JobWorkArea = nullptr;
-  ViewObject* StreamPan = nullptr;
-  ViewObject* StreamChoiceText =
-      nullptr;                            // the stream panel's label of the confirmed type and game
-  ViewObject* SelectTypeVideo = nullptr;  // the hub panel
-  std::vector<ViewObject*> KVBTNSOBJS;    // follower milestones, 100K to 100M
+  ViewObject*& StreamPan = stream_.refs.StreamPan;
+  ViewObject*& StreamChoiceText = stream_.refs.StreamChoiceText;  // the confirmed type and game
+  ViewObject* SelectTypeVideo = nullptr;                          // the hub panel
+  std::vector<ViewObject*> KVBTNSOBJS;      // follower milestones, 100K to 100M
   std::vector<ViewObject*> recordingPanel;  // parts of the recording panel by index
   // The creation screens (their behaviour belongs to the channel and character forms).
   ViewObject* ChannelAndCharacterMenuCreating = nullptr;
@@ -263,8 +268,8 @@ class Controller final : public Behaviour,
   void RefreshJobCards();
   void RefreshJobRevenueLabels();
   void RefreshStreamEntryLock();
-  void RefreshStreamStartLock();
-  void ShowStreamChoice();  // stream: the confirmed stream type and game, on the stream panel
+  void RefreshStreamStartLock();  // stream (controller/StreamFlow.cpp): the lock on opening
+  void ShowStreamChoice();        // stream: the confirmed stream type and game, on the stream panel
   void RefreshSkillRows();
   void RefreshNewspaper();
   ViewObject* newspaperDateLabel()
@@ -382,8 +387,8 @@ class Controller final : public Behaviour,
   std::vector<RequestedQualites> requestedQualites;  // by video type
   CreateVideo createVideo;
   kv::SelectTypeVideo* selectTypeVideo =
-      nullptr;     // the type choosers (the hub panel is `SelectTypeVideo`)
-  int index2 = 0;  // the stream type (only written)
+      nullptr;                   // the type choosers (the hub panel is `SelectTypeVideo`)
+  int& index2 = stream_.index2;  // the stream type (only written)
   ViewObject* PanelSelectGameOBJ = nullptr;  // the game details popup of the library
   std::vector<ViewObject*> PanelSelectGame;  // its elements by index
   std::string nonePicked = "none_picked";    // picture of a slot where nothing is chosen
@@ -485,6 +490,8 @@ class Controller final : public Behaviour,
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
   void runBranch(const std::string& name);
+  StreamHooks streamHooks();      // what the stream asks of the controller
+  void releaseJobLockWhenDue();   // the job lock bar's timer is out
   void setClosing(bool closing);  // the game-buy dialog fading out
   void hideBuyDialogAfterFade();
   void writeFirstLaunchDefaults();

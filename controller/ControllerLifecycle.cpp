@@ -17,6 +17,8 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       effects_(services.runtime),
       context_{services.runtime,       services.runtime.store(), services.runtime.random(),
                services.runtime.log(), services.content,         effects_},
+      stream_(context_, services.languagesManager, streamHooks()),
+      bars_{context_.store, stream_, [this] { releaseJobLockWhenDue(); }},
       skills(services.content.skills),
       partners(services.content.partners),
       Achievements(services.content.achievements),

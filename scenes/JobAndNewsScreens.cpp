@@ -144,7 +144,7 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   bonus.tag = "BuffJob";
   bonus.image->filled = true;
   bonus.image->fillAmount = 0;
-  b.scene.add<Bars>(bonus, c, c.streamController, kBarSpeed);
+  b.scene.add<Bars>(bonus, c.bars(), kBarSpeed);
   jobs.X2BonusNow = &bonus;
 
   // The break covers the tap target. Its bar (also named JobLock, as the fill
@@ -156,7 +156,7 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   panel(lock, "Track", 60, 44, 380, 12, Color::rgb(0xFFFFFF, 0.18F), 6);
   ViewObject& bar = panel(lock, "JobLock", 60, 44, 380, 12, palette::kGold, 6);
   bar.image->filled = true;
-  b.scene.add<Bars>(bar, c, c.streamController, kBarSpeed);
+  b.scene.add<Bars>(bar, c.bars(), kBarSpeed);
   ViewObject& title =
       b.translate(label(lock, "Title", "On a break", 20, 70, 460, 56, 34, palette::kInkOnDark),
                   "UI_JOB_COOLDOWN");

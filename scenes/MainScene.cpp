@@ -65,8 +65,7 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   controller.nicknames = &scene->add<NicknamesData>(nickObject, services.nicknames);
   // Always shown, so that the stream cooldown counts down wherever the player is.
   ViewObject& streamObject = canvas.addChild("StreamController");
-  StreamController& stream = scene->add<StreamController>(streamObject);
-  stream.controller = &controller;
+  StreamController& stream = scene->add<StreamController>(streamObject, controller.liveStream());
   stream.nicknamesData = controller.nicknames;
   controller.streamController = &stream;
   // Always shown too, so that the job break and the double pay count down while

@@ -96,7 +96,7 @@ void buildHud(MainSceneBuild& b) {
   exp.image->filled = true;
   exp.image->fillAmount = 0;
   exp.tag = "EXPBar";
-  b.scene.add<Bars>(exp, b.controller, b.controller.streamController, kBarSpeed);
+  b.scene.add<Bars>(exp, b.controller.bars(), kBarSpeed);
   buildRecordingChip(b, hud);
 }
 

@@ -9,6 +9,7 @@
 #include "stream/Bars.h"
 #include "stream/ObjectScaleChangeOnClick.h"
 #include "stream/StreamController.h"
+#include "stream/StreamLayout.h"
 
 namespace kv {
 
@@ -20,7 +21,7 @@ constexpr Color kTrack = Color::rgb(0xDDE2EC);
 constexpr float kKnobWidth = 28;
 
 // The counters: cells with a caption and the value label named by its index.
-void buildCounters(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+void buildCounters(MainSceneBuild& b, ViewObject& pan, StreamRefs& s) {
   static const char* keys[] = {"UI_STREAM_VIEWERS", "UI_STREAM_FOLLOWERS", "UI_STREAM_DONATIONS",
                                "UI_STREAM_LIKES", "UI_STREAM_DISLIKES"};
   static const char* captions[] = {"Viewers", "Followers", "Donations", "Likes", "Dislikes"};
@@ -40,13 +41,13 @@ void buildCounters(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
 }
 
 // The track is coloured by the scoring zones: green near the centre, red at the ends.
-void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamRefs& s, StreamController& controls) {
   ViewObject& slider = node(pan, "Slider", 0, 380, 540, 124);
   b.translate(
       label(slider, "Hint", "Keep the slider centred!", 130, 0, 280, 34, 18, palette::kInkSoft),
       "UI_STREAM_HINT");
   const float centre = 270;
-  const float end = StreamController::kTrackEnd + kKnobWidth / 2;
+  const float end = Stream::kTrackEnd + kKnobWidth / 2;
   const std::pair<float, Color> bands[] = {{end, Color::rgb(0xF3B1B0)},
                                            {90, Color::rgb(0xF8D49A)},
                                            {60, Color::rgb(0xE5EDA0)},
@@ -66,7 +67,7 @@ void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
   auto side = [&](const char* name, const char* sprite, float x, HoldKey key) -> ViewObject& {
     ViewObject& area = panel(slider, name, x, 0, 108, 124, palette::kAccentAlt, 22);
     picture(area, "Arrow", sprite, 24, 32, 60, 60);
-    b.scene.add<ObjectScaleChangeOnClick>(area, &s);
+    b.scene.add<ObjectScaleChangeOnClick>(area, &controls);
     area.pointer->key = key;
     area.setActive(false);
     return area;
@@ -76,7 +77,7 @@ void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
 }
 
 // Chat lines fade in over a hint that says where the chat will appear.
-void buildChat(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+void buildChat(MainSceneBuild& b, ViewObject& pan, StreamRefs& s) {
   ViewObject& chat = panel(pan, "Chat", 15, 512, 510, 180, palette::kPanel, 18);
   b.translate(label(chat, "Caption", "Chat", 16, 4, 300, 30, 18, palette::kInkSoft, HAlign::Left),
               "UI_STREAM_CHAT")
@@ -86,20 +87,22 @@ void buildChat(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
               "UI_STREAM_CHATEMPTY");
   ViewObject& lines = node(chat, "chatPanel", 8, 36, 494, 140);
   s.chatPanel.clear();
+  s.chatLabels.clear();
   for (std::size_t i = 0; i < 3; ++i) {
     ViewObject& line = panel(lines, std::to_string(i), 0, static_cast<float>(i) * 46, 494, 42,
                              palette::kBackground, 12);
     line.image->color.a = 0;
     line.animation = AnimationPlayer{};
     line.animation->defaultClip = "chat_line";
-    label(line, "Text", "", 12, 0, 472, 42, 17, palette::kInk, HAlign::Left);
+    s.chatLabels.push_back(
+        &label(line, "Text", "", 12, 0, 472, 42, 17, palette::kInk, HAlign::Left));
     s.chatPanel.push_back(&line);
   }
 }
 
 // Child 1 is the banner (its label in child 0); it pops in at the first
 // donation over the hint, which hangs under the gift so that it is drawn first.
-void buildDonations(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+void buildDonations(MainSceneBuild& b, ViewObject& pan, StreamRefs& s) {
   ViewObject& donate = node(pan, "DonatePanel", 15, 700, 510, 56);
   ViewObject& gift = picture(donate, "Gift", "icon_gift", 0, 2, 52, 52);
   b.translate(label(gift, "Empty", "No donations yet", 72, -2, 426, 56, 18, palette::kInkSoft,
@@ -109,26 +112,30 @@ void buildDonations(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
   banner.image->color.a = 0;
   banner.animation = AnimationPlayer{};
   banner.animation->defaultClip = "donate_banner";
-  label(banner, "Text", "", 12, 0, 426, 56, 17, palette::kInk, HAlign::Left).text->bold = true;
+  ViewObject& text = label(banner, "Text", "", 12, 0, 426, 56, 17, palette::kInk, HAlign::Left);
+  text.text->bold = true;
   s.DonatePanel = &donate;
+  s.DonateBanner = &banner;
+  s.DonateLabel = &text;
 }
 
 // The start/stop button: 0 the caption, 1 the live mark, 2 the cooldown lock. The
 // lock is a progress strip along the button's foot (its fill the cooldown left)
 // with a cover over the rest of the button that takes the taps and offers the skip.
-void buildStartButton(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
+void buildStartButton(MainSceneBuild& b, ViewObject& pan, StreamRefs& s,
+                      StreamController& controls) {
   Controller& c = b.controller;
   ViewObject& start =
       button(pan, "StartOrStopStream", "Start stream", 40, 764, 460, 96, palette::kAccent);
   b.translate(start.child(0), "STARTSTREAM");
-  start.button->onClick = [&s](ViewObject&) { s.Do("StartStream"); };
+  start.button->onClick = [&controls](ViewObject&) { controls.Do("StartStream"); };
   panel(start, "LiveMark", 24, 36, 24, 24, palette::kInkOnDark, 12);
   ViewObject& lock = panel(start, "Lock", 0, 84, 460, 12, palette::kGold, 6);
   lock.image->filled = true;
   lock.image->fillAmount = 0;
   lock.blocksInput =
       true;  // the lock is a control of its own: it keeps its look on a disabled button
-  b.scene.add<Bars>(lock, c, &s, kBarSpeed);
+  b.scene.add<Bars>(lock, c.bars(), kBarSpeed);
   ViewObject& cover = panel(lock, "Cover", 0, -84, 460, 84, palette::kPanelDark, 20);
   cover.blocksInput = true;
   picture(cover, "Padlock", "icon_lock", 14, 18, 48, 48);
@@ -139,9 +146,11 @@ void buildStartButton(MainSceneBuild& b, ViewObject& pan, StreamController& s) {
                             palette::kInk);
   b.translate(skip.child(0), "UI_STREAM_SKIPCOOLDOWN");
   skip.child(0).text->size = 19;
-  skip.button->onClick = [&s](ViewObject&) { s.SkipTime(); };
+  skip.button->onClick = [&controls](ViewObject&) { controls.SkipTime(); };
   lock.setActive(false);
   s.StartOrStopStream = &start;
+  s.StartCaption = &start.child(streamlayout::kStartCaption);
+  s.StartLock = &start.child(streamlayout::kStartLock);
 }
 
 }  // namespace
@@ -150,23 +159,23 @@ void buildStreamPanel(MainSceneBuild& b) {
   Controller& c = b.controller;
   if (c.StreamPan == nullptr || c.streamController == nullptr) return;
   ViewObject& pan = *c.StreamPan;
-  StreamController& s = *c.streamController;
-  ViewObject* exit = pan.childNamed("ExitStreamPanelBtn");
-  s.ExitStream = exit;
-  c.StreamChoiceText =
+  StreamController& controls = *c.streamController;
+  StreamRefs& s = c.liveStream().refs;
+  s.ExitStream = pan.childNamed("ExitStreamPanelBtn");
+  s.StreamChoiceText =
       &label(pan, "TypeName", "", 110, 212, 320, 48, 22, palette::kInk, HAlign::Left);
-  c.StreamChoiceText->text->bold = true;
+  s.StreamChoiceText->text->bold = true;
   buildCounters(b, pan, s);
   panel(pan, "StreamTimeTrack", 20, 356, 500, 12, kTrack, 6);
   ViewObject& time = panel(pan, "StreamTime", 20, 356, 500, 12, palette::kAccent, 6);
   time.tag = "StreamIco";
   time.image->filled = true;
   time.image->fillAmount = 1;
-  b.scene.add<Bars>(time, c, &s, kBarSpeed);
-  buildSlider(b, pan, s);
+  b.scene.add<Bars>(time, c.bars(), kBarSpeed);
+  buildSlider(b, pan, s, controls);
   buildChat(b, pan, s);
   buildDonations(b, pan, s);
-  buildStartButton(b, pan, s);
+  buildStartButton(b, pan, s, controls);
 }
 
 }  // namespace kv

@@ -441,7 +441,7 @@ void buildSkillsPanel(MainSceneBuild& b) {
     bar.image->filled = true;
     bar.image->fillAmount = 0;
     bar.tag = "Skills";
-    b.scene.add<Bars>(bar, c, c.streamController, kBarSpeed);
+    b.scene.add<Bars>(bar, c.bars(), kBarSpeed);
     ViewObject& need = node(row, "Need", 0, 0, 510, 194);
     label(need, "Value", "", 270, 148, 224, 36, 22, palette::kInk, HAlign::Right).text->bold = true;
     c.skillsOBJS.push_back(&row);

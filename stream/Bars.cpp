@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "controller/Controller.h"
 #include "platform/NumberFormat.h"
-#include "stream/StreamController.h"
+#include "stream/Stream.h"
 
 namespace kv {
 
@@ -33,7 +32,7 @@ void Bars::fillTowards(float target, float dt) {
 }
 
 void Bars::Handle(float dt) {
-  PrefStore& p = controller->prefs();
+  PrefStore& p = setUp_.store;
   switch (kindOf(object())) {
     case Kind::Skill:
       skill(dt);
@@ -63,7 +62,7 @@ void Bars::Handle(float dt) {
 }
 
 void Bars::skill(float dt) {
-  PrefStore& p = controller->prefs();
+  PrefStore& p = setUp_.store;
   const auto index = parseInt(object().name);
   if (!index) return;  // a skill bar must be named by its skill
   const std::string k = std::to_string(*index);
@@ -76,50 +75,35 @@ void Bars::skill(float dt) {
 }
 
 void Bars::streamTime(float dt) {
-  if (streamController == nullptr) return;
-  StreamController& s = *streamController;
+  Stream& s = setUp_.stream;
   if (s.StreamTime > 0) {
-    fillTowards(s.StreamTime / StreamController::kStreamLength, dt);
+    fillTowards(s.StreamTime / Stream::kStreamLength, dt);
     return;
   }
   fillTowards(1, dt);
-  // The end of a stream is noticed here; a stream that has won a follower or
-  // less runs on until it wins more or the player stops it.
-  PrefStore& p = controller->prefs();
-  if (p.getInt("ValuesUpdated") == 0 && s.FollowersPlus > 1) {
-    s.StartedStream = false;
-    s.UpdateValuesAfterStream();
-    p.setInt("ValuesUpdated", 1);
-  }
+  // The end of a stream is noticed here.
+  s.CheckStreamEnd();
 }
 
 void Bars::streamLock(float dt) {
-  const float delay = controller->prefs().getFloat("StreamDelay");
+  const float delay = setUp_.store.getFloat("StreamDelay");
   if (delay > 0) {
-    fillTowards(delay / StreamController::kCooldown, dt);
+    fillTowards(delay / Stream::kCooldown, dt);
     return;
   }
-  ViewObject* button = streamController != nullptr ? streamController->StartOrStopStream : nullptr;
-  if (button == nullptr || button->childCount() < 3 || !button->child(2).activeSelf()) return;
+  if (!setUp_.stream.StartLockShown()) return;
   fillTowards(1, dt);
-  button->child(2).setActive(false);
-  if (button->button) button->button->interactable = true;
-  streamController->ShowCaption("STARTSTREAM");
+  setUp_.stream.ReleaseStartLock();
 }
 
 void Bars::jobLock(float dt) {
-  PrefStore& p = controller->prefs();
-  const float delay = p.getFloat("JobDelay");
+  const float delay = setUp_.store.getFloat("JobDelay");
   if (delay > 0) {
     fillTowards(delay / kJobCooldown, dt);
     return;
   }
   fillTowards(0, dt);
-  if (p.getInt("JobBlocked") != 1) return;
-  p.setInt("ClickJob", 0);
-  p.setInt("JobBlocked", 0);
-  ViewObject* area = controller->JobWorkArea;
-  if (area != nullptr && area->childCount() > 7) area->child(7).setActive(false);
+  if (setUp_.jobCooldownOver) setUp_.jobCooldownOver();
 }
 
 }  // namespace kv

@@ -8,6 +8,7 @@
 #include "economy/VisualShop.h"
 #include "stream/Bars.h"
 #include "stream/StreamController.h"
+#include "stream/StreamLayout.h"
 #include "support/MainSceneFixture.h"
 #include "video/SelectTypeVideo.h"
 
@@ -315,7 +316,7 @@ TEST_F(SceneContract, FillBarsCarryTheirComponent) {
     const ViewObject& o = bar->object();
     EXPECT_TRUE(o.image && o.image->filled) << o.path();
     EXPECT_NE(Bars::kindOf(o), Bars::Kind::None) << o.path();
-    EXPECT_EQ(bar->controller, &controller()) << o.path();
+    EXPECT_EQ(&bar->setUp(), &controller().bars()) << o.path();
     kinds.insert(o.tag.empty() ? o.name : o.tag);
   }
   EXPECT_EQ(kinds.count("Skills"), 3U);
@@ -383,7 +384,7 @@ TEST_F(SceneContract, StreamPanelObjectsHaveTheirParts) {
   Controller& c = controller();
   ASSERT_NE(c.streamController, nullptr);
   StreamController& s = *c.streamController;
-  EXPECT_EQ(s.controller, &c);
+  EXPECT_EQ(&s.stream(), &c.liveStream());
   ASSERT_TRUE(s.nicknamesData != nullptr && !s.nicknamesData->nicks.empty());
   EXPECT_TRUE(s.object().activeSelf() && s.object().parent() == &rt->scene()->root())
       << "the cooldown must run wherever the player is";
@@ -401,6 +402,16 @@ TEST_F(SceneContract, StreamPanelObjectsHaveTheirParts) {
   EXPECT_EQ(s.StartOrStopStream->child(0).name, "Text");
   EXPECT_TRUE(s.StartOrStopStream->child(0).text);
   EXPECT_EQ(s.StartOrStopStream->child(2).name, "Lock");
+  const StreamRefs& refs = c.liveStream().refs;
+  EXPECT_EQ(refs.StartCaption, &s.StartOrStopStream->child(streamlayout::kStartCaption));
+  EXPECT_EQ(refs.StartLock, &s.StartOrStopStream->child(streamlayout::kStartLock));
+  EXPECT_EQ(refs.DonateBanner, &s.DonatePanel->child(streamlayout::kDonateBanner));
+  EXPECT_EQ(refs.DonateLabel, &refs.DonateBanner->child(streamlayout::kLineLabel));
+  ASSERT_EQ(refs.chatLabels.size(), refs.chatPanel.size());
+  for (std::size_t i = 0; i < refs.chatPanel.size(); ++i) {
+    EXPECT_EQ(refs.chatLabels[i], &refs.chatPanel[i]->child(streamlayout::kLineLabel)) << i;
+  }
+  EXPECT_EQ(&obj("StreamPan/TypeName"), c.StreamChoiceText);
   EXPECT_FALSE(s.StartOrStopStream->child(2).activeSelf());
   EXPECT_TRUE(obj("StartOrStopStream/Lock/Cover/SkipTimeBtn").button->onClick);
   for (ViewObject* side : {s.LeftSide, s.RightSide}) {

@@ -26,9 +26,7 @@ class BarsTest : public MainSceneFixture {
     o.image->fillAmount = fill;
     return o;
   }
-  Bars bar(ViewObject& o, float speed = 1) {
-    return {o, controller(), controller().streamController, speed};
-  }
+  Bars bar(ViewObject& o, float speed = 1) { return {o, controller().bars(), speed}; }
   StreamController& stream() { return *controller().streamController; }
 
   ViewObject scratch{"Scratch"};
@@ -106,7 +104,10 @@ TEST_F(BarsTest, StreamLockReleasesOnceWhenTheCooldownEnds) {
   ViewObject& lock = button.addChild("Lock");
   lock.image = Image{};
   lock.image->filled = true;
-  stream().StartOrStopStream = &button;
+  StreamRefs& refs = controller().liveStream().refs;
+  refs.StartOrStopStream = &button;
+  refs.StartCaption = &button.child(0);
+  refs.StartLock = &lock;
   button.button->interactable = false;
   lock.image->fillAmount = 0.4F;
   store.setFloat("StreamDelay", -0.01F);

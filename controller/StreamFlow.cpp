@@ -1,24 +1,29 @@
-// The stream's operations of Controller: what opening the stream panel checks.
+// The stream's steps that reach other features: the type and game chosen with
+// the video choosers, the rewarded video that clears the cooldown, and the job
+// area that the job lock bar releases.
 #include "controller/Controller.h"
+#include "localization/LanguagesController.h"
 #include "localization/LanguagesManager.h"
-#include "stream/StreamController.h"
+#include "localization/TextTranslator.h"
 #include "video/SelectTypeVideo.h"
 #include "video/VideoCommon.h"
 
 namespace kv {
 
+StreamHooks Controller::streamHooks() {
+  return StreamHooks{
+      .offerCooldownSkip = [this] { AnothesScriptsShowAD("StreamDelay"); },
+      .keepTranslated =
+          [this](ViewObject& label, const std::string& key) {
+            if (languagesController == nullptr) return;
+            if (TextTranslator* t = languagesController->translatorOf(label)) t->key = key;
+          },
+  };
+}
+
 void Controller::RefreshStreamStartLock() {
-  if (streamController == nullptr || streamController->StartOrStopStream == nullptr) return;
-  ViewObject& button = *streamController->StartOrStopStream;
-  const bool cooling = prefs().getFloat("StreamDelay") > 0;
-  if (button.childCount() > 2) {
-    ViewObject& lock = button.child(2);
-    // A cooldown that ran out while the panel was closed ends as the lock bar ends
-    // it, caption included: the button must not offer to end a stream that is over.
-    if (!cooling && lock.activeSelf()) streamController->ShowCaption("STARTSTREAM");
-    lock.setActive(cooling);
-  }
-  if (button.button) button.button->interactable = !cooling;
+  if (streamController == nullptr || stream_.refs.StartOrStopStream == nullptr) return;
+  stream_.RefreshStartLock();
   ShowStreamChoice();  // in the language of now, which may have changed since it was chosen
 }
 
@@ -34,6 +39,15 @@ void Controller::ShowStreamChoice() {
   const std::string game = gameName(*this, selectedGameToStream);
   if (type == 9 && !game.empty()) shown += ": " + game;
   StreamChoiceText->text->text = shown;
+}
+
+void Controller::releaseJobLockWhenDue() {
+  PrefStore& p = prefs();
+  if (p.getInt("JobBlocked") != 1) return;
+  p.setInt("ClickJob", 0);
+  p.setInt("JobBlocked", 0);
+  ViewObject* area = JobWorkArea;
+  if (area != nullptr && area->childCount() > 7) area->child(7).setActive(false);
 }
 
 }  // namespace kv

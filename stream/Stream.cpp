@@ -1,13 +1,11 @@
-#include "stream/StreamController.h"
+#include "stream/Stream.h"
 
 #include <algorithm>
 
-#include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "core/NicknamesData.h"
-#include "localization/LanguagesController.h"
 #include "localization/LanguagesManager.h"
-#include "localization/TextTranslator.h"
+#include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {
@@ -60,17 +58,20 @@ const Zone& zoneAt(float x) {
 
 }  // namespace
 
-void StreamController::update(float dt) {
-  PrefStore& p = controller->prefs();
+Stream::Stream(const FeatureContext& context, LanguagesManager& texts, StreamHooks hooks)
+    : context_(context), texts_(texts), hooks_(std::move(hooks)) {}
+
+void Stream::update(float dt) {
+  PrefStore& p = context_.store;
   // The cooldown runs whether or not a stream runs; it may end slightly below 0.
   const float delay = p.getFloat("StreamDelay");
   if (delay > 0) p.setFloat("StreamDelay", delay - dt);
   if (StartedStream) moveKnob(dt);
 }
 
-void StreamController::fixedUpdate() {
+void Stream::fixedUpdate() {
   if (!StartedStream) return;
-  const float tick = controller->runtime().fixedDelta();
+  const float tick = context_.runtime.fixedDelta();
   StreamTime -= tick;
   time += tick;
   if (time > kScoringInterval) {
@@ -79,9 +80,10 @@ void StreamController::fixedUpdate() {
   }
 }
 
-void StreamController::moveKnob(float dt) {
-  if (Polzunok == nullptr) return;
-  float& x = Polzunok->localPosition.x;
+void Stream::moveKnob(float dt) {
+  ViewObject* knob = refs.Polzunok;
+  if (knob == nullptr) return;
+  float& x = knob->localPosition.x;
   if (RightMove) {
     ChangedDirectionX = xDirection + 3;
     x += static_cast<float>(ChangedDirectionX) * speed * dt;
@@ -94,13 +96,13 @@ void StreamController::moveKnob(float dt) {
     x += direction.x * speed * dt;  // the drift has no vertical part
   }
   if (x >= kTrackEnd) {
-    Polzunok->localPosition = {kTrackEnd, 0};
+    knob->localPosition = {kTrackEnd, 0};
   } else if (x <= -kTrackEnd) {
-    Polzunok->localPosition = {-kTrackEnd, 0};
+    knob->localPosition = {-kTrackEnd, 0};
   }
 }
 
-void StreamController::Do(const std::string& command) {
+void Stream::Do(const std::string& command) {
   if (command == "StartStream") {
     if (StartedStream) {
       stopStream();
@@ -114,52 +116,51 @@ void StreamController::Do(const std::string& command) {
   }
 }
 
-void StreamController::startStream() {
-  PrefStore& p = controller->prefs();
+void Stream::startStream() {
+  PrefStore& p = context_.store;
   // Every stream earns from zero: a second stream must not book the first one's takings again.
   FollowersPlus = Money = Likes = Dislikes = viewersStreamToFollow = RevenueDonate = 0;
   const float followers = p.getFloat("Followers");
   maxViewers = followers / 10;
-  viewersStream = followers / static_cast<float>(drawInt(controller->runtime().random(), 50, 100));
+  viewersStream = followers / static_cast<float>(drawInt(context_.random, 50, 100));
   StartedStream = true;
   StreamTime = kStreamLength;
-  ShowCaption("STOPSTREAM");
+  ShowCaption(std::string(textkeys::kStopStream));
   p.setInt("ValuesUpdated", 0);
-  setShown(RightSide, true);
-  setShown(LeftSide, true);
-  setShown(ExitStream, false);
+  setShown(refs.RightSide, true);
+  setShown(refs.LeftSide, true);
+  setShown(refs.ExitStream, false);
   showCounters();
 }
 
-void StreamController::stopStream() {
+void Stream::stopStream() {
   // Settlement, if the stream earned enough, is left to the stream-time bar.
   StreamTime = 0;
-  controller->prefs().setFloat("StreamDelay", kCooldown);
+  context_.store.setFloat("StreamDelay", kCooldown);
   StartedStream = false;
-  setShown(ExitStream, true);
+  setShown(refs.ExitStream, true);
 }
 
-void StreamController::UpdateValuesAfterStream() {
-  PrefStore& p = controller->prefs();
+void Stream::UpdateValuesAfterStream() {
+  PrefStore& p = context_.store;
   p.setFloat("Money", p.getFloat("Money") + Money);
   p.setFloat("Followers", p.getFloat("Followers") + FollowersPlus);
   p.setFloat("StreamDelay", kCooldown);
-  if (StartOrStopStream != nullptr && StartOrStopStream->childCount() > 2)
-    StartOrStopStream->child(2).setActive(true);
-  setShown(LeftSide, false);
-  setShown(RightSide, false);
-  setShown(ExitStream, true);
+  setShown(refs.StartLock, true);
+  setShown(refs.LeftSide, false);
+  setShown(refs.RightSide, false);
+  setShown(refs.ExitStream, true);
 }
 
-void StreamController::SkipTime() {
-  controller->AnothesScriptsShowAD("StreamDelay");
+void Stream::SkipTime() {
+  if (hooks_.offerCooldownSkip) hooks_.offerCooldownSkip();
 }
 
-void StreamController::CheckPositionPolzunok() {
-  Random& random = controller->runtime().random();
-  const float followers = controller->prefs().getFloat("Followers");
+void Stream::CheckPositionPolzunok() {
+  Random& random = context_.random;
+  const float followers = context_.store.getFloat("Followers");
   const float cap = followers / static_cast<float>(drawInt(random, 7, 11));
-  const float x = Polzunok != nullptr ? Polzunok->localPosition.x : 0;
+  const float x = refs.Polzunok != nullptr ? refs.Polzunok->localPosition.x : 0;
   const Zone& zone = zoneAt(x);
   const float v = viewersStream;
   const float r = random.range(maxViewers / zone.rFrom, maxViewers / zone.rTo);
@@ -201,8 +202,9 @@ void StreamController::CheckPositionPolzunok() {
   }
 }
 
-void StreamController::showCounters() {
+void Stream::showCounters() {
   const float shown[] = {viewersStream, FollowersPlus, Money, Likes, Dislikes};
+  const std::vector<ViewObject*>& values = refs.values;
   for (std::size_t i = 0; i < values.size() && i < std::size(shown); ++i) {
     if (values[i] == nullptr) continue;
     setLabel(*values[i], formatGeneral(shown[i]));
@@ -210,40 +212,71 @@ void StreamController::showCounters() {
   }
 }
 
-const std::string& StreamController::pickNick() {
+const std::string& Stream::pickNick() {
   static const std::string kNobody;
   if (nicknamesData == nullptr || nicknamesData->nicks.empty()) return kNobody;
-  return nicknamesData->pick(controller->runtime().random());
+  return nicknamesData->pick(context_.random);
 }
 
-void StreamController::postChatLine(std::size_t line) {
-  if (line >= chatPanel.size() || chatPanel[line] == nullptr) return;
-  ViewObject& o = *chatPanel[line];
+void Stream::postChatLine(std::size_t line) {
+  if (line >= refs.chatPanel.size() || refs.chatPanel[line] == nullptr) return;
+  ViewObject& o = *refs.chatPanel[line];
   if (o.animation) o.animation->playDefault();
   const std::string& nick = pickNick();
-  const std::string& message = pickText(controller->runtime().random(), chatTexts);
-  if (o.childCount() > 0) setLabel(o.child(0), "[" + nick + "] " + message);
+  const std::string& message = pickText(context_.random, chatTexts);
+  ViewObject* label = line < refs.chatLabels.size() ? refs.chatLabels[line] : nullptr;
+  if (label != nullptr) setLabel(*label, "[" + nick + "] " + message);
 }
 
-void StreamController::NewDonate(float amount) {
-  if (DonatePanel == nullptr || DonatePanel->childCount() < 2) return;
-  ViewObject& banner = DonatePanel->child(1);
-  if (banner.animation) banner.animation->playDefault();
+void Stream::NewDonate(float amount) {
+  if (refs.DonateBanner == nullptr) return;
+  if (refs.DonateBanner->animation) refs.DonateBanner->animation->playDefault();
   const std::string& nick = pickNick();
-  const std::string& message = pickText(controller->runtime().random(), DonateTexts);
-  if (banner.childCount() > 0) {
-    setLabel(banner.child(0), "[" + nick + "] " + message + " - " + formatFixed(amount, 1));
+  const std::string& message = pickText(context_.random, DonateTexts);
+  if (refs.DonateLabel != nullptr) {
+    setLabel(*refs.DonateLabel, "[" + nick + "] " + message + " - " + formatFixed(amount, 1));
   }
 }
 
-void StreamController::ShowCaption(const std::string& key) {
-  if (StartOrStopStream == nullptr || StartOrStopStream->childCount() == 0) return;
-  ViewObject& caption = StartOrStopStream->child(0);
-  setLabel(caption, controller->languagesManager().text(key));
+void Stream::ShowCaption(const std::string& key) {
+  if (refs.StartCaption == nullptr) return;
+  setLabel(*refs.StartCaption, texts_.text(key));
   // The caption is a translated label: it keeps showing this key after a language change.
-  if (controller->languagesController != nullptr) {
-    if (TextTranslator* t = controller->languagesController->translatorOf(caption)) t->key = key;
+  if (hooks_.keepTranslated) hooks_.keepTranslated(*refs.StartCaption, key);
+}
+
+void Stream::CheckStreamEnd() {
+  // A stream that has won a follower or less runs on until it wins more or the player stops it.
+  PrefStore& p = context_.store;
+  if (p.getInt("ValuesUpdated") == 0 && FollowersPlus > 1) {
+    StartedStream = false;
+    UpdateValuesAfterStream();
+    p.setInt("ValuesUpdated", 1);
   }
+}
+
+bool Stream::StartLockShown() const {
+  return refs.StartLock != nullptr && refs.StartLock->activeSelf();
+}
+
+void Stream::ReleaseStartLock() {
+  setShown(refs.StartLock, false);
+  ViewObject* button = refs.StartOrStopStream;
+  if (button != nullptr && button->button) button->button->interactable = true;
+  ShowCaption(std::string(textkeys::kStartStream));
+}
+
+void Stream::RefreshStartLock() {
+  ViewObject* button = refs.StartOrStopStream;
+  if (button == nullptr) return;
+  const bool cooling = context_.store.getFloat("StreamDelay") > 0;
+  if (ViewObject* lock = refs.StartLock) {
+    // A cooldown that ran out while the panel was closed ends as the lock bar ends
+    // it, caption included: the button must not offer to end a stream that is over.
+    if (!cooling && lock->activeSelf()) ShowCaption(std::string(textkeys::kStartStream));
+    lock->setActive(cooling);
+  }
+  if (button->button) button->button->interactable = !cooling;
 }
 
 }  // namespace kv
