@@ -1,5 +1,7 @@
 #include "core/KeyCatalogue.h"
 
+#include "core/StoreKeys.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -213,87 +215,87 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
   };
   const Entry table[] = {
       // set-up and identity
-      {"FirstLoad", flag()},
-      {"JobRevenueStart", flag()},
-      {"CharacterDoesntCreated", flag()},
-      {"CreatedChannel", flag()},
-      {"CreatedCharacter", flag()},
-      {"NameChannel", name(kNameLength)},
-      {"CharacterName", name(kNameLength)},
-      {"selectedIcoChannel", indexInto(sizeOf(c.channelIcons), "channel icon", true)},
-      {"CharacterType", indexInto(sizeOf(c.clothesShop_), "character type", false)},
-      {"selectedIcoCharacter", indexInto(outfits, "outfit", true)},
+      {keys::FirstLoad, flag()},
+      {keys::JobRevenueStart, flag()},
+      {keys::CharacterDoesntCreated, flag()},
+      {keys::CreatedChannel, flag()},
+      {keys::CreatedCharacter, flag()},
+      {keys::NameChannel, name(kNameLength)},
+      {keys::CharacterName, name(kNameLength)},
+      {keys::selectedIcoChannel, indexInto(sizeOf(c.channelIcons), "channel icon", true)},
+      {keys::CharacterType, indexInto(sizeOf(c.clothesShop_), "character type", false)},
+      {keys::selectedIcoCharacter, indexInto(outfits, "outfit", true)},
       // progress
-      {"Money", count()},
-      {"Followers", count()},
-      {"LVL", intAtLeast(1)},
-      {"EXP", count()},
-      {"EXPMAX", count()},
-      {"Points", points()},
-      {"SkillPoints", points()},
-      {"TimeInGame", count()},
-      {"AllVideos", intAtLeast(0)},
-      {"VideosViews", count()},
+      {keys::Money, count()},
+      {keys::Followers, count()},
+      {keys::LVL, intAtLeast(1)},
+      {keys::EXP, count()},
+      {keys::EXPMAX, count()},
+      {keys::Points, points()},
+      {keys::SkillPoints, points()},
+      {keys::TimeInGame, count()},
+      {keys::AllVideos, intAtLeast(0)},
+      {keys::VideosViews, count()},
       // clock and news
-      {"Day", intAtLeast(0)},
-      {"DatePost", intAtLeast(0)},
-      {"DateEndPost", intIn(0, 24)},
-      {"NewsRefreshed", flag()},
-      {"ADTypeBuff", indexInto(ads, "advertiser", false)},
-      {"BuffSkillInt", indexInto(sizeOf(c.skills), "skill", false)},
+      {keys::Day, intAtLeast(0)},
+      {keys::DatePost, intAtLeast(0)},
+      {keys::DateEndPost, intIn(0, 24)},
+      {keys::NewsRefreshed, flag()},
+      {keys::ADTypeBuff, indexInto(ads, "advertiser", false)},
+      {keys::BuffSkillInt, indexInto(sizeOf(c.skills), "skill", false)},
       // video in production
-      {"VideoRecording", intIn(0, 2)},
-      {"TimeRecording", floatIn(-kRecordingTimeLimit, kRecordingTimeLimit)},
-      {"RecordingPhaseTotal", count()},  // the running phase's length, for the panel's bars
-      {"RecordingPhaseOf", intIn(0, 2)},
-      {"NameVideo", name(kVideoNameLength)},
-      {"GameSelected", indexInto(games, "game", true)},
-      {"ADSelected", indexInto(ads, "advertiser", true)},
-      {"SponsoredToVideo", count()},
-      {"CameraPoints", points()},
-      {"MontagePoints", points()},
-      {"VoicePoints", points()},
-      {"QualityPoints", points()},
-      {"BackgroundPoints", points()},
-      {"MusicPoints", points()},
-      {"HumorPoints", points()},
-      {"CreativityPoints", points()},
-      {"LampPoints", points()},
-      {"index", indexInto(sizeOf(c.requestedQualites), "video type", false)},
+      {keys::VideoRecording, intIn(0, 2)},
+      {keys::TimeRecording, floatIn(-kRecordingTimeLimit, kRecordingTimeLimit)},
+      {keys::RecordingPhaseTotal, count()},  // the running phase's length, for the panel's bars
+      {keys::RecordingPhaseOf, intIn(0, 2)},
+      {keys::NameVideo, name(kVideoNameLength)},
+      {keys::GameSelected, indexInto(games, "game", true)},
+      {keys::ADSelected, indexInto(ads, "advertiser", true)},
+      {keys::SponsoredToVideo, count()},
+      {keys::CameraPoints, points()},
+      {keys::MontagePoints, points()},
+      {keys::VoicePoints, points()},
+      {keys::QualityPoints, points()},
+      {keys::BackgroundPoints, points()},
+      {keys::MusicPoints, points()},
+      {keys::HumorPoints, points()},
+      {keys::CreativityPoints, points()},
+      {keys::LampPoints, points()},
+      {keys::index, indexInto(sizeOf(c.requestedQualites), "video type", false)},
       // results of the finished video
-      {"ValuesOfVideo", flag()},
-      {"Views", count()},
-      {"Comments", count()},
-      {"Likes", count()},
-      {"Dislikes", count()},
-      {"Revenue", anyFloat()},
-      {"FollowersPlus", anyInt()},
-      {"CommentResults", flag()},
-      {"CommentsForVideo", flag()},
-      {"ResultsBreakdown", anyString()},
+      {keys::ValuesOfVideo, flag()},
+      {keys::Views, count()},
+      {keys::Comments, count()},
+      {keys::Likes, count()},
+      {keys::Dislikes, count()},
+      {keys::Revenue, anyFloat()},
+      {keys::FollowersPlus, anyInt()},
+      {keys::CommentResults, flag()},
+      {keys::CommentsForVideo, flag()},
+      {keys::ResultsBreakdown, anyString()},
       // economy
-      {"AllBuyedGames", intIn(0, c.librarySlots)},
-      {"PartnersInt", indexInto(sizeOf(c.partners), "partner program", true)},
+      {keys::AllBuyedGames, intIn(0, c.librarySlots)},
+      {keys::PartnersInt, indexInto(sizeOf(c.partners), "partner program", true)},
       // jobs
-      {"ClickJob", intAtLeast(0)},
-      {"JobBlocked", flag()},
-      {"JobDelay", anyFloat()},
-      {"X2MoneyBonusJob", anyFloat()},
+      {keys::ClickJob, intAtLeast(0)},
+      {keys::JobBlocked, flag()},
+      {keys::JobDelay, anyFloat()},
+      {keys::X2MoneyBonusJob, anyFloat()},
       // streaming
-      {"StreamDelay", anyFloat()},
-      {"ValuesUpdated", flag()},
+      {keys::StreamDelay, anyFloat()},
+      {keys::ValuesUpdated, flag()},
       // tutorial and games service
-      {"educationStep", intIn(0, kTutorialEnd)},
-      {"education", intIn(0, 2)},
-      {"LVLONSAVE", intAtLeast(0)},
-      {"FollowersOnSave", count()},
+      {keys::educationStep, intIn(0, kTutorialEnd)},
+      {keys::education, intIn(0, 2)},
+      {keys::LVLONSAVE, intAtLeast(0)},
+      {keys::FollowersOnSave, count()},
       // settings, language, consent
-      {"SoundOn", flag()},
-      {"MusicOn", flag()},
-      {"SelectedLanguage", indexInto(sizeOf(c.languages), "language", false)},
-      {"SelectedLanguage_", languageCode()},
-      {"result_gdpr", flag()},
-      {"result_gdpr_sdk", flag()},
+      {keys::SoundOn, flag()},
+      {keys::MusicOn, flag()},
+      {keys::SelectedLanguage, indexInto(sizeOf(c.languages), "language", false)},
+      {keys::SelectedLanguage_, languageCode()},
+      {keys::result_gdpr, flag()},
+      {keys::result_gdpr_sdk, flag()},
   };
   for (const auto& e : table) {
     if (e.key == key) return e.rule;
@@ -306,39 +308,41 @@ std::optional<Rule> familyKey(std::string_view key, const GameContent& c) {
   const int skills = sizeOf(c.skills);
   const int outfits = c.clothesShop_.empty() ? 0 : sizeOf(c.clothesShop_.front().gender);
 
-  // Shop0 + kind (one digit) and Shop1 + game share a prefix; the digit after "Shop" tells them
-  // apart.
-  if (auto kind = prefixed(key, "Shop0", kComponentKinds); kind && key.size() == 6) {
+  // A component kind is one digit, so "Shop0" + kind never reads as "Shop1" + game, or the reverse.
+  if (auto kind = prefixed(key, keys::shopLevel.prefix, kComponentKinds);
+      kind && key.size() == keys::shopLevel.prefix.size() + 1) {
     const int products = *kind < sizeOf(c.ShopStruct)
                              ? sizeOf(c.ShopStruct[static_cast<std::size_t>(*kind)].dateProduct)
                              : 0;
     return intIn(0, products);
   }
-  if (prefixed(key, "Shop1", games)) return flag();
-  if (prefixed(key, "SkillLVL", skills)) return intAtLeast(1);
-  if (prefixed(key, "SkillEXP", skills)) return count();
-  if (prefixed(key, "SkillNeedEXP", skills)) return count();
-  if (prefixed(key, "Points", kProductionQualities)) return anyInt();
-  if (prefixed(key, "Skills", kSkillQualities)) return anyInt();
-  if (prefixed(key, "Comment", kStoredComments)) return anyString();
-  if (prefixed(key, "Nick", kStoredComments)) return anyString();
-  if (prefixed(key, "comment", kStoredComments)) return intOneOf({0, 2, 3, 4});
-  if (prefixed(key, "PositionInLibrary", c.librarySlots)) return indexInto(games, "game", false);
-  if (prefixed(key, "CarBuyed", sizeOf(c.carShop))) return flag();
-  if (prefixed(key, "revenueJob", kJobs)) return count();
-  if (prefixed(key, "costToUpgradeJob", kJobs)) return count();
-  if (auto n = prefixed(key, "ach", kLastAchievement + 1); n && *n >= 1) return flag();
-  if (suffixed(key, "Clothes", outfits)) return flag();
-  if (suffixed(key, "PartnersType", sizeOf(c.partners))) return flag();
-  if (suffixed(key, "AdType", sizeOf(c.adTypes))) return flag();
-  if (suffixed(key, "iconGame", kNewsSlots)) return indexInto(games, "game", false);
+  if (prefixed(key, keys::gameOwned.prefix, games)) return flag();
+  if (prefixed(key, keys::skillLevel.prefix, skills)) return intAtLeast(1);
+  if (prefixed(key, keys::skillExp.prefix, skills)) return count();
+  if (prefixed(key, keys::skillNeedExp.prefix, skills)) return count();
+  if (prefixed(key, keys::requestedPoints.prefix, kProductionQualities)) return anyInt();
+  if (prefixed(key, keys::requestedSkills.prefix, kSkillQualities)) return anyInt();
+  if (prefixed(key, keys::comment.prefix, kStoredComments)) return anyString();
+  if (prefixed(key, keys::nick.prefix, kStoredComments)) return anyString();
+  if (prefixed(key, keys::commentKind.prefix, kStoredComments)) return intOneOf({0, 2, 3, 4});
+  if (prefixed(key, keys::positionInLibrary.prefix, c.librarySlots)) return indexInto(games, "game", false);
+  if (prefixed(key, keys::carOwned.prefix, sizeOf(c.carShop))) return flag();
+  if (prefixed(key, keys::jobRevenue.prefix, kJobs)) return count();
+  if (prefixed(key, keys::jobUpgradeCost.prefix, kJobs)) return count();
+  if (auto n = prefixed(key, keys::achievement.prefix, kLastAchievement + 1); n && *n >= 1) return flag();
+  if (suffixed(key, keys::clothesOwned.suffix, outfits)) return flag();
+  if (suffixed(key, keys::partnerOpen.suffix, sizeOf(c.partners))) return flag();
+  if (suffixed(key, keys::adTypeOpen.suffix, sizeOf(c.adTypes))) return flag();
+  if (suffixed(key, keys::newsGame.suffix, kNewsSlots)) return indexInto(games, "game", false);
 
   // Vid + rank + (field digit | "Name" | "SelectedGame")
-  if (key.size() >= 5 && key.starts_with("Vid") && key[3] >= '0' && key[3] < '0' + kTopRanks) {
-    const std::string_view rest = key.substr(4);
+  const std::size_t rank = keys::kTopVideoPrefix.size();
+  if (key.size() > rank + 1 && key.starts_with(keys::kTopVideoPrefix) && key[rank] >= '0' &&
+      key[rank] < '0' + kTopRanks) {
+    const std::string_view rest = key.substr(rank + 1);
     if (rest.size() == 1 && rest[0] >= '0' && rest[0] < '0' + kTopFields) return anyFloat();
-    if (rest == "Name") return name(kVideoNameLength);
-    if (rest == "SelectedGame") return indexInto(games, "game", false);
+    if (rest == keys::kTopVideoName) return name(kVideoNameLength);
+    if (rest == keys::kTopVideoGame) return indexInto(games, "game", false);
   }
   return std::nullopt;
 }

@@ -2,35 +2,36 @@
 
 namespace kv {
 
-std::int32_t PrefStore::getInt(const std::string& key, std::int32_t fallback) const {
-  auto it = values_.find(key);
+std::int32_t PrefStore::getInt(std::string_view key, std::int32_t fallback) const {
+  auto it = values_.find(std::string(key));
   if (it == values_.end()) return fallback;
   if (const auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
   return fallback;
 }
 
-float PrefStore::getFloat(const std::string& key, float fallback) const {
-  auto it = values_.find(key);
+float PrefStore::getFloat(std::string_view key, float fallback) const {
+  auto it = values_.find(std::string(key));
   if (it == values_.end()) return fallback;
   if (const auto* v = std::get_if<float>(&it->second)) return *v;
   return fallback;
 }
 
-std::string PrefStore::getString(const std::string& key, const std::string& fallback) const {
-  auto it = values_.find(key);
+std::string PrefStore::getString(std::string_view key, const std::string& fallback) const {
+  auto it = values_.find(std::string(key));
   if (it == values_.end()) return fallback;
   if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
   return fallback;
 }
 
-void PrefStore::put(const std::string& key, Value value) {
+void PrefStore::put(std::string_view key, Value value) {
   ++writes_;
-  auto it = values_.find(key);
+  std::string name(key);
+  auto it = values_.find(name);
   if (it != values_.end()) {
     if (it->second == value) return;  // unchanged: nothing to persist
     it->second = std::move(value);
   } else {
-    it = values_.emplace(key, std::move(value)).first;
+    it = values_.emplace(std::move(name), std::move(value)).first;
   }
   const bool wasClean = dirty_.empty();
   dirty_.insert(&*it);

@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -28,15 +29,16 @@ class PrefStore {
   ~PrefStore() = default;
 
   // A missing key, or a key holding another type, reads as the fallback.
-  std::int32_t getInt(const std::string& key, std::int32_t fallback = 0) const;
-  float getFloat(const std::string& key, float fallback = 0.0F) const;
-  std::string getString(const std::string& key, const std::string& fallback = {}) const;
-  bool hasKey(const std::string& key) const { return values_.contains(key); }
+  // Keys are taken as views so that the named constants of core/StoreKeys.h pass as they are.
+  std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
+  float getFloat(std::string_view key, float fallback = 0.0F) const;
+  std::string getString(std::string_view key, const std::string& fallback = {}) const;
+  bool hasKey(std::string_view key) const { return values_.contains(std::string(key)); }
 
   // Writing a key with another type replaces both its value and its type.
-  void setInt(const std::string& key, std::int32_t value) { put(key, value); }
-  void setFloat(const std::string& key, float value) { put(key, value); }
-  void setString(const std::string& key, const std::string& value) { put(key, value); }
+  void setInt(std::string_view key, std::int32_t value) { put(key, value); }
+  void setFloat(std::string_view key, float value) { put(key, value); }
+  void setString(std::string_view key, const std::string& value) { put(key, value); }
 
   const std::map<std::string, Value>& entries() const { return values_; }
   std::size_t size() const { return values_.size(); }
@@ -62,7 +64,7 @@ class PrefStore {
   std::function<void()> onFirstDirty;
 
  private:
-  void put(const std::string& key, Value value);
+  void put(std::string_view key, Value value);
 
   struct ByKey {
     bool operator()(Entry a, Entry b) const { return a->first < b->first; }
