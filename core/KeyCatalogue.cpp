@@ -1,7 +1,5 @@
 #include "core/KeyCatalogue.h"
 
-#include "core/StoreKeys.h"
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -9,6 +7,8 @@
 #include <limits>
 #include <string_view>
 #include <vector>
+
+#include "core/StoreKeys.h"
 
 namespace kv {
 
@@ -325,11 +325,13 @@ std::optional<Rule> familyKey(std::string_view key, const GameContent& c) {
   if (prefixed(key, keys::comment.prefix, kStoredComments)) return anyString();
   if (prefixed(key, keys::nick.prefix, kStoredComments)) return anyString();
   if (prefixed(key, keys::commentKind.prefix, kStoredComments)) return intOneOf({0, 2, 3, 4});
-  if (prefixed(key, keys::positionInLibrary.prefix, c.librarySlots)) return indexInto(games, "game", false);
+  if (prefixed(key, keys::positionInLibrary.prefix, c.librarySlots))
+    return indexInto(games, "game", false);
   if (prefixed(key, keys::carOwned.prefix, sizeOf(c.carShop))) return flag();
   if (prefixed(key, keys::jobRevenue.prefix, kJobs)) return count();
   if (prefixed(key, keys::jobUpgradeCost.prefix, kJobs)) return count();
-  if (auto n = prefixed(key, keys::achievement.prefix, kLastAchievement + 1); n && *n >= 1) return flag();
+  if (auto n = prefixed(key, keys::achievement.prefix, kLastAchievement + 1); n && *n >= 1)
+    return flag();
   if (suffixed(key, keys::clothesOwned.suffix, outfits)) return flag();
   if (suffixed(key, keys::partnerOpen.suffix, sizeOf(c.partners))) return flag();
   if (suffixed(key, keys::adTypeOpen.suffix, sizeOf(c.adTypes))) return flag();
