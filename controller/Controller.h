@@ -27,6 +27,7 @@
 #include "stream/Stream.h"
 #include "video/BreakdownPanelRefs.h"
 #include "video/ResultBreakdown.h"
+#include "video/VideoProduction.h"
 
 namespace kv {
 
@@ -63,8 +64,9 @@ class Controller final : public Behaviour,
   // built with the context, which hands it what it may use.
   Effects effects_;
   FeatureContext context_;
-  Stream stream_;   // the live stream
-  BarsSetUp bars_;  // what every fill bar reads and tells
+  Stream stream_;               // the live stream
+  BarsSetUp bars_;              // what every fill bar reads and tells
+  VideoProduction production_;  // the video being set up and the one in production
 
  public:
   Controller(ViewObject& object, ControllerServices services);
@@ -110,25 +112,35 @@ class Controller final : public Behaviour,
   Stream& liveStream() { return stream_; }
   const BarsSetUp& bars() const { return bars_; }
 
+  VideoProduction& production() { return production_; }
+
   // --- state of this scene (initial values as a fresh scene has them) ---
-  float time = 0;          // seconds towards the next in-game day
-  int index = 0;           // selected video type
-  int lastpick = 999;      // language row last picked; 999 = none
-  int selectedGame = 100;  // game of the next video; 100 = none
+  float time = 0;                                // seconds towards the next in-game day
+  int& index = production_.index;                // selected video type
+  int lastpick = 999;                            // language row last picked; 999 = none
+  int& selectedGame = production_.selectedGame;  // game of the next video; 100 = none
   int& selectedGameToStream = stream_.selectedGameToStream;
-  std::string NameVideo;
+  std::string& NameVideo = production_.NameVideo;
   bool& stream = stream_.panelOpen;  // the stream panel is open (the library returns there)
 
   // Values shared with the other components of the game.
   int followersPlus = 0;
-  int selectedAD = 100;
-  int sponsoredToVideo = 0;
-  int pointsToDistribute = 0;
-  int skillPointsToDistribute = 0;
-  int pointsQuality = 0;
-  int pointsSkill = 0;
-  int cameraPoints = 0, montagePoints = 0, voicePoints = 0, qualityPoints = 0, BackgroundPoints = 0,
-      MusicPoints = 0, HumorPoints = 0, CreativityPoints = 0, LampPoints = 0;
+  int& selectedAD = production_.selectedAD;
+  // The point pools and counters of the video being set up (video/VideoProduction).
+  int& sponsoredToVideo = production_.sponsoredToVideo;
+  int& pointsToDistribute = production_.pointsToDistribute;
+  int& skillPointsToDistribute = production_.skillPointsToDistribute;
+  int& pointsQuality = production_.pointsQuality;
+  int& pointsSkill = production_.pointsSkill;
+  int& cameraPoints = production_.cameraPoints;
+  int& montagePoints = production_.montagePoints;
+  int& voicePoints = production_.voicePoints;
+  int& qualityPoints = production_.qualityPoints;
+  int& BackgroundPoints = production_.BackgroundPoints;
+  int& MusicPoints = production_.MusicPoints;
+  int& HumorPoints = production_.HumorPoints;
+  int& CreativityPoints = production_.CreativityPoints;
+  int& LampPoints = production_.LampPoints;
   int bonusMoneyVid = 0;
   int bonusFollowersVid = 0;
 
@@ -161,8 +173,8 @@ class Controller final : public Behaviour,
   ViewObject*& Zastavka = effects_.Zastavka;
   ViewObject* SelectLanguagePanel = nullptr;
   // Screens the navigator switches between.
-  ViewObject* VideoPanel = nullptr;
-  ViewObject* RecordingPanelOBJ = nullptr;
+  ViewObject*& VideoPanel = production_.setup.panel;
+  ViewObject*& RecordingPanelOBJ = production_.recording.panel;
   ViewObject* CommentsPanel = nullptr;
   ViewObject* SkillsPanel = nullptr;
   ViewObject* PanelNewsPaper = nullptr;
@@ -183,8 +195,8 @@ class Controller final : public Behaviour,
   ViewObject*& StreamPan = stream_.refs.StreamPan;
   ViewObject*& StreamChoiceText = stream_.refs.StreamChoiceText;  // the confirmed type and game
   ViewObject* SelectTypeVideo = nullptr;                          // the hub panel
-  std::vector<ViewObject*> KVBTNSOBJS;      // follower milestones, 100K to 100M
-  std::vector<ViewObject*> recordingPanel;  // parts of the recording panel by index
+  std::vector<ViewObject*> KVBTNSOBJS;  // follower milestones, 100K to 100M
+  std::vector<ViewObject*>& recordingPanel = production_.recordingPanel;  // by element
   // The creation screens (their behaviour belongs to the channel and character forms).
   ViewObject* ChannelAndCharacterMenuCreating = nullptr;
   ViewObject* ChannelCreating = nullptr;
@@ -241,7 +253,8 @@ class Controller final : public Behaviour,
   std::vector<TutorialTexts> TutorialTexts_;
   NewsStruct newsStruct;
   ViewObject* Dropdown = nullptr;  // the video type choice, once the video set-up has one
-  std::array<std::string, 2> notificationsCreateVideo;  // 0 no partner program, 1 joined
+  std::array<std::string, 2>& notificationsCreateVideo =
+      production_.notificationsCreateVideo;  // 0 no partner program, 1 joined
   StreamController* streamController = nullptr;
   JobController* jobController = nullptr;
 
@@ -261,7 +274,9 @@ class Controller final : public Behaviour,
   void NewsRefresh();
   void CheckNews();
   void ShowStep(int numberText);  // onboarding: shows a tutorial step (onboarding/Tutorial.cpp)
-  void RecordingPanel(const std::string& type);  // video: production or finished look
+  void RecordingPanel(const std::string& type);  // video: production or finished look (VideoFlow)
+  // The time-left label's step once no time is left (controller/VideoFlow.cpp).
+  void RecordingTimeUp(ViewObject& label);
   // Content refreshes of the screens the navigator opens.
   void RefreshClothesCards();
   void RefreshJobArrows();
@@ -275,7 +290,7 @@ class Controller final : public Behaviour,
   ViewObject* newspaperDateLabel()
       const;  // the shop display's newspaper label that the day clock updates
   void RefreshLibrary();
-  void OpenRecordingPanel();
+  void OpenRecordingPanel() { production_.OpenRecordingPanel(); }
   void ReopenRecording();
   void ShowVideoResults();
   void BookVideoResults();
@@ -284,7 +299,7 @@ class Controller final : public Behaviour,
   void RefreshPartnerRates();
   void RefreshAdvertiserCards();
   void ShowChosenAdvertiser();
-  void OpenVideoSetup();
+  void OpenVideoSetup() { production_.OpenVideoSetup(); }
   void RefreshMontageIcon();
   void RefreshCarCards();
   void RefreshTopVideos();
@@ -355,16 +370,6 @@ class Controller final : public Behaviour,
   std::vector<ViewObject*> TutorialOBJS;
 
   // --- video production: setup, points, recording, results, top videos, skills (video/) ---
-  struct CreateVideo {
-    struct divs {
-      std::string nameDiv;  // a label for the scene's authors
-      std::vector<ViewObject*> gameObjects;
-    };
-    // 0 game picture, 1 advertiser picture, 2 skill counts + points left, 3 quality
-    // counts + points left, 4 name label (its parent is the name input), 5 promotion
-    // input, 6 partner note.
-    std::vector<divs> divs_;
-  };
   // One row of the results table: 0-5 the numbers, 6 the name, 7-9 the comments.
   struct EndScreenComments {
     std::string name;
@@ -374,25 +379,28 @@ class Controller final : public Behaviour,
     float value = 0;
     bool CommentFilled = false;
   };
-  void CreateVideoBTN();
-  void QualityPointsDistribution(ViewObject& pressed);  // a "Plus" or "Minus" of a quality row
-  void SponsoredVideo(ViewObject& input);               // the promotion amount was typed
-  void RefreshPointLabels();                            // the counts and pools of the setup panel
+  void CreateVideoBTN();  // controller/VideoFlow.cpp: the checks, the navigator, the tutorial
+  // A "Plus" or "Minus" of a quality row.
+  void QualityPointsDistribution(ViewObject& pressed) {
+    production_.QualityPointsDistribution(pressed);
+  }
+  void SponsoredVideo(ViewObject& input) { production_.SponsoredVideo(input); }  // typed promotion
+  void RefreshPointLabels() { production_.RefreshPointLabels(); }  // counts and pools of the setup
   void ClickLike(ViewObject& likeButton);
   void NewLVLSkill(int type);  // skill experience from a video that met the skill
   void ChannelExperience();    // channel experience from every display of a video's results
   // Enters the video whose results are shown into the three best, by views.
   void UpdateTopVideos(float v, float c, float l, float d, int followers, float r);
 
-  std::vector<RequestedQualites> requestedQualites;  // by video type
-  CreateVideo createVideo;
+  std::vector<RequestedQualites> requestedQualites;    // by video type
+  CreateVideo& createVideo = production_.createVideo;  // the setup panel by group
   kv::SelectTypeVideo* selectTypeVideo =
       nullptr;                   // the type choosers (the hub panel is `SelectTypeVideo`)
   int& index2 = stream_.index2;  // the stream type (only written)
-  ViewObject* PanelSelectGameOBJ = nullptr;  // the game details popup of the library
-  std::vector<ViewObject*> PanelSelectGame;  // its elements by index
-  std::string nonePicked = "none_picked";    // picture of a slot where nothing is chosen
-  bool boostTime = false;                    // the next interstitial shown is the skip ad
+  ViewObject* PanelSelectGameOBJ = nullptr;          // the game details popup of the library
+  std::vector<ViewObject*> PanelSelectGame;          // its elements by index
+  std::string& nonePicked = production_.nonePicked;  // picture of a slot where nothing is chosen
+  bool boostTime = false;                            // the next interstitial shown is the skip ad
   float views = 0, commentsVideo = 0, likes = 0, dislikes = 0, revenue = 0;
   std::vector<EndScreenComments> endScreenComments;
   std::vector<ViewObject*> EndScreenComm;        // labels of the results panel by index
@@ -498,7 +506,6 @@ class Controller final : public Behaviour,
   void writeJobDefaults();
   void fillChannelInfo();
   void fillSkillRows();
-  void restoreVideoInProduction();
   void computeRewardSizes();
   void startGamesService();
   void countTimeInGame(float dt);

@@ -3,7 +3,6 @@
 
 #include "controller/Controller.h"
 #include "core/NicknamesData.h"
-#include "core/VideoInProduction.h"
 #include "localization/LanguagesManager.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturate.h"
@@ -19,6 +18,7 @@ Controller::Controller(ViewObject& object, ControllerServices services)
                services.runtime.log(), services.content,         effects_},
       stream_(context_, services.languagesManager, streamHooks()),
       bars_{context_.store, stream_, [this] { releaseJobLockWhenDue(); }},
+      production_(context_, services.languagesManager, services.advertising, {gamesShops, adTypes}),
       skills(services.content.skills),
       partners(services.content.partners),
       Achievements(services.content.achievements),
@@ -71,12 +71,9 @@ void Controller::start() {
   if (p.getInt("JobRevenueStart") == 0) writeJobDefaults();
   fillChannelInfo();
   fillSkillRows();
-  pointsToDistribute = p.getInt("Points");
-  skillPointsToDistribute = p.getInt("SkillPoints");
-  pointsQuality = pointsToDistribute;
-  pointsSkill = skillPointsToDistribute;
+  production_.loadPools();
   rt_.log().info("nicks" + std::to_string(nicknames != nullptr ? nicknames->nicks.size() : 0));
-  if (p.getInt("VideoRecording") != 0) restoreVideoInProduction();
+  if (p.getInt("VideoRecording") != 0) production_.restore();
   RefreshSounds();
   computeRewardSizes();
   const int step = p.getInt("educationStep");
@@ -141,15 +138,6 @@ void Controller::fillSkillRows() {
     skills[k].needEXP = p.getFloat("SkillNeedEXP" + n) - p.getFloat("SkillEXP" + n);
     skills[k].lvl = p.getInt("SkillLVL" + n);
   }
-}
-
-void Controller::restoreVideoInProduction() {
-  PrefStore& p = prefs();
-  sponsoredToVideo = truncToInt(p.getFloat("SponsoredToVideo"));
-  for (const auto& [key, field] : kProductionPoints) this->*field = p.getInt(key);
-  NameVideo = p.getString("NameVideo");
-  selectedGame = p.getInt("GameSelected");
-  selectedAD = p.getInt("ADSelected");
 }
 
 void Controller::computeRewardSizes() {

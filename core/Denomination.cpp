@@ -68,21 +68,8 @@ void Denomination::stepCountdown() {
   if (t > 0 && t < 60) {
     setLabel(lang.text("TIMELEFT") + ": " + formatGeneral(std::floor(t)) + " " + lang.text("SEC"));
   } else if (t <= 0) {
-    const int phase = p.getInt("VideoRecording");
-    if (phase == 1) {
-      // Rendering begins; a fast processor can bring it to zero or below.
-      int rendering = c.runtime().random().range(40, 80);
-      rendering -= 5 * p.getInt("Shop00");
-      p.setFloat("TimeRecording", static_cast<float>(rendering));
-      if (c.recordingPanel.size() > 8 && c.recordingPanel[8] != nullptr &&
-          c.recordingPanel[8]->text) {
-        c.recordingPanel[8]->text->text = lang.text("RENDERINGVIDEO");
-      }
-      p.setInt("VideoRecording", 2);
-    } else if (phase == 2) {
-      setLabel(lang.text("VIDEOFINISHED"));
-      c.RecordingPanel("OnResults");
-    }
+    // The phase that ran out is the production's to change.
+    if (timeUp) timeUp(object());
   } else if (t > 60) {
     const float m = std::floor(t / 60);
     const float s = std::floor(t) - 60 * m;

@@ -4,6 +4,7 @@
 // or "TimeAmount"; on other labels only DenominationText is used.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,6 +34,9 @@ class Denomination final : public Behaviour {
   void DenominationText();
 
   Controller* controller;
+  // On the countdown label: what runs on each tick with no time left, set by the
+  // label's builder (the video production moves the video to its next phase).
+  std::function<void(ViewObject& label)> timeUp;
 
  private:
   void showCompact(float value);

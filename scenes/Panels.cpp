@@ -95,52 +95,53 @@ void buildVideoScreens(MainSceneBuild& b) {
   c.ADPanel = &screen(b, "ADPanel", "UI_ADVERTISERS_TITLE", "Advertisers", "ADPickExit",
                       "UI_ADVERTISERS_BACK");
 
-  // The recording panel: its parts by index, as the countdown and the results use them.
+  // The recording panel: the parts the production and the countdown fill.
   ViewObject& rec = screen(b, "RecordingPanelOBJ", "UI_RECORDING_TITLE", "Recording",
                            "ExitRecordingPanel", "UI_RECORDING_BACK");
-  c.recordingPanel.assign(9, nullptr);
-  c.recordingPanel[0] = &panel(rec, "Frame", 40, 184, 460, 320, palette::kPanel, 24);
+  RecordingPanelRefs& r = c.production().recording;
+  r.frame = &panel(rec, "Frame", 40, 184, 460, 320, palette::kPanel, 24);
   label(rec, "VideoTitle", "", 56, 194, 428, 44, 26, palette::kInk).text->bold = true;
   ViewObject& gamePic = picture(rec, "GamePicture", "", 180, 244, 180, 180);
   gamePic.animation = AnimationPlayer{};
   gamePic.animation->defaultClip = "pulse";
   gamePic.animation->enabled = false;
-  c.recordingPanel[1] = &gamePic;
+  r.gamePicture = &gamePic;
   ViewObject& inProduction = node(rec, "InProduction", 40, 520, 460, 200);
-  c.recordingPanel[2] = &inProduction;
+  r.inProduction = &inProduction;
   ViewObject& results = navButton(b, rec, "ResultsVideo", "UI_RECORDING_RESULTS", "Results", 120,
                                   740, 300, 90, palette::kPositive);
   results.setActive(false);
-  c.recordingPanel[3] = &results;
-  for (std::size_t i = 4; i <= 5; ++i) {
+  r.resultsButton = &results;
+  for (const bool record : {true, false}) {
     // A track behind each bar, so an empty bar still reads as one.
-    panel(inProduction, i == 4 ? "RecordTrack" : "RenderTrack", 0, i == 4 ? 90.0F : 140.0F, 460, 30,
-          Color::rgb(0xDDE2EC), 15);
-    ViewObject& bar =
-        panel(inProduction, i == 4 ? "RecordBar" : "RenderBar", 0, i == 4 ? 90.0F : 140.0F, 460, 30,
-              i == 4 ? palette::kAccent : palette::kAccentAlt, 15);
+    const float y = record ? 90.0F : 140.0F;
+    panel(inProduction, record ? "RecordTrack" : "RenderTrack", 0, y, 460, 30, Color::rgb(0xDDE2EC),
+          15);
+    ViewObject& bar = panel(inProduction, record ? "RecordBar" : "RenderBar", 0, y, 460, 30,
+                            record ? palette::kAccent : palette::kAccentAlt, 15);
     bar.image->filled = true;
     bar.image->fillAmount = 0;
     bar.animation = AnimationPlayer{};
     bar.animation->defaultClip = "fillamount_up";
-    c.recordingPanel[i] = &bar;
+    (record ? r.recordBar : r.renderBar) = &bar;
   }
   ViewObject& skip =
       button(rec, "SkipTimeBtn", "Skip with an ad", 90, 740, 360, 70, palette::kGold);
   b.translate(skip.child(0), "UI_RECORDING_SKIP");
   skip.button->onClick = [&c](ViewObject&) { c.SkipTime(); };
   skip.setActive(false);
-  c.recordingPanel[6] = &skip;
-  c.recordingPanel[7] = &label(rec, "GameName", "", 40, 436, 460, 50, 24, palette::kInkSoft);
+  r.skipButton = &skip;
+  r.gameName = &label(rec, "GameName", "", 40, 436, 460, 50, 24, palette::kInkSoft);
   // The finished look: what happened and where to see how it did.
   b.translate(label(rec, "ReadyNote", "Your video is out. Open the results to see how it is doing.",
                     60, 540, 420, 170, 26, palette::kInk),
               "UI_RECORDING_READYNOTE")
       .setActive(false);
-  c.recordingPanel[8] = &label(inProduction, "Phase", "", 0, 0, 460, 40, 26, palette::kInk);
+  r.phase = &label(inProduction, "Phase", "", 0, 0, 460, 40, 26, palette::kInk);
   ViewObject& timeLeft = label(inProduction, "TimeAmount", "", 0, 40, 460, 44, 30, palette::kInk);
-  b.scene.add<Denomination>(timeLeft, c);
-  c.RecordingPanelOBJ = &rec;
+  b.scene.add<Denomination>(timeLeft, c).timeUp = [&c](ViewObject& l) { c.RecordingTimeUp(l); };
+  r.panel = &rec;
+  c.production().indexScreens();
 
   c.CommentsPanel = &screen(b, "CommentsPanel", "UI_RESULTS_TITLE", "Video results",
                             "ExitResultsPanel", "UI_RESULTS_CLOSE");

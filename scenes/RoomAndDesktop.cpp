@@ -52,7 +52,7 @@ void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
   // every screen. It has no size: the chip shows the time in its own short form.
   ViewObject& driver = label(hud, "TimeAmount", "", 0, 0, 0, 0, 1);
   driver.text->color.a = 0;
-  b.scene.add<Denomination>(driver, c);
+  b.scene.add<Denomination>(driver, c).timeUp = [&c](ViewObject& l) { c.RecordingTimeUp(l); };
   ViewObject& chip = button(hud, "RecordingChip", "", 10, 880, 132, 56, palette::kPanelDark);
   chip.image->cornerRadius = 16;
   chip.button->onClick = [&c](ViewObject&) { c.ButtonsCall("RecordingChip"); };
@@ -62,7 +62,7 @@ void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
   ViewObject& time = label(chip, "Time", "", 32, 26, 96, 26, 19, palette::kInkOnDark, HAlign::Left);
   time.text->bold = true;
   chip.setActive(false);
-  RecordingChip& view = b.scene.add<RecordingChip>(hud, c);
+  RecordingChip& view = b.scene.add<RecordingChip>(hud, c.production(), c.CommentsPanel);
   view.chip = &chip;
   view.phaseLabel = &phase;
   view.timeLabel = &time;

@@ -55,7 +55,8 @@ void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
   navButton(b, hub, "SelectTypeExit", "UI_HUB_BACK", "Back", 150, 872, 240, 68,
             palette::kPanelDark);
   c.SelectTypeVideo = &hub;
-  component = &b.scene.add<SelectTypeVideo>(hub, c);
+  component = &b.scene.add<SelectTypeVideo>(
+      hub, c.production(), SelectTypeVideo::StreamChoice{c.selectedGameToStream, c.index2});
   c.selectTypeVideo = component;
 }
 
@@ -82,10 +83,7 @@ ViewObject& qualityRow(MainSceneBuild& b, ViewObject& parent, const std::string&
 void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   Controller& c = b.controller;
   ViewObject& video = *c.VideoPanel;
-  c.createVideo.divs_.assign(7, {});
-  const char* names[] = {"game",       "advertiser",  "skill qualities", "production qualities",
-                         "video name", "sponsorship", "partner note"};
-  for (std::size_t g = 0; g < 7; ++g) c.createVideo.divs_[g].nameDiv = names[g];
+  SetupPanelRefs& r = c.production().setup;
 
   // The type.
   b.translate(
@@ -98,10 +96,10 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   // The game and the advertiser.
   ViewObject& gameCard = panel(video, "GameSlot", 15, 234, 250, 84, palette::kPanel, 14);
   ViewObject& gamePic = picture(gameCard, "GamePicture", c.nonePicked, 8, 8, 68, 68);
-  c.createVideo.divs_[0].gameObjects = {&gamePic};
+  r.gamePicture = &gamePic;
   ViewObject& adCard = panel(video, "AdvertiserSlot", 275, 234, 250, 84, palette::kPanel, 14);
   ViewObject& adPic = picture(adCard, "AdvertiserPicture", c.nonePicked, 8, 8, 68, 68);
-  c.createVideo.divs_[1].gameObjects = {&adPic};
+  r.advertiserPicture = &adPic;
   c.chosenAdvertiserImage = &adPic;
   if (ViewObject* chooseGame = video.childNamed("LibraryGamesBtn")) {
     place(*chooseGame, 100, 250, 155, 52);
@@ -116,10 +114,6 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   }
 
   // The production qualities (left) and the skill qualities (right).
-  auto& quality = c.createVideo.divs_[3].gameObjects;
-  auto& skill = c.createVideo.divs_[2].gameObjects;
-  quality.assign(7, nullptr);
-  skill.assign(4, nullptr);
   ViewObject& rows = node(video, "Qualities", 0, 326, 540, 340);
   b.translate(label(rows, "QualityCaption", "Quality points", 15, 0, 250, 30, 22, palette::kInk,
                     HAlign::Left),
@@ -128,16 +122,16 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   b.translate(label(rows, "QualityLeftCaption", "Points left:", 15, 30, 150, 28, 18,
                     palette::kInkSoft, HAlign::Left),
               "UI_VIDEO_QUALITYLEFT");
-  quality[6] =
+  r.qualityPointsLeft =
       &richLabel(rows, "QualityLeft", "", 171, 30, 94, 28, 20, palette::kInk, HAlign::Left);
-  quality[6]->richText->icons = {"inline_points"};
+  r.qualityPointsLeft->richText->icons = {"inline_points"};
   const std::pair<const char*, const char*> production[] = {
       {"Camera", "UI_VIDEO_CAMERA"},         {"Montage", "UI_VIDEO_MONTAGE"},
       {"Voice", "UI_VIDEO_VOICE"},           {"Quality", "UI_VIDEO_QUALITY"},
       {"Background", "UI_VIDEO_BACKGROUND"}, {"Music", "UI_VIDEO_MUSIC"}};
   for (std::size_t i = 0; i < 6; ++i) {
     qualityRow(b, rows, production[i].first, production[i].second, production[i].first, 15,
-               62 + static_cast<float>(i) * 46, quality[i]);
+               62 + static_cast<float>(i) * 46, r.qualityCounts[i]);
   }
   b.translate(label(rows, "SkillCaption", "Skill points", 275, 0, 250, 30, 22, palette::kInk,
                     HAlign::Left),
@@ -146,14 +140,15 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   b.translate(label(rows, "SkillLeftCaption", "Skill points left:", 275, 30, 170, 28, 18,
                     palette::kInkSoft, HAlign::Left),
               "UI_VIDEO_SKILLLEFT");
-  skill[3] = &richLabel(rows, "SkillLeft", "", 445, 30, 80, 28, 20, palette::kInk, HAlign::Left);
-  skill[3]->richText->icons = {"inline_points"};
+  r.skillPointsLeft =
+      &richLabel(rows, "SkillLeft", "", 445, 30, 80, 28, 20, palette::kInk, HAlign::Left);
+  r.skillPointsLeft->richText->icons = {"inline_points"};
   const std::pair<const char*, const char*> skills[] = {{"Humor", "UI_VIDEO_HUMOR"},
                                                         {"Creativity", "UI_VIDEO_CREATIVITY"},
                                                         {"Lamp", "UI_VIDEO_LAMP"}};
   for (std::size_t i = 0; i < 3; ++i) {
     qualityRow(b, rows, skills[i].first, skills[i].second, skills[i].first, 275,
-               62 + static_cast<float>(i) * 46, skill[i]);
+               62 + static_cast<float>(i) * 46, r.skillCounts[i]);
   }
 
   // The promotion: the row's count box is the amount's input.
@@ -174,14 +169,13 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   amount.input->onEndEdit = [&c](ViewObject& input, const std::string&) {
     c.SponsoredVideo(input);
   };
-  c.createVideo.divs_[5].gameObjects = {&amount};
+  r.sponsorshipInput = &amount;
   b.translate(label(rows, "PromotionHint", "Money to promote the video", 275, 284, 250, 26, 16,
                     palette::kInkSoft, HAlign::Left),
               "UI_VIDEO_PROMOTIONHINT");
 
   // What the partner program makes of the views.
-  c.createVideo.divs_[6].gameObjects = {
-      &label(video, "PartnerNote", "", 15, 668, 510, 36, 18, palette::kInkSoft)};
+  r.partnerNote = &label(video, "PartnerNote", "", 15, 668, 510, 36, 18, palette::kInkSoft);
 
   // The name: the input shows what is typed; its child label holds the name the
   // create button checks, copied from the input when editing ends.
@@ -194,7 +188,7 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   name.input->onEndEdit = [&nameLabel](ViewObject&, const std::string& text) {
     nameLabel.text->text = text;
   };
-  c.createVideo.divs_[4].gameObjects = {&nameLabel};
+  r.nameLabel = &nameLabel;
 
   ViewObject& create =
       button(video, "CreateVideo", "Create video", 120, 774, 300, 80, palette::kPositive);
@@ -202,11 +196,13 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   create.button->onClick = [&c](ViewObject&) { c.CreateVideoBTN(); };
   create.button->interactable = false;  // until a type is chosen
   stv.CreateVideo = &create;
+  r.createButton = &create;
 
   // Until a type is chosen everything is covered; the game chooser also for the types without a
   // game.
   stv.BGs = {&cover(video, "GameCover", 15, 234, 250, 84),
              &cover(video, "QualitiesCover", 0, 326, 540, 340)};
+  c.production().indexScreens();
 }
 
 // The game details popup of the library, laid out like the games shop's buy

@@ -7,17 +7,28 @@
 // Only `kelvane --autoplay` places it in the main scene; the game does not know it.
 #pragma once
 
+#include <functional>
+#include <string>
+
 #include "platform/Scene.h"
 #include "platform/TimedTask.h"
 
 namespace kv {
 
-class Controller;
 class SelectTypeVideo;
+class VideoProduction;
 
 class AutoCreateVideo final : public Behaviour {
  public:
-  AutoCreateVideo(ViewObject& object, Controller& controller, SelectTypeVideo& selectTypeVideo);
+  // What the loop presses beyond the video feature, set by whoever places it.
+  struct Actions {
+    std::function<void(const std::string&)> navigate;  // a screen change by name
+    std::function<void(ViewObject&)> press;            // the shops' press handler
+    std::function<void()> createVideo;                 // the setup panel's create button
+  };
+
+  AutoCreateVideo(ViewObject& object, VideoProduction& production, SelectTypeVideo& selectTypeVideo,
+                  Actions actions);
 
   void awake() override { step = -1; }
   void start() override { step = -1; }
@@ -28,7 +39,7 @@ class AutoCreateVideo final : public Behaviour {
   // Performs step `arg` after `time` seconds (callers pass 0: the next frame).
   TimedTask CreateVideo(float time, int arg);
 
-  Controller* controller;
+  VideoProduction* production;
   SelectTypeVideo* selectTypeVideo;
   ViewObject* PlusCamera = nullptr;
   ViewObject* PlusMontage = nullptr;
@@ -46,10 +57,8 @@ class AutoCreateVideo final : public Behaviour {
  private:
   void perform(int arg);
   void spendPoints();
-};
 
-// Places the component in the main scene of `scene` (before it starts), wired to
-// the controls of the video screens.
-AutoCreateVideo& placeAutoCreateVideo(Scene& scene);
+  Actions actions_;
+};
 
 }  // namespace kv

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
+#include "video/VideoProduction.h"
 
 namespace kv {
 
@@ -27,7 +27,7 @@ std::string RecordingChip::clockText(float seconds) {
 }
 
 float RecordingChip::phaseDone(int phase, float left) {
-  PrefStore& p = controller_.prefs();
+  PrefStore& p = production_.context().store;
   float total = p.getFloat(kPhaseTotalKey);
   if (p.getInt(kPhaseOfKey) != phase || left > total) {
     total = std::max(left, 0.0F);
@@ -39,18 +39,17 @@ float RecordingChip::phaseDone(int phase, float left) {
 }
 
 void RecordingChip::update(float /*dt*/) {
-  PrefStore& p = controller_.prefs();
-  const LanguagesManager& lang = controller_.languagesManager();
+  PrefStore& p = production_.context().store;
+  const LanguagesManager& lang = production_.languages();
   const int phase = p.getInt("VideoRecording");
   const float left = p.getFloat("TimeRecording");
   const bool finished = phase == 2 && left <= 0;
-  const bool panelShown = isShown(controller_.RecordingPanelOBJ);
+  const bool panelShown = isShown(production_.recording.panel);
   if (phase == 1 || phase == 2) phaseDone(phase, left);
 
   if (chip != nullptr) {
     // Not over the recording panel or the results, which say it all themselves.
-    const bool show =
-        (phase == 1 || phase == 2) && !panelShown && !isShown(controller_.CommentsPanel);
+    const bool show = (phase == 1 || phase == 2) && !panelShown && !isShown(resultsPanel_);
     if (chip->activeSelf() != show) chip->setActive(show);
     if (show) {
       setText(phaseLabel, lang.text(phase == 1 ? "UI_CHIP_RECORDING"
@@ -63,21 +62,20 @@ void RecordingChip::update(float /*dt*/) {
 }
 
 void RecordingChip::refreshPanel(int phase, float left) {
-  const LanguagesManager& lang = controller_.languagesManager();
+  const LanguagesManager& lang = production_.languages();
   const bool finished = phase == 2 && left <= 0;
-  auto bar = [this](std::size_t i) -> Image* {
-    ViewObject* o = i < controller_.recordingPanel.size() ? controller_.recordingPanel[i] : nullptr;
+  auto bar = [](ViewObject* o) -> Image* {
     return o != nullptr && o->image ? &*o->image : nullptr;
   };
-  Image* record = bar(4);
-  Image* render = bar(5);
+  Image* record = bar(production_.recording.recordBar);
+  Image* render = bar(production_.recording.renderBar);
   const float done = phase == 1 || phase == 2 ? phaseDone(phase, left) : 0;
   if (record != nullptr) record->fillAmount = phase == 1 ? done : phase == 2 ? 1 : 0;
   if (render != nullptr) render->fillAmount = phase == 2 ? (finished ? 1 : done) : 0;
   setText(panelTitle, lang.text(phase == 1 ? "UI_RECORDING_TITLE"
                                 : finished ? "UI_RECORDING_TITLE_READY"
                                            : "UI_RECORDING_TITLE_RENDERING"));
-  setText(videoTitle, controller_.prefs().getString("NameVideo"));
+  setText(videoTitle, production_.context().store.getString("NameVideo"));
   if (readyNote != nullptr && readyNote->activeSelf() != finished) readyNote->setActive(finished);
 }
 

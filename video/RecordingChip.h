@@ -11,7 +11,7 @@
 
 namespace kv {
 
-class Controller;
+class VideoProduction;
 
 class RecordingChip final : public Behaviour {
  public:
@@ -20,8 +20,9 @@ class RecordingChip final : public Behaviour {
   static constexpr const char* kPhaseTotalKey = "RecordingPhaseTotal";
   static constexpr const char* kPhaseOfKey = "RecordingPhaseOf";
 
-  RecordingChip(ViewObject& hud, Controller& controller)
-      : Behaviour(hud), controller_(controller) {}
+  // `resultsPanel` is the results screen, which the chip stays off.
+  RecordingChip(ViewObject& hud, VideoProduction& production, ViewObject* const& resultsPanel)
+      : Behaviour(hud), production_(production), resultsPanel_(resultsPanel) {}
   void update(float dt) override;
 
   // "1:05": minutes and seconds left, rounded up.
@@ -39,7 +40,8 @@ class RecordingChip final : public Behaviour {
   float phaseDone(int phase, float left);
   void refreshPanel(int phase, float left);
 
-  Controller& controller_;
+  VideoProduction& production_;
+  ViewObject* const& resultsPanel_;
 };
 
 }  // namespace kv

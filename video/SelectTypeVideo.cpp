@@ -1,8 +1,8 @@
 #include "video/SelectTypeVideo.h"
 
-#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
-#include "video/VideoCommon.h"
+#include "video/VideoProduction.h"
+#include "video/VideoViews.h"
 
 namespace kv {
 
@@ -22,22 +22,16 @@ ViewObject* firstChild(ViewObject* o) {
   return o != nullptr && o->childCount() > 0 ? &o->child(0) : nullptr;
 }
 
+std::string picture(const VideoProduction& c, int game) {
+  return video::gamePicture(c.gamesShops(), game, c.nonePicked);
+}
+
 }  // namespace
-
-std::string gamePicture(const Controller& c, int game) {
-  if (game < 0 || game >= static_cast<int>(c.gamesShops.size())) return c.nonePicked;
-  return c.gamesShops[static_cast<std::size_t>(game)].img;
-}
-
-std::string gameName(const Controller& c, int game) {
-  if (game < 0 || game >= static_cast<int>(c.gamesShops.size())) return {};
-  return c.gamesShops[static_cast<std::size_t>(game)].nameProduct;
-}
 
 void SelectTypeVideo::start() {
   if (StreamTypeDropdown == nullptr || !StreamTypeDropdown->dropdown) return;
   // Streams come in the video types' kinds: 0 none chosen, 1 to 8 without a game, 9 a game stream.
-  const LanguagesManager& lang = controller->languagesManager();
+  const LanguagesManager& lang = production->languages();
   auto& options = StreamTypeDropdown->dropdown->options;
   for (std::size_t v = 0; v < options.size(); ++v) {
     options[v] =
@@ -50,9 +44,9 @@ std::string SelectTypeVideo::StreamTypeText(const LanguagesManager& lang, int v)
 }
 
 void SelectTypeVideo::Dropdown_indexChanged(int index) {
-  Controller& c = *controller;
+  VideoProduction& c = *production;
   c.index = index;
-  c.prefs().setInt("index", index);
+  c.context().store.setInt("index", index);
   if (index == 0) {
     // No type: everything stays covered; the game already chosen is kept.
     for (ViewObject* bg : BGs) setShown(bg, true);
@@ -65,47 +59,45 @@ void SelectTypeVideo::Dropdown_indexChanged(int index) {
   } else {
     if (!BGs.empty()) setShown(BGs[0], true);
     c.selectedGame = GameContent::kNoGameVideo;
-    if (!c.createVideo.divs_.empty() && !c.createVideo.divs_[0].gameObjects.empty()) {
-      showPicture(c.createVideo.divs_[0].gameObjects[0], gamePicture(c, GameContent::kNoGameVideo));
-    }
+    showPicture(c.setup.gamePicture, picture(c, GameContent::kNoGameVideo));
   }
   setInteractable(CreateVideo, true);
 }
 
 void SelectTypeVideo::DropDown_StreamIndexChanged(int v) {
-  Controller& c = *controller;
+  VideoProduction& c = *production;
   indexSelectedTypeStream = v;
-  c.index2 = v;
+  stream_.index2 = v;
   if (v == 0) {
     showPicture(firstChild(SelectGame), c.nonePicked);
-    c.selectedGameToStream = 100;
+    stream_.selectedGameToStream = 100;
     setShown(SelectGame, false);
     setShown(Galka, false);
   } else if (v == 9) {
     setShown(SelectGame, true);
-    if (c.selectedGameToStream == GameContent::kNoGameVideo) {
-      c.selectedGameToStream = 100;
+    if (stream_.selectedGameToStream == GameContent::kNoGameVideo) {
+      stream_.selectedGameToStream = 100;
       showPicture(firstChild(SelectGame), c.nonePicked);
     }
-    setShown(Galka, c.selectedGameToStream != 100);
+    setShown(Galka, stream_.selectedGameToStream != 100);
   } else {
     setShown(SelectGame, false);
     setShown(Galka, true);
-    c.selectedGameToStream = GameContent::kNoGameVideo;
+    stream_.selectedGameToStream = GameContent::kNoGameVideo;
   }
 }
 
 void SelectTypeVideo::Do(const std::string& type) {
   if (type != "SelectedType") return;
-  Controller& c = *controller;
-  if (indexSelectedTypeStream == 9 && c.selectedGameToStream == 100) {
-    c.Notification(18);
+  VideoProduction& c = *production;
+  if (indexSelectedTypeStream == 9 && stream_.selectedGameToStream == 100) {
+    c.context().effects.Notification(18);
     return;
   }
   setShown(SelectType, false);
   // With no stream type chosen the stream's game is 100, which names no game:
   // the picture shows that nothing is picked.
-  showPicture(SelectedTypeOrGameOfStream, gamePicture(c, c.selectedGameToStream));
+  showPicture(SelectedTypeOrGameOfStream, picture(c, stream_.selectedGameToStream));
 }
 
 }  // namespace kv

@@ -10,13 +10,17 @@
 namespace kv {
 
 class LanguagesManager;
-
-class Controller;
+class VideoProduction;
 
 class SelectTypeVideo final : public Behaviour {
  public:
-  SelectTypeVideo(ViewObject& object, Controller& controller)
-      : Behaviour(object), controller(&controller) {}
+  // The stream's choice of type and game belongs to the stream; this only sets it.
+  struct StreamChoice {
+    int& selectedGameToStream;
+    int& index2;
+  };
+  SelectTypeVideo(ViewObject& object, VideoProduction& production, StreamChoice stream)
+      : Behaviour(object), production(&production), stream_(stream) {}
 
   void start() override;  // names the stream types in the current language
   // The name of stream type v (1 to 9) in the current language.
@@ -33,8 +37,11 @@ class SelectTypeVideo final : public Behaviour {
   ViewObject* Galka = nullptr;        // the stream has what it needs
   ViewObject* SelectedTypeOrGameOfStream = nullptr;
   ViewObject* StreamTypeDropdown = nullptr;
-  Controller* controller;
+  VideoProduction* production;  // holds the choices of the next video and stream
   int indexSelectedTypeStream = 0;
+
+ private:
+  StreamChoice stream_;
 };
 
 }  // namespace kv

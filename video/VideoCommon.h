@@ -4,32 +4,21 @@
 #include <string>
 
 #include "controller/Controller.h"
+#include "video/VideoViews.h"
 
 namespace kv {
 
 // The picture and name of a game number; a number that names no game (100, the
 // nothing-chosen mark) shows the nothing-picked picture and no name.
-std::string gamePicture(const Controller& c, int game);
-std::string gameName(const Controller& c, int game);
+inline std::string gamePicture(const Controller& c, int game) {
+  return video::gamePicture(c.gamesShops, game, c.nonePicked);
+}
+inline std::string gameName(const Controller& c, int game) {
+  return video::gameName(c.gamesShops, game);
+}
 
 namespace video {
 
-inline void setShown(ViewObject* o, bool shown) {
-  if (o != nullptr) o->setActive(shown);
-}
-inline void setSprite(ViewObject* o, const std::string& sprite) {
-  if (o != nullptr && o->image) o->image->sprite = sprite;
-}
-inline void setText(ViewObject* o, const std::string& text) {
-  if (o == nullptr) return;
-  if (o->text) {
-    o->text->text = text;
-  } else if (o->richText) {
-    o->richText->text = text;
-  } else if (o->input) {
-    o->input->text = text;
-  }
-}
 inline ViewObject* element(const std::vector<ViewObject*>& list, std::size_t i) {
   return i < list.size() ? list[i] : nullptr;
 }
@@ -39,7 +28,7 @@ inline ViewObject* group(const Controller& c, std::size_t g, std::size_t i) {
 }
 // A whole number from a to b, both ends included.
 inline int drawInt(Controller& c, int a, int b) {
-  return c.runtime().random().range(a, b + 1);
+  return drawInt(c.runtime().random(), a, b);
 }
 
 }  // namespace video

@@ -1,4 +1,4 @@
-// The hub, the opening of the setup panel, and the game chooser of the library
+// The hub's stream lock and the game chooser of the library
 // (the details popup with its hardware check, and the choice itself).
 #include "controller/Controller.h"
 #include "platform/NumberFormat.h"
@@ -15,23 +15,6 @@ void Controller::RefreshStreamEntryLock() {
   const bool open = prefs().getFloat("Followers") >= 1000;
   if (streamEntry.childCount() > 2) streamEntry.child(2).setActive(!open);
   if (streamEntry.button) streamEntry.button->interactable = open;
-}
-
-void Controller::OpenVideoSetup() {
-  RefreshPointLabels();
-  setSprite(group(*this, 0, 0),
-            selectedGame == 100 ? nonePicked : gamePicture(*this, selectedGame));
-  const bool noAdvertiser = selectedAD < 0 || selectedAD >= static_cast<int>(adTypes.size());
-  setSprite(group(*this, 1, 0),
-            noAdvertiser ? nonePicked : adTypes[static_cast<std::size_t>(selectedAD)].adIMG);
-  // The name entry starts empty each time: a video is named when it is created.
-  if (ViewObject* name = group(*this, 4, 0)) {
-    setText(name, "");
-    if (ViewObject* input = name->parent(); input != nullptr && input->input)
-      input->input->text.clear();
-  }
-  setText(group(*this, 6, 0),
-          notificationsCreateVideo[prefs().getInt("PartnersInt") == 100 ? 0 : 1]);
 }
 
 namespace {
@@ -103,7 +86,7 @@ void Controller::SelectGame(ViewObject& entry) {
       setShown(selectTypeVideo->Galka, true);
     }
   } else {
-    setSprite(group(*this, 0, 0), gamePicture(*this, game));
+    setSprite(production_.setup.gamePicture, gamePicture(*this, game));
   }
   if (PanelSelectGameOBJ != nullptr) rt_.start(OffObj(*PanelSelectGameOBJ, 0.5F));
   PlaySound(0);

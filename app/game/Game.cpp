@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "app/game/SaveTransfer.h"
+#include "controller/AutoPlay.h"
 #include "core/NicknamesData.h"
 #include "localization/LanguagesManager.h"
 #include "onboarding/FPSDisplay.h"
@@ -12,7 +13,6 @@
 #include "services/HouseAds.h"
 #include "services/LocalGamesService.h"
 #include "services/LocalNotifications.h"
-#include "video/AutoCreateVideo.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 // The automatic video loop: one cycle of nine steps every 2 s on a fresh game,
 // the refused creation when library slot 0 is empty, and the manual next step.
+#include "controller/AutoPlay.h"
 #include "support/MainSceneFixture.h"
-#include "video/AutoCreateVideo.h"
 
 namespace kv::test {
 namespace {

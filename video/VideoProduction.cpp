@@ -1,0 +1,283 @@
+#include "video/VideoProduction.h"
+
+#include "localization/LanguagesManager.h"
+#include "platform/NumberFormat.h"
+#include "platform/Saturate.h"
+#include "services/Advertising.h"
+#include "video/VideoViews.h"
+
+namespace kv {
+
+using namespace video;
+
+namespace {
+
+constexpr int kMaxSponsorship = 10000;
+
+// The count label of a row: child 3, child 0.
+const std::string* countShown(const ViewObject& row) {
+  if (row.childCount() < 4 || row.child(3).childCount() < 1) return nullptr;
+  return row.child(3).child(0).readableText();
+}
+
+AnimationPlayer* animationOf(ViewObject* o) {
+  return o != nullptr && o->animation ? &*o->animation : nullptr;
+}
+
+}  // namespace
+
+const VideoProduction::FrozenCounter VideoProduction::kFrozen[9] = {
+    {"HumorPoints", &VideoProduction::HumorPoints},
+    {"CreativityPoints", &VideoProduction::CreativityPoints},
+    {"LampPoints", &VideoProduction::LampPoints},
+    {"CameraPoints", &VideoProduction::cameraPoints},
+    {"MontagePoints", &VideoProduction::montagePoints},
+    {"VoicePoints", &VideoProduction::voicePoints},
+    {"QualityPoints", &VideoProduction::qualityPoints},
+    {"BackgroundPoints", &VideoProduction::BackgroundPoints},
+    {"MusicPoints", &VideoProduction::MusicPoints},
+};
+
+VideoProduction::VideoProduction(FeatureContext& context, const LanguagesManager& lang,
+                                 Advertising& ads, Tables tables)
+    : ctx_(context), lang_(lang), ads_(ads), tables_(tables) {}
+
+void VideoProduction::indexScreens() {
+  createVideo = setupGroups(setup);
+  recordingPanel = recordingElements(recording);
+}
+
+void VideoProduction::loadPools() {
+  pointsToDistribute = ctx_.store.getInt("Points");
+  skillPointsToDistribute = ctx_.store.getInt("SkillPoints");
+  pointsQuality = pointsToDistribute;
+  pointsSkill = skillPointsToDistribute;
+}
+
+void VideoProduction::restore() {
+  PrefStore& p = ctx_.store;
+  sponsoredToVideo = truncToInt(p.getFloat("SponsoredToVideo"));
+  for (const auto& [key, field] : kFrozen) this->*field = p.getInt(key);
+  NameVideo = p.getString("NameVideo");
+  selectedGame = p.getInt("GameSelected");
+  selectedAD = p.getInt("ADSelected");
+}
+
+void VideoProduction::clearForNextVideo() {
+  cameraPoints = montagePoints = voicePoints = qualityPoints = BackgroundPoints = MusicPoints = 0;
+  HumorPoints = CreativityPoints = LampPoints = 0;
+  sponsoredToVideo = 0;
+  pointsSkill = skillPointsToDistribute;
+  pointsQuality = pointsToDistribute;
+}
+
+// --- setup ---
+
+void VideoProduction::OpenVideoSetup() {
+  RefreshPointLabels();
+  setSprite(setup.gamePicture, selectedGame == 100
+                                   ? nonePicked
+                                   : gamePicture(tables_.gamesShops, selectedGame, nonePicked));
+  const auto& ads = tables_.adTypes;
+  const bool noAdvertiser = selectedAD < 0 || selectedAD >= static_cast<int>(ads.size());
+  setSprite(setup.advertiserPicture,
+            noAdvertiser ? nonePicked : ads[static_cast<std::size_t>(selectedAD)].adIMG);
+  // The name entry starts empty each time: a video is named when it is created.
+  if (ViewObject* name = setup.nameLabel) {
+    setText(name, "");
+    if (ViewObject* input = name->parent(); input != nullptr && input->input)
+      input->input->text.clear();
+  }
+  setText(setup.partnerNote,
+          notificationsCreateVideo[ctx_.store.getInt("PartnersInt") == 100 ? 0 : 1]);
+}
+
+void VideoProduction::QualityPointsDistribution(ViewObject& pressed) {
+  ctx_.effects.PlaySound(0);
+  ViewObject* rowObject = pressed.parent();
+  const std::string rowName = rowObject != nullptr ? rowObject->name : std::string();
+  // The counter a row's name stands for, and whether it spends skill points.
+  const std::pair<const char*, std::pair<int*, bool>> rows[] = {
+      {"Camera", {&cameraPoints, false}},
+      {"Montage", {&montagePoints, false}},
+      {"Voice", {&voicePoints, false}},
+      {"Quality", {&qualityPoints, false}},
+      {"Background", {&BackgroundPoints, false}},
+      {"Music", {&MusicPoints, false}},
+      {"Humor", {&HumorPoints, true}},
+      {"Creativity", {&CreativityPoints, true}},
+      {"Lamp", {&LampPoints, true}},
+  };
+  int* counter = nullptr;
+  bool skill = false;
+  for (const auto& [name, row] : rows) {
+    if (rowName == name) std::tie(counter, skill) = row;
+  }
+  const bool plus = pressed.name == "Plus";
+  const bool minus = pressed.name == "Minus";
+  if (counter != nullptr && (plus || minus)) {
+    int& pool = skill ? pointsSkill : pointsQuality;
+    if (plus) {
+      if (pool < 1) {
+        ctx_.effects.Notification(3);
+      } else {
+        ++*counter;
+        --pool;
+      }
+    } else {
+      const std::string* shown = countShown(*rowObject);
+      if (shown == nullptr || *shown != "0") {
+        --*counter;
+        ++pool;
+      }
+    }
+  } else if (rowName == "Sponsored") {
+    if (plus) {
+      // One more unit only while the money covers it whole: the promotion is
+      // taken from the money when recording starts, and must never leave it below 0.
+      const float money = ctx_.store.getFloat("Money");
+      if (money >= static_cast<float>(sponsoredToVideo) + 1.0F &&
+          sponsoredToVideo < kMaxSponsorship) {
+        ++sponsoredToVideo;
+      } else {
+        ctx_.effects.Notification(5);
+      }
+    } else if (minus && sponsoredToVideo > 0) {
+      --sponsoredToVideo;
+    }
+  }
+  RefreshPointLabels();
+}
+
+void VideoProduction::RefreshPointLabels() {
+  setText(setup.skillPointsLeft, std::to_string(pointsSkill) + " <sprite=0>");
+  setText(setup.qualityPointsLeft, std::to_string(pointsQuality) + " <sprite=0>");
+  const std::array<int, 3> skill = {HumorPoints, CreativityPoints, LampPoints};
+  for (std::size_t i = 0; i < skill.size(); ++i)
+    setText(setup.skillCounts[i], std::to_string(skill[i]));
+  const std::array<int, 6> quality = {cameraPoints,  montagePoints,    voicePoints,
+                                      qualityPoints, BackgroundPoints, MusicPoints};
+  for (std::size_t i = 0; i < quality.size(); ++i)
+    setText(setup.qualityCounts[i], std::to_string(quality[i]));
+  setText(setup.sponsorshipInput, std::to_string(sponsoredToVideo));
+}
+
+void VideoProduction::SponsoredVideo(ViewObject& input) {
+  if (!input.input) return;
+  const auto typed = parseInt(input.input->text);
+  if (!typed) return;  // not a whole number: nothing changes
+  const float money = ctx_.store.getFloat("Money");
+  if (*typed < 1) {
+    sponsoredToVideo = 0;
+  } else if (money < static_cast<float>(*typed)) {
+    sponsoredToVideo = truncToInt(money);  // truncated, so never more than the money
+  } else {
+    sponsoredToVideo = *typed;
+  }
+  setText(setup.sponsorshipInput, std::to_string(sponsoredToVideo));
+}
+
+// --- recording ---
+
+bool VideoProduction::readyToRecord() {
+  const std::string* shownName =
+      setup.nameLabel != nullptr ? setup.nameLabel->readableText() : nullptr;
+  const int refusal = selectedGame == 100                          ? 6
+                      : shownName == nullptr || shownName->empty() ? 7
+                      : pointsQuality != 0                         ? 8
+                      : pointsSkill != 0                           ? 9
+                                                                   : 0;
+  if (refusal != 0) ctx_.effects.Notification(refusal);
+  return refusal == 0;
+}
+
+void VideoProduction::takeName() {
+  const std::string* shownName = setup.nameLabel->readableText();
+  ViewObject* nameInput = setup.nameLabel->parent();
+  NameVideo = nameInput != nullptr && nameInput->input ? nameInput->input->text : *shownName;
+}
+
+void VideoProduction::startRecording() {
+  PrefStore& p = ctx_.store;
+  p.setFloat("Money", p.getFloat("Money") - static_cast<float>(sponsoredToVideo));
+  p.setFloat("SponsoredToVideo", static_cast<float>(sponsoredToVideo));
+  for (const auto& [key, field] : kFrozen) p.setInt(key, this->*field);
+  p.setString("NameVideo", NameVideo);
+  p.setInt("GameSelected", selectedGame);
+  p.setInt("ADSelected", selectedAD);
+  p.setInt("VideoRecording", 1);
+  // Better hardware records faster; the time may come out at 0 or below.
+  int time = drawInt(ctx_.random, 30, 89);
+  time -= 2 * (p.getInt("Shop00") + p.getInt("Shop02") + p.getInt("Shop03"));
+  p.setFloat("TimeRecording", static_cast<float>(time));
+  setShown(setup.panel, false);
+  if (recording.gamePicture != nullptr)
+    ctx_.effects.start(Effects::EnableComponentAnimation(*recording.gamePicture, 0.2F));
+  RecordingPanel("OffResults");
+  ctx_.effects.PlaySound(0);
+}
+
+void VideoProduction::RecordingPanel(const std::string& type) {
+  if (type == "OffResults") {
+    setText(recording.phase, lang_.text("RECORDINGVIDEO"));
+    if (AnimationPlayer* a = animationOf(recording.renderBar)) a->enabled = true;
+    if (AnimationPlayer* a = animationOf(recording.recordBar)) a->enabled = true;
+    setShown(recording.resultsButton, false);
+    setShown(recording.inProduction, true);
+  } else if (type == "OnResults") {
+    if (AnimationPlayer* a = animationOf(recording.renderBar)) a->enabled = false;
+    for (ViewObject* bar : {recording.renderBar, recording.recordBar}) {
+      if (bar != nullptr && bar->image) bar->image->fillAmount = 1;
+    }
+    if (AnimationPlayer* a = animationOf(recording.recordBar)) a->enabled = false;
+    setShown(recording.resultsButton, true);
+    setShown(recording.inProduction, false);
+    // Nothing is left to skip, and the skip button sits where the results button appears.
+    setShown(recording.skipButton, false);
+  }
+}
+
+void VideoProduction::OpenRecordingPanel() {
+  setText(recording.gameName, gameName(tables_.gamesShops, selectedGame));
+  setSprite(recording.gamePicture, gamePicture(tables_.gamesShops, selectedGame, nonePicked));
+  setShown(recording.skipButton, ads_.isLoaded(AdKind::Interstitial));
+}
+
+void VideoProduction::ReopenRecording(ViewObject* settingsElement9) {
+  PrefStore& p = ctx_.store;
+  if (selectedGame == 100) {
+    // The type was changed to the game type while the video was in production.
+    selectedGame = GameContent::kStandInGame;
+    p.setInt("GameSelected", selectedGame);
+  }
+  RecordingPanel("OffResults");
+  setShown(recording.panel, true);
+  if (recording.gamePicture != nullptr)
+    ctx_.effects.start(Effects::EnableComponentAnimation(*recording.gamePicture, 0.2F));
+  setText(recording.gameName, gameName(tables_.gamesShops, selectedGame));
+  setSprite(recording.gamePicture, gamePicture(tables_.gamesShops, selectedGame, nonePicked));
+  const int phase = p.getInt("VideoRecording");
+  if (phase == 2) setText(recording.phase, lang_.text("RENDERINGVIDEO"));
+  if (phase == 2 && p.getFloat("TimeRecording") <= 0) setShown(settingsElement9, false);
+  setShown(recording.skipButton, ads_.isLoaded(AdKind::Interstitial));
+}
+
+bool VideoProduction::PhaseChange(ViewObject& label) {
+  PrefStore& p = ctx_.store;
+  const int phase = p.getInt("VideoRecording");
+  if (phase == 1) {
+    // Rendering begins; a fast processor can bring it to zero or below.
+    int rendering = drawInt(ctx_.random, 40, 79);
+    rendering -= 5 * p.getInt("Shop00");
+    p.setFloat("TimeRecording", static_cast<float>(rendering));
+    if (recording.phase != nullptr && recording.phase->text)
+      recording.phase->text->text = lang_.text("RENDERINGVIDEO");
+    p.setInt("VideoRecording", 2);
+    return false;
+  }
+  if (phase != 2) return false;
+  if (label.text) label.text->text = lang_.text("VIDEOFINISHED");
+  return true;
+}
+
+}  // namespace kv
