@@ -1,6 +1,10 @@
 #include "platform/DrawState.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+
+#include "platform/Layout.h"
 
 namespace kv {
 
@@ -51,7 +55,7 @@ void addLabel(DrawHash& hash, const Label& label) {
 }
 
 // One object's own look; its children follow in tree order.
-void addNode(DrawHash& hash, const ViewObject& obj) {
+void addNode(DrawHash& hash, const ViewObject& obj, const PixelGrid& grid) {
   hash.add(obj.activeSelf());
   if (!obj.activeSelf()) return;
   hash.add(obj.localPosition);
@@ -72,8 +76,13 @@ void addNode(DrawHash& hash, const ViewObject& obj) {
     const Image& img = *obj.image;
     hash.add(std::string_view(img.sprite));
     hash.add(img.color);
-    hash.add(img.fillAmount);
     hash.add(img.filled);
+    if (img.filled) {
+      // Drawing clips the picture at this output pixel.
+      const Rect r = screenRect(obj, grid.screenWidth, grid.screenHeight);
+      const float fill = std::clamp(img.fillAmount, 0.0F, 1.0F);
+      hash.add(fill <= 0 ? -1.0F : std::ceil(grid.offsetX + grid.scale * (r.x + r.w * fill)));
+    }
     hash.add(img.enabled);
     hash.add(img.cornerRadius);
   }
@@ -90,18 +99,18 @@ void addNode(DrawHash& hash, const ViewObject& obj) {
     for (const std::string& option : obj.dropdown->options) hash.add(std::string_view(option));
   }
   hash.add(static_cast<std::uint64_t>(obj.childCount()));
-  for (const auto& c : obj.children()) addNode(hash, *c);
+  for (const auto& c : obj.children()) addNode(hash, *c, grid);
 }
 
 }  // namespace
 
-void addDrawState(DrawHash& hash, const ViewObject& root) {
-  addNode(hash, root);
+void addDrawState(DrawHash& hash, const ViewObject& root, const PixelGrid& grid) {
+  addNode(hash, root, grid);
 }
 
-std::uint64_t drawFingerprint(const ViewObject& root) {
+std::uint64_t drawFingerprint(const ViewObject& root, const PixelGrid& grid) {
   DrawHash hash;
-  addDrawState(hash, root);
+  addDrawState(hash, root, grid);
   return hash.value();
 }
 

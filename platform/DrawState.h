@@ -31,10 +31,20 @@ class DrawHash {
   std::uint64_t h_ = 0xcbf29ce484222325ULL;
 };
 
+// Where the logical screen lands in the output's pixels.
+struct PixelGrid {
+  float screenWidth = 540;
+  float screenHeight = 960;
+  float scale = 1;    // output pixels per logical point
+  float offsetX = 0;  // output pixels left of the logical screen
+};
+
 // Adds what drawing reads of `root` and its shown descendants: place, size,
-// visibility, pictures, colours, texts, inputs and dropdowns.
-void addDrawState(DrawHash& hash, const ViewObject& root);
-std::uint64_t drawFingerprint(const ViewObject& root);
+// visibility, pictures, colours, texts, inputs and dropdowns. A fill bar counts
+// by the output pixel its fill ends on, so a slow bar (a recording's progress)
+// asks for a picture when it has grown by a pixel, not every frame.
+void addDrawState(DrawHash& hash, const ViewObject& root, const PixelGrid& grid = {});
+std::uint64_t drawFingerprint(const ViewObject& root, const PixelGrid& grid = {});
 
 // Counts the changes of a drawn state between the frames that present it: the
 // host hands it the fingerprint of each frame (the tree's and whatever else it

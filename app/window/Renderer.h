@@ -24,7 +24,9 @@
 #include "app/window/Input.h"
 #include "app/window/Sprites.h"
 #include "app/window/Text.h"
+#include "platform/DrawState.h"
 #include "platform/Log.h"
+#include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/ViewObject.h"
 
@@ -54,6 +56,10 @@ class Renderer {
   // Output size in pixels; the logical screen is fitted inside it, centred.
   void setOutput(int width, int height);
   float scale() const { return scale_; }
+  // Where the logical screen lies in the output, for telling what a frame changes.
+  PixelGrid grid() const {
+    return PixelGrid{Runtime::kScreenWidth, Runtime::kScreenHeight, scale_, offsetX_};
+  }
   // Output pixel -> logical screen point.
   Vec2 toLogical(float px, float py) const {
     return Vec2{(px - offsetX_) / scale_, (py - offsetY_) / scale_};

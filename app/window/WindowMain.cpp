@@ -356,7 +356,7 @@ std::uint64_t WindowHost::drawState() const {
   DrawHash hash;
   Scene* scene = game_.runtime().scene();
   hash.add(static_cast<const void*>(scene));
-  if (scene != nullptr) addDrawState(hash, scene->root());
+  if (scene != nullptr) addDrawState(hash, scene->root(), renderer_.grid());
   input_.addDrawState(hash);
   return hash.value();
 }
@@ -547,6 +547,11 @@ int runWindow(const GameOptions& options, const std::string& script) {
   const bool offscreen = std::string(SDL_GetCurrentVideoDriver()) == "offscreen";
   if (offscreen && SDL_GetHint(SDL_HINT_RENDER_DRIVER) == nullptr)
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  // The software renderer draws into the window's surface; left to itself, SDL
+  // puts that surface on an OpenGL texture, which off screen loads a software
+  // OpenGL (some 60 MB of it resident) only to copy pixels nobody sees.
+  if (offscreen && SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION) == nullptr)
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<SDL_Renderer, RendererDeleter> renderer(SDL_CreateRenderer(
       window.get(), -1,
       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE));

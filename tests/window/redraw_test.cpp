@@ -81,7 +81,7 @@ class RedrawTest : public ::testing::Test {
     rt->frame(1.0F / 60);
     input.caretClock += 1.0F / 60;
     DrawHash hash;
-    addDrawState(hash, root());
+    addDrawState(hash, root(), PixelGrid{});
     input.addDrawState(hash);
     const bool due = tracker.changed(hash.value());
     if (due) tracker.presented();
@@ -160,6 +160,20 @@ TEST_F(RedrawTest, AFadeIsDrawnEveryFrameWhileItRunsAndNotAfter) {
   EXPECT_GE(redrawsOver(30), 29);
   EXPECT_EQ(fade->image->color.a, 0);
   EXPECT_EQ(redrawsOver(60), 0);
+}
+
+TEST_F(RedrawTest, ASlowFillBarIsDrawnWhenItGrowsByAPixel) {
+  panel->image->filled = true;
+  panel->image->fillAmount = 0;
+  frame();
+  // 500 points wide at scale 1: a fill of 1/6000 a frame grows a pixel every 12 frames.
+  int redraws = 0;
+  for (int i = 0; i < 120; ++i) {
+    panel->image->fillAmount += 1.0F / 6000;
+    redraws += frame() ? 1 : 0;
+  }
+  EXPECT_GE(redraws, 9);
+  EXPECT_LE(redraws, 11);
 }
 
 TEST_F(RedrawTest, FocusHoverAndTheCaretAskForRedraws) {
