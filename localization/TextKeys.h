@@ -56,6 +56,7 @@ inline constexpr std::string_view kBreakdownAllMet = "BREAKDOWN_ALLMET";
 inline constexpr std::string_view kBreakdownBest = "BREAKDOWN_BEST";
 inline constexpr std::string_view kBreakdownAnd = "BREAKDOWN_AND";
 inline constexpr std::string_view kBreakdownMissing = "BREAKDOWN_MISSING";
+inline constexpr std::string_view kBreakdownUnreadable = "BREAKDOWN_UNREADABLE";
 inline constexpr std::string_view kBreakdownNoRevenue = "BREAKDOWN_NOREVENUE";
 // Platform services: the ad card and the games service's screens.
 inline constexpr std::string_view kAdBadge = "ADBADGE";
@@ -112,6 +113,7 @@ inline constexpr std::array kSingleKeys = {
     kBreakdownBest,
     kBreakdownAnd,
     kBreakdownMissing,
+    kBreakdownUnreadable,
     kBreakdownNoRevenue,
     kAdBadge,
     kAdRewardIn,

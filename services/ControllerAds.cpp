@@ -1,6 +1,7 @@
 // Rewarded videos and the interstitial that skips a recording: what the game
 // asks of the ad provider and what it does with the provider's events.
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "controller/Controller.h"
@@ -22,6 +23,13 @@ void setLabel(ViewObject* o, const std::string& text) {
 
 constexpr std::array<std::string_view, 3> kRequestableByOthers{"ResetTimeJob", "X2Money",
                                                                "StreamDelay"};
+
+// A reward: the bonus fixed at start plus 100, added in 64 bits. The bonus is capped at
+// the int limit once followers pass about 4.3e11, and adding 100 in an int there wrapped
+// to a negative reward that took the money away.
+std::int64_t reward(int bonus) {
+  return static_cast<std::int64_t>(bonus) + 100;
+}
 
 }  // namespace
 
@@ -65,9 +73,9 @@ void Controller::InteractDonate(const std::string& command) {
     if (DonatePanel != nullptr) DonatePanel->setActive(true);
     // The parts faded out when the panel last closed; bring them back.
     EnableAnimations(DonatePanelOBJSToAnim, "on");
-    setLabel(at(DonatePanelOBJSToAnim, kMoneyRewardLabel), std::to_string(bonusMoneyVid + 100));
+    setLabel(at(DonatePanelOBJSToAnim, kMoneyRewardLabel), std::to_string(reward(bonusMoneyVid)));
     setLabel(at(DonatePanelOBJSToAnim, kFollowersRewardLabel),
-             std::to_string(bonusFollowersVid + 100));
+             std::to_string(reward(bonusFollowersVid)));
   } else if (command == "ExitDonate") {
     EnableAnimations(DonatePanelOBJSToAnim, "off");
     if (DonatePanel != nullptr) rt_.start(OffObj(*DonatePanel, 0.5F));
@@ -80,9 +88,10 @@ void Controller::InteractDonate(const std::string& command) {
 void Controller::onRewardedVideoFinished(double /*amount*/, const std::string& /*name*/) {
   PrefStore& p = prefs();
   if (DonateType == "Money") {
-    p.setFloat("Money", p.getFloat("Money") + static_cast<float>(bonusMoneyVid + 100));
+    p.setFloat("Money", p.getFloat("Money") + static_cast<float>(reward(bonusMoneyVid)));
   } else if (DonateType == "Followers") {
-    p.setFloat("Followers", p.getFloat("Followers") + static_cast<float>(bonusFollowersVid + 100));
+    p.setFloat("Followers",
+               p.getFloat("Followers") + static_cast<float>(reward(bonusFollowersVid)));
   } else if (DonateType == "ResetTimeJob") {
     p.setFloat("JobDelay", 0);
     p.setInt("ClickJob", 0);

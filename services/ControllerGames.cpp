@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "controller/Controller.h"
+#include "platform/Saturate.h"
 #include "services/GamesService.h"
 
 namespace kv {
@@ -39,7 +40,7 @@ void Controller::CheckLeaderBoardScore() {
   const float followers = p.getFloat("Followers");
   if (followers > p.getFloat("FollowersOnSave")) {
     p.setFloat("FollowersOnSave", followers);
-    games_.reportScore(followerLeaderboard, static_cast<std::int64_t>(followers), logSuccess);
+    games_.reportScore(followerLeaderboard, truncToInt64(followers), logSuccess);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "video/ResultBreakdown.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace kv {
@@ -88,8 +89,13 @@ std::optional<ResultBreakdown> ResultBreakdown::parse(std::string_view text) {
         return std::nullopt;
       }
       if (kind < 0 || kind > static_cast<int>(TermKind::Rounding)) return std::nullopt;
-      if (t.category < -1 || t.category >= kQualityCategories) return std::nullopt;
       t.kind = static_cast<TermKind>(kind);
+      // A quality term names its category and no other term has one: the panel indexes
+      // its rows by it. Amounts are sums the panel adds and prints, never NaN or infinite.
+      const bool quality = t.kind == TermKind::Quality;
+      if (quality ? t.category < 0 || t.category >= kQualityCategories : t.category != -1)
+        return std::nullopt;
+      if (!std::isfinite(t.amount)) return std::nullopt;
       b.terms[static_cast<std::size_t>(m)].push_back(t);
     }
   }

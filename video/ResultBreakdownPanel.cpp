@@ -178,7 +178,10 @@ void Controller::PresentBreakdown() {
           tr(*this, textkeys::kBreakdownWhy));
   ui.measure = kMeasureNames[0];
   if (!breakdown) {
-    setText(ui.verdict, tr(*this, textkeys::kBreakdownMissing));
+    // No text: an older build's video. A text that does not read back: a damaged store.
+    const bool stored = !prefs().getString("ResultsBreakdown").empty();
+    setText(ui.verdict,
+            tr(*this, stored ? textkeys::kBreakdownUnreadable : textkeys::kBreakdownMissing));
     for (ViewObject* tab : ui.tabs) setShown(tab, false);
     setShown(ui.terms, false);
     setShown(ui.qualities, false);

@@ -24,9 +24,10 @@ mkfifo "$work/script"
 "$kelvane" --headless --seed 7 --data-dir "$data" --script - <"$work/script" >"$work/holder.out" 2>&1 &
 holder=$!
 exec 3>"$work/script"
-printf 'set float Money 2000\nwait 1\n' >&3
-for _ in $(seq 100); do
-  flock -n "$data/kelvane.lock" true 2>/dev/null || break
+printf 'set float Money 2000\nwait 1\nget Money\n' >&3
+# Up once it has answered: by then it has opened its stores and made its backups.
+for _ in $(seq 200); do
+  grep -q "Money" "$work/holder.out" 2>/dev/null && break
   sleep 0.1
 done
 flock -n "$data/kelvane.lock" true 2>/dev/null && fail "the game holds no lock on its folder"

@@ -184,6 +184,21 @@ TEST_F(Breakdown, AVideoFromBeforeBreakdownsSaysItHasNone) {
   EXPECT_FALSE(obj("BreakdownPanel/Tabs/ViewsBtn").activeSelf());
 }
 
+TEST_F(Breakdown, AStoredBreakdownThatDoesNotReadBackIsNotAvailable) {
+  prepare({"a damaged store", 300}, 2);
+  store.setInt("ValuesOfVideo", 1);
+  store.setFloat("Views", 123);
+  store.setString("ResultsBreakdown",
+                  "b1|2,-1,nan||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1");
+  controller().ShowVideoResults();
+  EXPECT_FALSE(controller().breakdown.has_value());
+  controller().Breakdown();
+  EXPECT_EQ(shownText("BreakdownPanel/Verdict"),
+            "The breakdown of this video is not available: what the game stored for it cannot be "
+            "read.");
+  EXPECT_FALSE(obj("BreakdownPanel/Tabs/ViewsBtn").activeSelf());
+}
+
 TEST(BreakdownText, ReadsBackExactlyAndRefusesWhatItDidNotWrite) {
   ResultBreakdown b;
   b.of(Measure::Views) = {{TermKind::Base, -1, 3406.900146484375},
@@ -195,7 +210,12 @@ TEST(BreakdownText, ReadsBackExactlyAndRefusesWhatItDidNotWrite) {
   for (const char* bad :
        {"", "b2|||||||", "b1|0,-1,x||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
         "b1|9,-1,1||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
-        "b1|0,9,1||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1", "b1|||||||0,0,1"}) {
+        "b1|0,9,1||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1", "b1|||||||0,0,1",
+        // a quality term without its category, amounts that are no number
+        "b1|2,-1,1||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
+        "b1|0,-1,nan||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
+        "b1|0,-1,inf||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1",
+        "b1|0,-1,-inf||||||0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1;0,0,1"}) {
     EXPECT_FALSE(ResultBreakdown::parse(bad).has_value()) << bad;
   }
 }

@@ -77,6 +77,19 @@ TEST_F(Ads, AWatchedVideoGrantsItsRewardOnceAndTheSizeStaysForTheRun) {
   EXPECT_EQ(store.getFloat("Money"), 1218);
 }
 
+// Past about 4.3e11 followers the bonus is capped at the int limit; the reward on top of
+// it must still be positive and must add to the money.
+TEST_F(Ads, ARewardPastTheIntLimitStillAddsMoney) {
+  store.setFloat("Followers", 5e11F);
+  launchWithAdsLoaded();
+  c().InteractDonate("Donate");
+  EXPECT_EQ(c().DonatePanelOBJSToAnim[Controller::kMoneyRewardLabel]->text->text, "2147483747");
+  run(0.6);
+  c().DonateTypeSet(offer("Money"));
+  watchToTheEndAndClose();
+  EXPECT_GT(store.getFloat("Money"), 2e9F);
+}
+
 TEST_F(Ads, NothingLoadedShowsPopupTenAndKeepsThePendingReward) {
   launch();
   c().DonateType = "Followers";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <limits>
 
 #include "platform/PersistentStore.h"
 #include "support/MainSceneFixture.h"
@@ -93,6 +94,16 @@ TEST_F(GamesReports, ScoresAreSentOnlyWhenTheyGrow) {
   ASSERT_EQ(history.size(), 2U) << "sent again only once it grew";
   EXPECT_EQ(history[1].score, 151);
   EXPECT_EQ(games.history(levelBoard()).size(), 1U);
+}
+
+TEST_F(GamesReports, AFollowersScorePastTheLongLimitSaturates) {
+  launch();
+  answer();
+  store.setFloat("Followers", 3e38F);
+  c().CheckLeaderBoardScore();
+  answer();
+  ASSERT_TRUE(games.best(followersBoard()).has_value());
+  EXPECT_EQ(games.best(followersBoard())->score, std::numeric_limits<std::int64_t>::max());
 }
 
 TEST_F(GamesReports, OpeningEitherScreenSendsWhatGrew) {
