@@ -759,6 +759,8 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
     if (options.strategy == "player") {
       Player player(session);
       player.opening();
+      if (options.startFollowers > 0)
+        session.act("set float Followers " + std::to_string(options.startFollowers));
       while (session.now() < end && record.problems.size() < 20) {
         player.round();
         session.sampleIfDue();
@@ -777,7 +779,10 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
       session.act("set int CreatedChannel 1");
       session.act("set int CreatedCharacter 1");
       session.act("set int SelectedLanguage 0");
-      session.act("set int educationStep 40");
+      // Past the tutorial, as the player strategy is: its dialogues would block the purchase.
+      session.act("set int educationStep 43");
+      if (options.startFollowers > 0)
+        session.act("set float Followers " + std::to_string(options.startFollowers));
       session.act("restart");
       session.act("press GamesShopBtn");
       session.wait(1);

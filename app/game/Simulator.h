@@ -20,6 +20,9 @@ struct SimulateOptions {
   std::string strategy = "player";  // "player" or "autoplay"
   std::filesystem::path out = ".";
   std::filesystem::path resources;
+  // Starts the channel with this many followers (0: a new channel's), so a short run
+  // reaches the numbers of a long one.
+  double startFollowers = 0;
 };
 
 int simulate(const SimulateOptions& options, std::ostream& summary);
