@@ -1,7 +1,7 @@
 // Controller: the centre of the main scene. It holds the references to every
 // panel and content table, the state of the video being prepared and the game
 // clocks, and most of the player's operations. Each subsystem folder defines the
-// operations it owns (core/ the start-up, frame loop, navigator and effects;
+// operations it owns (controller/ the start-up, frame loop and the navigator's routes;
 // localization/ the language operations; economy/ the shops; ...), so this one
 // class does not grow into one file.
 //
@@ -18,6 +18,8 @@
 #include "core/Effects.h"
 #include "core/FeatureContext.h"
 #include "core/GameContent.h"
+#include "core/Navigator.h"
+#include "economy/Milestones.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TimedTask.h"
@@ -63,7 +65,9 @@ class Controller final : public Behaviour,
   // The owners come first: the names below refer into them. Each feature is
   // built with the context, which hands it what it may use.
   Effects effects_;
+  Navigator navigator_;  // the screens' routes (controller/Routes.cpp)
   FeatureContext context_;
+  Milestones milestones_;       // the follower milestones screen
   Stream stream_;               // the live stream
   BarsSetUp bars_;              // what every fill bar reads and tells
   VideoProduction production_;  // the video being set up and the one in production
@@ -83,9 +87,10 @@ class Controller final : public Behaviour,
   void fixedUpdate() override;
   void OnSignIn(bool success);
 
-  // --- screen navigator (controller/Navigator.cpp) ---
-  void ButtonsCall(const std::string& name);
-  TimedTask Wait(const std::string& name, float delay);
+  // --- screen navigator (owned by `Navigator`; its rows are in controller/Routes.cpp) ---
+  void ButtonsCall(const std::string& name) { navigator_.ButtonsCall(name); }
+  TimedTask Wait(const std::string& name, float delay) { return navigator_.Wait(name, delay); }
+  Navigator& navigator() { return navigator_; }
   void OffBackground() { effects_.OffBackground(); }
 
   // --- UI effects and timed actions (owned by `Effects`) ---
@@ -195,7 +200,8 @@ class Controller final : public Behaviour,
   ViewObject*& StreamPan = stream_.refs.StreamPan;
   ViewObject*& StreamChoiceText = stream_.refs.StreamChoiceText;  // the confirmed type and game
   ViewObject* SelectTypeVideo = nullptr;                          // the hub panel
-  std::vector<ViewObject*> KVBTNSOBJS;  // follower milestones, 100K to 100M
+  std::vector<ViewObject*>& KVBTNSOBJS =
+      milestones_.KVBTNSOBJS;  // follower milestones, 100K to 100M
   std::vector<ViewObject*>& recordingPanel = production_.recordingPanel;  // by element
   // The creation screens (their behaviour belongs to the channel and character forms).
   ViewObject* ChannelAndCharacterMenuCreating = nullptr;
@@ -304,7 +310,7 @@ class Controller final : public Behaviour,
   void RefreshCarCards();
   void RefreshTopVideos();
   void RefreshChannelInfo();
-  void ShowKVButtons();
+  void ShowKVButtons() { milestones_.ShowKVButtons(); }
   // Library entries as the video setup uses them (pressed through BuyBTN).
   void PressLibraryEntry(ViewObject& entry);  // opens the game details popup
   void AcceptSelectGame();
@@ -497,7 +503,7 @@ class Controller final : public Behaviour,
   }
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-  void runBranch(const std::string& name);
+  void addRoutes();               // the navigator's rows (controller/Routes.cpp)
   StreamHooks streamHooks();      // what the stream asks of the controller
   void releaseJobLockWhenDue();   // the job lock bar's timer is out
   void setClosing(bool closing);  // the game-buy dialog fading out

@@ -14,8 +14,10 @@ namespace kv {
 Controller::Controller(ViewObject& object, ControllerServices services)
     : Behaviour(object),
       effects_(services.runtime),
+      navigator_(services.runtime, effects_),
       context_{services.runtime,       services.runtime.store(), services.runtime.random(),
                services.runtime.log(), services.content,         effects_},
+      milestones_(context_),
       stream_(context_, services.languagesManager, streamHooks()),
       bars_{context_.store, stream_, [this] { releaseJobLockWhenDue(); }},
       production_(context_, services.languagesManager, services.advertising, {gamesShops, adTypes}),
@@ -36,6 +38,7 @@ Controller::Controller(ViewObject& object, ControllerServices services)
   LeaderBoard = content_.serviceSettings.LeaderBoard;
   followerLeaderboard = content_.serviceSettings.followerLeaderboard;
   for (const auto& text : content_.pushNotificationsTexts) pushNotificationsTexts.push_back({text});
+  addRoutes();
 }
 
 Controller::~Controller() {

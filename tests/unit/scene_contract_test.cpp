@@ -23,41 +23,33 @@ class SceneContract : public MainSceneFixture {
   }
 };
 
+// Every route of the navigator: its name is matched once (a second row of a name
+// would never run), and every panel it shows or hides is a part of the main scene.
 TEST_F(SceneContract, EveryPanelTheNavigatorSwitchesExists) {
   Controller& c = controller();
-  const std::pair<const char*, ViewObject*> panels[] = {
-      {"MainRoom", c.MainRoom},
-      {"MonitorPanel", c.MonitorPanel},
-      {"Zastavka", c.Zastavka},
-      {"VideoPanel", c.VideoPanel},
-      {"RecordingPanelOBJ", c.RecordingPanelOBJ},
-      {"CommentsPanel", c.CommentsPanel},
-      {"SkillsPanel", c.SkillsPanel},
-      {"PanelNewsPaper", c.PanelNewsPaper},
-      {"LibraryPanel", c.LibraryPanel},
-      {"PanelSelectShop", c.PanelSelectShop},
-      {"PanelShop", c.PanelShop},
-      {"PanelShopGames", c.PanelShopGames},
-      {"PanelCarShop", c.PanelCarShop},
-      {"ClothesPanelShop", c.ClothesPanelShop},
-      {"PanelTop3Vids", c.PanelTop3Vids},
-      {"PartnersPanel", c.PartnersPanel},
-      {"ADPanel", c.ADPanel},
-      {"InfoChannelPanel", c.InfoChannelPanel},
-      {"KVBtnsPanel", c.KVBtnsPanel},
-      {"JobsSelect", c.JobsSelect},
-      {"JobWorkArea", c.JobWorkArea},
-      {"StreamPan", c.StreamPan},
-      {"SelectTypeVideo", c.SelectTypeVideo},
-      {"ChannelAndCharacterMenuCreating", c.ChannelAndCharacterMenuCreating},
-      {"ChannelCreating", c.ChannelCreating},
-      {"CharacterCreating", c.CharacterCreating},
-      {"NotificationPanel", c.NotificationPanel},
-      {"NotificationText", c.NotificationText},
+  const ViewObject& root = rt->scene()->root();
+  auto inScene = [&root](const ViewObject* o) {
+    while (o != nullptr && o != &root) o = o->parent();
+    return o == &root;
   };
-  for (const auto& [name, panel] : panels) {
-    ASSERT_NE(panel, nullptr) << name;
-    EXPECT_EQ(panel->name, name);
+  const auto& routes = c.navigator().routes();
+  EXPECT_GE(routes.size(), 50U);
+  std::set<std::string> names;
+  std::set<const ViewObject*> panels;
+  for (const Route& route : routes) {
+    EXPECT_TRUE(names.insert(route.name).second) << route.name << " has two rows";
+    for (const auto* side : {&route.opens, &route.closes}) {
+      for (ViewObject** panel : *side) {
+        ASSERT_NE(*panel, nullptr) << route.name;
+        EXPECT_TRUE(inScene(*panel)) << route.name << ": " << (*panel)->path();
+        panels.insert(*panel);
+      }
+    }
+  }
+  EXPECT_GE(panels.size(), 25U) << "the screens the rows switch";
+  for (const ViewObject* o : {c.Zastavka, c.NotificationPanel, c.NotificationText}) {
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(inScene(o)) << o->path();
   }
   EXPECT_TRUE(c.Zastavka->blocksInput && c.Zastavka->animation && c.Zastavka->image);
   EXPECT_TRUE(c.NotificationPanel->animation && c.NotificationText->text &&
