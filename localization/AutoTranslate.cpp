@@ -97,6 +97,20 @@ bool AutoTranslate::Request(const std::string& text, std::string& failure) {
     failure = "the answer holds no translation";
     return false;
   }
+  // A service that echoes the request would have the key written into a language file
+  // that ships with the game.
+  for (const std::string& secret : {apiKey_, percentEncode(apiKey_)}) {
+    if (!secret.empty() && translated->find(secret) != std::string::npos) {
+      failure = "the answer holds the API key, so it is not written";
+      return false;
+    }
+  }
+  if (translated->size() > kMaxTranslationBytes) {
+    failure = "the translation is " + std::to_string(translated->size()) +
+              " bytes long, more than the " + std::to_string(kMaxTranslationBytes) +
+              " a line of a language file may hold";
+    return false;
+  }
   webRequestResult = std::move(*translated);
   log_.info("WebRequest" + webRequestResult);
   return true;

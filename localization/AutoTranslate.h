@@ -42,6 +42,8 @@ std::string escapeLineBreaks(std::string_view text);
 // The request state: builds the request address and makes the request.
 class AutoTranslate {
  public:
+  // The longest translation written: far above any text of the game.
+  static constexpr std::size_t kMaxTranslationBytes = 16 * 1024;
   AutoTranslate(HttpGet& http, Log& log, std::string endpoint, std::string apiKey)
       : http_(http), log_(log), endpoint_(std::move(endpoint)), apiKey_(std::move(apiKey)) {}
 

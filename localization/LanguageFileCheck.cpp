@@ -1,6 +1,7 @@
 #include "localization/LanguageFileCheck.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <map>
 #include <regex>
@@ -8,6 +9,7 @@
 
 #include "localization/LanguagesManager.h"
 #include "platform/Resources.h"
+#include "platform/Utf8.h"
 
 namespace kv {
 
@@ -29,6 +31,50 @@ std::string at(const LanguageFile& f, std::size_t line) {
   return f.name + " line " + std::to_string(line);
 }
 
+// The bytes of a text file, line by line: a byte-order mark (which makes the first key
+// unreadable, and the game with it blanks every label), bytes that are not UTF-8 (shown as
+// "\uFFFD"), NUL and control characters. One problem a line, the first found.
+void checkBytes(const std::string& content, const std::string& name,
+                std::vector<std::string>& problems) {
+  std::size_t line = 1;
+  std::size_t i = 0;
+  if (content.starts_with("\xEF\xBB\xBF")) {
+    problems.push_back(name +
+                       " line 1: starts with a UTF-8 byte-order mark, which the game reads "
+                       "as part of the first key; save the file without it");
+    i = 3;
+  }
+  bool reported = false;
+  while (i < content.size()) {
+    const char c = content[i];
+    if (c == '\n') {
+      ++line;
+      ++i;
+      reported = false;
+      continue;
+    }
+    const std::size_t at = i;
+    const auto cp = decodeUtf8At(content, i);
+    std::string problem;
+    if (!cp) {
+      problem = "byte " + std::to_string(at + 1) + " of the file is not valid UTF-8";
+    } else if (*cp == 0) {
+      problem = "holds a NUL byte";
+    } else if (isControl(*cp) && *cp != '\t' &&
+               !(*cp == '\r' && i < content.size() && content[i] == '\n')) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(*cp));
+      problem = std::string("holds the control character U+") + hex;
+    } else if (*cp == 0xFEFF) {
+      problem = "holds a byte-order mark (U+FEFF) inside the text";
+    }
+    if (!problem.empty() && !reported) {
+      problems.push_back(name + " line " + std::to_string(line) + ": " + problem);
+      reported = true;
+    }
+  }
+}
+
 LanguageFile readFile(const std::filesystem::path& path, const std::string& name,
                       std::vector<std::string>& problems) {
   LanguageFile f{name, {}, {}};
@@ -37,6 +83,7 @@ LanguageFile readFile(const std::filesystem::path& path, const std::string& name
     problems.push_back(name + ": cannot be read");
     return f;
   }
+  checkBytes(*content, name, problems);
   LanguagesManager::forEachEntry(*content, [&](LanguagesManager::Entry&& e) {
     auto [it, added] = f.lines.emplace(e.key, e.line);
     if (added) f.texts.emplace(e.key, std::move(e.text));

@@ -1,12 +1,21 @@
 #include "platform/ContentJson.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "platform/ContentError.h"
 
 namespace kv {
 
 nlohmann::json readContentJson(const Resources& resources, const std::string& file) {
   auto text = resources.loadText(file);
-  if (!text) throw ContentError(file, "(file)", "cannot be read from " + resources.root().string());
+  if (!text) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(resources.root() / file, ec))
+      throw ContentError(file, "(file)",
+                         "is a folder in " + resources.root().string() + ", not a file");
+    throw ContentError(file, "(file)", "cannot be read from " + resources.root().string());
+  }
   return parseContentJson(*text, file);
 }
 

@@ -1,8 +1,10 @@
 #include "platform/Resources.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 namespace kv {
 
@@ -57,6 +59,9 @@ std::optional<std::string> Resources::loadText(const std::string& path) const {
 }
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file) {
+  // A folder opens as a stream that reads nothing, and a device one that never ends.
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
   std::ifstream in(file, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream buf;

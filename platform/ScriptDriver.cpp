@@ -1,6 +1,11 @@
 #include "platform/ScriptDriver.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -146,6 +151,45 @@ void ScriptDriver::runLines(std::istream& in) {
   }
 }
 
+namespace {
+
+// Reads a script named by `include`: only a regular file (a device would be read without
+// end, a pipe would block), of a size a script has. Returns why not, or nothing.
+std::string readIncludedScript(const std::filesystem::path& path, std::string& text) {
+  constexpr std::size_t kMaxBytes = 1024 * 1024;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return "cannot read " + path.string();
+  struct stat st {};
+  std::string why;
+  if (::fstat(fd, &st) != 0) {
+    why = "cannot read " + path.string();
+  } else if (S_ISDIR(st.st_mode)) {
+    why = path.string() + " is a folder, not a script";
+  } else if (!S_ISREG(st.st_mode)) {
+    why = path.string() + " is a special file (a device, a pipe or a socket), not a script";
+  } else {
+    char buf[65536];
+    for (;;) {
+      const ssize_t n = ::read(fd, buf, sizeof buf);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        why = "cannot read " + path.string();
+        break;
+      }
+      if (n == 0) break;
+      text.append(buf, static_cast<std::size_t>(n));
+      if (text.size() > kMaxBytes) {
+        why = path.string() + " is larger than 1 MB, more than a script holds";
+        break;
+      }
+    }
+  }
+  ::close(fd);
+  return why;
+}
+
+}  // namespace
+
 ScriptDriver::Result ScriptDriver::include(const std::string& file) {
   // Deep enough for a prelude that uses another; a file that includes itself stops here.
   constexpr std::size_t kMaxDepth = 8;
@@ -153,8 +197,9 @@ ScriptDriver::Result ScriptDriver::include(const std::string& file) {
   if (includeDirs_.empty()) return {false, "", "include works only in a script read from a file"};
   if (includeDirs_.size() > kMaxDepth) return {false, "", "includes nest deeper than 8 files"};
   const std::filesystem::path path = includeDirs_.back() / file;
-  std::ifstream in(path);
-  if (!in) return {false, "", "cannot read " + path.string()};
+  std::string text;
+  if (std::string why = readIncludedScript(path, text); !why.empty()) return {false, "", why};
+  std::istringstream in(text);
   includeDirs_.push_back(path.parent_path().empty() ? std::filesystem::path(".")
                                                     : path.parent_path());
   runLines(in);

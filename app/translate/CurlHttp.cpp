@@ -10,8 +10,14 @@ namespace kv {
 
 namespace {
 
+// An answer holds one translated text: past this it is no answer but a flood, and taking
+// fewer bytes than offered makes libcurl stop the transfer.
+constexpr std::size_t kMaxAnswerBytes = 1024 * 1024;
+
 std::size_t append(char* data, std::size_t size, std::size_t count, void* body) {
-  static_cast<std::string*>(body)->append(data, size * count);
+  auto& text = *static_cast<std::string*>(body);
+  if (text.size() + size * count > kMaxAnswerBytes) return 0;
+  text.append(data, size * count);
   return size * count;
 }
 
@@ -85,6 +91,13 @@ HttpGet::Response CurlHttpGet::get(const std::string& url) {
     curl_easy_setopt(c, CURLOPT_CAINFO_BLOB, &blob);
   }
   const CURLcode code = curl_easy_perform(c);
+  if (code == CURLE_WRITE_ERROR) {
+    r.networkError = true;
+    r.body.clear();
+    r.error = "the answer is larger than " + std::to_string(kMaxAnswerBytes / 1024) +
+              " KB, more than a translation holds; it was cut off";
+    return r;
+  }
   if (code != CURLE_OK) {
     r.networkError = true;
     r.error = error[0] != '\0' ? std::string(error.data()) : std::string(curl_easy_strerror(code));

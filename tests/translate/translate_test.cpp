@@ -67,6 +67,18 @@ class FakeService {
         res.set_content("{\"data\":{\"translations\":[]}}", "application/json");
         return;
       }
+      if (n == floodAt) {  // far more than any translation holds
+        res.set_content("{\"data\":{\"translations\":[{\"translatedText\":\"" +
+                            std::string(3 * 1024 * 1024, 'x') + "\"}]}}",
+                        "application/json");
+        return;
+      }
+      if (n == echoAt) {  // a service that echoes the request, key and all
+        res.set_content("{\"data\":{\"translations\":[{\"translatedText\":\"" +
+                            req.get_param_value("key") + "\"}]}}",
+                        "application/json");
+        return;
+      }
       const std::string text = "DE(" + req.get_param_value("q") + ")";
       std::string escaped;
       for (char c : text) {
@@ -102,6 +114,8 @@ class FakeService {
   std::string source = "ru";
   int failAt = 0;
   int noTranslationAt = 0;
+  int floodAt = 0;
+  int echoAt = 0;
   bool ok = true;
   std::vector<std::string> targets;
   std::vector<std::string> queries;
@@ -224,6 +238,22 @@ TEST_F(Translate, AnAnswerWithoutATranslationStops) {
   EXPECT_NE(progress.str().find("key [HELLO] on line 3"), std::string::npos) << progress.str();
   EXPECT_NE(progress.str().find("holds no translation"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "de.txt"));
+}
+
+TEST_F(Translate, AFloodingAnswerOrOneHoldingTheKeyStops) {
+  for (const bool flood : {true, false}) {
+    FakeService service;
+    (flood ? service.floodAt : service.echoAt) = 2;
+    progress.str("");
+    EXPECT_EQ(runTool(service), 1);
+    EXPECT_NE(progress.str().find("key [EMPTY] on line 5"), std::string::npos) << progress.str();
+    EXPECT_NE(progress.str().find(flood ? "is larger than 1024 KB" : "holds the API key"),
+              std::string::npos)
+        << progress.str();
+    EXPECT_FALSE(fs::exists(dir / "de.txt"));
+    expectKeyNowhere();
+    fs::remove(dir / "de.txt.partial");
+  }
 }
 
 TEST_F(Translate, RefusesBadTargetCodesBeforeAnyRequest) {

@@ -226,3 +226,30 @@ TEST_F(ContentCheck, TheTutorialTableHoldsTheStepsTheHooksAndThePictures) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+TEST(ContentCheckBytes, EveryBadByteIsNamedWithItsFileAndLine) {
+  const fs::path root = fs::temp_directory_path() / "kelvane-check-bytes";
+  fs::remove_all(root);
+  fs::create_directories(root / "Languages");
+  std::ofstream(root / "Languages/ru.txt", std::ios::binary)
+      << "\xEF\xBB\xBFGOOD=a\r\n"
+      << "BAD=b\xFF\n"
+      << std::string("NUL=c\0d\n", 8) << "BELL=e\x07\n"
+      << "FINE=tab\tok\n";
+  const auto problems = checkLanguageFiles(root / "Languages", {"ru"}, {}, {});
+  const std::string all = joined(problems);
+  for (const char* expected : {"Languages/ru.txt line 1: starts with a UTF-8 byte-order mark",
+                               "Languages/ru.txt line 2: byte 17 of the file is not valid UTF-8",
+                               "Languages/ru.txt line 3: holds a NUL byte",
+                               "Languages/ru.txt line 4: holds the control character U+0007"}) {
+    EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
+  }
+  EXPECT_EQ(all.find("line 5"), std::string::npos) << all;
+  fs::remove_all(root);
+}
+
+}  // namespace
+}  // namespace kv

@@ -120,6 +120,13 @@ bool isLatin(const std::string& n) {
                      [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+TEST_F(BrokenContent, AContentFileThatIsAFolderIsSaidToBeOne) {
+  fs::remove(dir / "Content" / "games.json");
+  fs::create_directory(dir / "Content" / "games.json");
+  EXPECT_NE(loadError().find("Content/games.json: (file): is a folder in "), std::string::npos)
+      << loadError();
+}
+
 TEST_F(BrokenContent, NicknameRules) {
   const auto nickFile = dir / "Content" / "nicknames.txt";
   const auto original = [&] {

@@ -63,7 +63,11 @@ TEST_F(ScriptInclude, RefusedIncludesFailTheRun) {
       {"include\n", true, "needs a file name"},
       {"include self.txt\n", true, "nest deeper than 8"},
       {"include self.txt\n", false, "only in a script read from a file"},
+      {"include include\n", true, "is a folder, not a script"},
+      {"include /dev/zero\n", true, "is a special file"},
+      {"include big.txt\n", true, "is larger than 1 MB"},
   };
+  write("big.txt", std::string(1024 * 1024 + 1, '#'));
   for (const auto& c : cases) {
     out.str("");
     EXPECT_EQ(play(c.script, c.withDir), 1) << c.script;
