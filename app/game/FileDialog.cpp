@@ -1,8 +1,11 @@
 #include "app/game/FileDialog.h"
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <vector>
 
@@ -27,33 +30,40 @@ std::optional<fs::path> findProgram(const std::string& name) {
 }
 
 // Runs `argv` and returns what it printed, or nothing when it exited with a failure.
+// Everything the child needs is prepared before it exists: between fork and exec only
+// async-signal-safe calls are allowed (the audio thread may hold the allocator's lock),
+// and posix_spawn does no more than that.
 std::optional<std::string> run(const std::vector<std::string>& argv) {
+  std::vector<char*> args;
+  args.reserve(argv.size() + 1);
+  for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+  args.push_back(nullptr);
   int pipeFd[2];
-  if (::pipe(pipeFd) != 0) return std::nullopt;
-  const pid_t pid = ::fork();
-  if (pid < 0) {
+  if (::pipe2(pipeFd, O_CLOEXEC) != 0) return std::nullopt;
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFd[1], STDOUT_FILENO);
+  pid_t pid = -1;
+  const int rc = ::posix_spawnp(&pid, args[0], &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(pipeFd[1]);
+  if (rc != 0) {
     ::close(pipeFd[0]);
-    ::close(pipeFd[1]);
     return std::nullopt;
   }
-  if (pid == 0) {
-    ::dup2(pipeFd[1], STDOUT_FILENO);
-    ::close(pipeFd[0]);
-    ::close(pipeFd[1]);
-    std::vector<char*> args;
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    ::execv(args[0], args.data());
-    ::_exit(127);
-  }
-  ::close(pipeFd[1]);
   std::string out;
   char buf[512];
-  for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) > 0;)
+  for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) != 0;) {
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      break;
+    }
     out.append(buf, static_cast<std::size_t>(n));
+  }
   ::close(pipeFd[0]);
   int status = 0;
-  ::waitpid(pid, &status, 0);
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+  }
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
   return out;
