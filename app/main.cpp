@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
   } catch (const kv::SaveFileError& e) {
     std::cerr << "kelvane: " << e.what() << '\n';
     return 1;
-  } catch (const kv::FolderInUse& e) {
+  } catch (const kv::StartRefused& e) {
     std::cerr << "kelvane: " << e.what() << '\n';
     return 1;
   }

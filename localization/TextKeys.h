@@ -56,6 +56,8 @@ inline constexpr std::string_view kBreakdownAllMet = "BREAKDOWN_ALLMET";
 inline constexpr std::string_view kBreakdownBest = "BREAKDOWN_BEST";
 inline constexpr std::string_view kBreakdownAnd = "BREAKDOWN_AND";
 inline constexpr std::string_view kBreakdownMissing = "BREAKDOWN_MISSING";
+inline constexpr std::string_view kSaveNotSaving = "SAVE_NOT_SAVING";
+inline constexpr std::string_view kSaveImportFailed = "SAVE_IMPORT_FAILED";
 inline constexpr std::string_view kBreakdownUnreadable = "BREAKDOWN_UNREADABLE";
 inline constexpr std::string_view kBreakdownNoRevenue = "BREAKDOWN_NOREVENUE";
 // Platform services: the ad card and the games service's screens.
@@ -113,6 +115,8 @@ inline constexpr std::array kSingleKeys = {
     kBreakdownBest,
     kBreakdownAnd,
     kBreakdownMissing,
+    kSaveNotSaving,
+    kSaveImportFailed,
     kBreakdownUnreadable,
     kBreakdownNoRevenue,
     kAdBadge,

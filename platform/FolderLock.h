@@ -8,17 +8,18 @@
 #pragma once
 
 #include <filesystem>
-#include <stdexcept>
 #include <string>
+
+#include "platform/StartRefused.h"
 
 namespace kv {
 
 // Another process holds the data folder.
-class FolderInUse : public std::runtime_error {
+class FolderInUse : public StartRefused {
  public:
   explicit FolderInUse(const std::filesystem::path& dir)
-      : std::runtime_error("another Kelvane is playing from " + dir.string() +
-                           "; close it first, or choose another folder with --data-dir") {}
+      : StartRefused("another Kelvane is playing from " + dir.string() +
+                     "; close it first, or choose another folder with --data-dir") {}
 };
 
 class FolderLock {

@@ -1,6 +1,7 @@
 #include "platform/PersistentStore.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -507,6 +508,8 @@ PersistentStore::PersistentStore(fs::path dataDir, Log& log, Clock clock,
       validate_(std::move(validate)) {
   try {
     openOrRecover();
+  } catch (const StoreLocked&) {
+    throw;
   } catch (const std::exception& e) {
     db_.reset();
     std::error_code ec;
@@ -529,6 +532,42 @@ PersistentStore::~PersistentStore() {
   flush();
 }
 
+namespace {
+
+bool isBusy(int rc) {
+  const int primary = rc & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+// Waits up to `wait` for a write lock on `file`, then lets it go. Throws StoreLocked when
+// another program still holds it; any other answer (no file, read-only) is left to the open.
+void waitForWriteLock(const fs::path& file, std::chrono::milliseconds wait) {
+  std::error_code ec;
+  // A file the game may not write is opened read-only later; a writing open here would
+  // leave its companions behind with the file's read-only mode.
+  if (!fs::exists(file, ec) || ::access(file.c_str(), W_OK) != 0) return;
+  // The probe must leave nothing behind: a damaged file is inspected as it was found.
+  const std::vector<const char*> before = presentCompanions(file);
+  std::string busy;
+  {
+    sqlite3* raw = nullptr;
+    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    DbPtr db(raw);
+    if (opened == SQLITE_OK) {
+      sqlite3_extended_result_codes(raw, 1);
+      sqlite3_busy_timeout(raw, static_cast<int>(wait.count()));
+      setCheckpointOnClose(raw, false);
+      const int rc = sqlite3_exec(raw, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+      if (rc == SQLITE_OK) sqlite3_exec(raw, "ROLLBACK", nullptr, nullptr, nullptr);
+      if (isBusy(rc)) busy = sqlite3_errmsg(raw);
+    }
+  }
+  removeCompanionsNotIn(file, before);
+  if (!busy.empty()) throw StoreLocked(file, busy);
+}
+
+}  // namespace
+
 void PersistentStore::openOrRecover() {
   std::error_code ec;
   fs::create_directories(dir_, ec);
@@ -538,6 +577,7 @@ void PersistentStore::openOrRecover() {
                "; the game keeps its state in memory and retries saving");
     return;
   }
+  waitForWriteLock(file_, kLockWait);
   // Temporary files of an interrupted launch; they never hold the only copy of anything.
   for (const char* s : {".new", ".restore", ".bak.tmp"}) removeWithCompanions(withSuffix(file_, s));
 

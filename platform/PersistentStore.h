@@ -21,17 +21,29 @@
 
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
+#include "platform/StartRefused.h"
 
 namespace kv {
 
 // The local time as the names of files beside a store carry it ("20261223-231500").
 std::string fileTimestamp();
 
+// Another program holds a lock on the store for longer than the game waits: starting on it
+// would either lose every change or come up empty, so the game does not start.
+class StoreLocked : public StartRefused {
+ public:
+  StoreLocked(const std::filesystem::path& file, const std::string& why)
+      : StartRefused("the save " + file.string() + " is locked by another program (" + why +
+                     "); close that program and start the game again") {}
+};
+
 class PersistentStore {
  public:
   using WallClock = std::chrono::steady_clock;
   using Clock = std::function<WallClock::time_point()>;
   static constexpr std::chrono::milliseconds kFlushDelay{100};
+  // How long opening waits for another program's lock on the file before giving up.
+  static constexpr std::chrono::milliseconds kLockWait{2000};
   // Why a key may not hold a value (the limits the game keeps), or nothing when it may.
   using Validator =
       std::function<std::optional<std::string>(const std::string& key, const PrefStore::Value&)>;
@@ -39,6 +51,7 @@ class PersistentStore {
   // Opens (or creates) the store `fileName` in `dataDir`, creating the directory if needed.
   // `clock` tells the wall time (tests pass their own); empty means the real one. Entries
   // that `validate` refuses are left out of what is loaded, and the log names them.
+  // Throws StoreLocked when another program keeps the file locked for kLockWait.
   PersistentStore(std::filesystem::path dataDir, Log& log, Clock clock = {},
                   const std::string& fileName = "prefs.sqlite3", Validator validate = {});
 
@@ -61,6 +74,9 @@ class PersistentStore {
   void poll(WallClock::time_point now);
   // Writes every dirty key now, in one transaction. Returns false (and logs) on failure.
   bool flush();
+  // Why saving does not work right now (the last failed write or open), or empty when
+  // everything written so far is on disk.
+  const std::string& saveProblem() const { return lastFailure_; }
 
   // Writes a consistent copy of the saved store to `target` (through a temporary file
   // renamed into place). False, with `why`, when there is no file to copy or it fails.

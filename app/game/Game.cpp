@@ -1,11 +1,14 @@
 #include "app/game/Game.h"
 
+#include <algorithm>
 #include <chrono>
 
+#include "app/game/SaveProblemBanner.h"
 #include "app/game/SaveTransfer.h"
 #include "controller/AutoPlay.h"
 #include "core/NicknamesData.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "onboarding/FPSDisplay.h"
 #include "onboarding/Opening.h"
 #include "platform/ContentError.h"
@@ -95,9 +98,11 @@ void Game::launch() {
       loadClips(resources_), options_.fixedDelta);
   registerScenes(
       *runtime_, *sceneServices_,
-      [autoplay = options_.autoplay, fps = options_.fpsOverlay](Runtime& rt, Scene& scene) {
+      [this, autoplay = options_.autoplay, fps = options_.fpsOverlay](Runtime& rt, Scene& scene) {
         if (autoplay && scene.name() == scenes::kMain) placeAutoCreateVideo(scene);
         if (fps) scene.add<FPSDisplay>(scene.root().addChild("FPSDisplay"), rt);
+        scene.add<SaveProblemBanner>(scene.root().addChild("SaveProblemBanner"),
+                                     [this] { return saveProblemLines(); });
       });
   runtime_->loadScene(scenes::kLoader);
   ++launches_;
@@ -116,6 +121,7 @@ void Game::shutDown() {
 }
 
 void Game::frame(float dt) {
+  importNoticeLeft_ = std::max(0.0, importNoticeLeft_ - static_cast<double>(dt));
   runtime_->frame(dt);
   ads_->update(dt);
   games_->poll();
@@ -123,6 +129,24 @@ void Game::frame(float dt) {
   store_->poll();
   if (pendingImport_) finishImport();
   gamesRecords_->poll();
+}
+
+std::vector<std::string> Game::saveProblemLines() const {
+  // Wide enough for a phone-shaped window at the banner's type size.
+  constexpr std::size_t kWidth = 40;
+  auto section = [&](std::string_view key, const std::string& why) {
+    std::vector<std::string> lines =
+        SaveProblemBanner::wrap(languages_->text(std::string(key)), kWidth);
+    for (auto& l : SaveProblemBanner::wrap(why, kWidth)) lines.push_back(std::move(l));
+    return lines;
+  };
+  for (const PersistentStore* s : {store_.get(), gamesRecords_.get()}) {
+    if (s != nullptr && !s->saveProblem().empty())
+      return section(textkeys::kSaveNotSaving,
+                     s->file().filename().string() + ": " + s->saveProblem());
+  }
+  if (importNoticeLeft_ > 0) return section(textkeys::kSaveImportFailed, importProblem_);
+  return {};
 }
 
 void Game::background() {

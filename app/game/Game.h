@@ -84,6 +84,12 @@ class Game {
   SaveFiles::Answer exportSaveFile();
   SaveFiles::Answer importSaveFile();
 
+  // What the banner over every scene says now: why progress is not being saved, or why
+  // the last import failed; empty while all is well.
+  std::vector<std::string> saveProblemLines() const;
+  // How long a failed import stays on the banner, in game seconds.
+  static constexpr double kImportNoticeSeconds = 30;
+
  private:
   void launch();
   void shutDown();
@@ -120,6 +126,8 @@ class Game {
   Files files_{*this};
   std::optional<SaveContents> pendingImport_;  // checked, waiting for the end of the frame
   std::filesystem::path pendingImportFile_;
+  std::string importProblem_;  // why the last import failed at the replace stage
+  double importNoticeLeft_ = 0;
   unsigned launches_ = 0;
 };
 

@@ -85,8 +85,13 @@ void Game::finishImport() {
     log_.info("save: imported " + std::to_string(r.keys) + " keys from " +
               pendingImportFile_.string() + "; the previous save is kept as " +
               r.previousSave.string());
+    importProblem_.clear();
+    importNoticeLeft_ = 0;
   } catch (const SaveFileError& e) {
     log_.error(std::string("save: ") + e.what());
+    // The game comes back on the save it had: the player must not take that for the import.
+    importProblem_ = e.what();
+    importNoticeLeft_ = kImportNoticeSeconds;
   }
   launch();
 }

@@ -242,7 +242,7 @@ ImportResult importSave(const fs::path& dataDir, Log& log, SaveContents contents
   r.keys = contents.store.size();
   const std::string stamp = fileTimestamp();
   std::string why;
-  {
+  try {
     // Both stores are opened only to be copied aside, and closed (checkpointed) before
     // anything is replaced.
     PersistentStore store(dataDir, log, {}, kSaveStoreFile);
@@ -256,6 +256,8 @@ ImportResult importSave(const fs::path& dataDir, Log& log, SaveContents contents
     if (!records.copyTo(previousRecords, why))
       unchanged("the games service's records could not be copied aside first", why);
     if (step) step(2);
+  } catch (const StoreLocked& e) {
+    unchanged("the current save is locked", e.what());
   }
   if (!PersistentStore::writeNewFile(withSuffix(dataDir / kSaveStoreFile, kIncoming),
                                      contents.store, why))

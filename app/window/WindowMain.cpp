@@ -579,7 +579,7 @@ int runWindow(const GameOptions& options, const std::string& script) {
   std::optional<Game> game;
   try {
     game.emplace(windowOptions, log, audio, device);
-  } catch (const FolderInUse& e) {
+  } catch (const StartRefused& e) {
     // Started from a desktop menu, nobody reads standard error: say it in a dialog too.
     std::cerr << "kelvane: " << e.what() << '\n';
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kelvane", e.what(), window.get());

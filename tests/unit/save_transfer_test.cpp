@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -421,6 +422,45 @@ TEST_F(SaveButtons, ExportThenImportBringsTheChannelBack) {
     copy = copy || e.path().filename().string().starts_with("prefs.sqlite3.before-import-");
   }
   EXPECT_TRUE(copy);
+}
+
+// The import fails only once the game has closed its save to replace it: the game comes
+// back on the old save, and the banner says the import did not happen and why.
+TEST_F(SaveButtons, AnImportThatFailsAtTheReplaceStageTellsThePlayer) {
+  game->store().prefs().setFloat("Money", 321.5F);
+  ASSERT_TRUE(driver->runLine("press ExportSaveBtn"));
+  game->store().prefs().setFloat("Money", 5.0F);
+  // Where the new save is written beside the old one, something that cannot be replaced.
+  fs::create_directories(dir.path / "prefs.sqlite3.import" / "in-the-way");
+  ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));
+  ASSERT_TRUE(driver->runLine("wait 0.1"));
+  EXPECT_EQ(game->store().prefs().getFloat("Money"), 5.0F) << "the old save plays on";
+  std::string said;
+  for (const auto& line : game->saveProblemLines()) said += line + " ";
+  EXPECT_TRUE(said.starts_with("The save was not imported: ")) << said;
+  EXPECT_NE(said.find("nothing was changed"), std::string::npos) << said;
+  ASSERT_TRUE(driver->runLine("wait " + std::to_string(Game::kImportNoticeSeconds + 1)));
+  EXPECT_TRUE(game->saveProblemLines().empty()) << "the notice goes after a while";
+}
+
+// While another program locks the save, the banner says progress is not being saved; it
+// goes once saving works again.
+TEST_F(SaveButtons, TheBannerSaysWhileProgressIsNotBeingSaved) {
+  EXPECT_TRUE(game->saveProblemLines().empty());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((dir.path / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  game->store().prefs().setFloat("Money", 77.0F);
+  EXPECT_FALSE(game->store().flush());
+  std::string said;
+  for (const auto& line : game->saveProblemLines()) said += line + " ";
+  EXPECT_TRUE(
+      said.starts_with("Progress is not being saved; the game keeps trying prefs.sqlite3: "))
+      << said;
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(game->store().flush());
+  EXPECT_TRUE(game->saveProblemLines().empty());
 }
 
 TEST_F(SaveButtons, ABadOrMissingFileChangesNothingAndSaysWhy) {
