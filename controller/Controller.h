@@ -27,9 +27,8 @@
 #include "services/Advertising.h"
 #include "stream/Bars.h"
 #include "stream/Stream.h"
-#include "video/BreakdownPanelRefs.h"
-#include "video/ResultBreakdown.h"
 #include "video/VideoProduction.h"
+#include "video/VideoResults.h"
 
 namespace kv {
 
@@ -71,6 +70,7 @@ class Controller final : public Behaviour,
   Stream stream_;               // the live stream
   BarsSetUp bars_;              // what every fill bar reads and tells
   VideoProduction production_;  // the video being set up and the one in production
+  VideoResults results_;        // a finished video's results, the top videos, experience
 
  public:
   Controller(ViewObject& object, ControllerServices services);
@@ -118,6 +118,7 @@ class Controller final : public Behaviour,
   const BarsSetUp& bars() const { return bars_; }
 
   VideoProduction& production() { return production_; }
+  VideoResults& results() { return results_; }
 
   // --- state of this scene (initial values as a fresh scene has them) ---
   float time = 0;                                // seconds towards the next in-game day
@@ -129,7 +130,7 @@ class Controller final : public Behaviour,
   bool& stream = stream_.panelOpen;  // the stream panel is open (the library returns there)
 
   // Values shared with the other components of the game.
-  int followersPlus = 0;
+  int& followersPlus = results_.followersPlus;
   int& selectedAD = production_.selectedAD;
   // The point pools and counters of the video being set up (video/VideoProduction).
   int& sponsoredToVideo = production_.sponsoredToVideo;
@@ -180,8 +181,8 @@ class Controller final : public Behaviour,
   // Screens the navigator switches between.
   ViewObject*& VideoPanel = production_.setup.panel;
   ViewObject*& RecordingPanelOBJ = production_.recording.panel;
-  ViewObject* CommentsPanel = nullptr;
-  ViewObject* SkillsPanel = nullptr;
+  ViewObject*& CommentsPanel = results_.refs.panel;
+  ViewObject*& SkillsPanel = results_.SkillsPanel;
   ViewObject* PanelNewsPaper = nullptr;
   ViewObject* LibraryPanel = nullptr;
   ViewObject* PanelSelectShop = nullptr;
@@ -189,7 +190,7 @@ class Controller final : public Behaviour,
   ViewObject* PanelShopGames = nullptr;
   ViewObject* PanelCarShop = nullptr;
   ViewObject* ClothesPanelShop = nullptr;
-  ViewObject* PanelTop3Vids = nullptr;
+  ViewObject*& PanelTop3Vids = results_.top.panel;
   ViewObject* PartnersPanel = nullptr;
   ViewObject* ADPanel = nullptr;
   ViewObject* InfoChannelPanel = nullptr;
@@ -221,17 +222,8 @@ class Controller final : public Behaviour,
     std::string languageCode;
     ViewObject* panelOfLanguage = nullptr;  // the row; its child 0 is the check mark
   };
-  struct CommentsVariables {
-    std::string name;
-    std::vector<std::string> commentsNegative;
-    std::vector<std::string> commentsPositive;
-    bool Low = false;   // this video's verdict: the quality fell short of what the type asks
-    bool buff = false;  // ... or met it (exactly one of the two is set by the results)
-  };
-  struct CommentsTypes {
-    std::vector<CommentsVariables> commentsVariables;  // the nine qualities, in category order
-    std::vector<std::string> basicallyComments;
-  };
+  using CommentsVariables = kv::CommentsVariables;  // the results' comment content (video/)
+  using CommentsTypes = kv::CommentsTypes;
   struct TutorialTexts {
     bool endDialog = false;            // the last line of a dialogue: tapping closes the panel
     std::string Dialog;                // filled by the language pass
@@ -255,7 +247,7 @@ class Controller final : public Behaviour,
   // Lists the language pass fills (their lengths come with the scene; the popup
   // texts, `Notifications`, sit with the popup above).
   std::vector<std::string> Tips;
-  CommentsTypes commentsTypes;
+  CommentsTypes& commentsTypes = results_.commentsTypes;
   std::vector<TutorialTexts> TutorialTexts_;
   NewsStruct newsStruct;
   ViewObject* Dropdown = nullptr;  // the video type choice, once the video set-up has one
@@ -291,16 +283,17 @@ class Controller final : public Behaviour,
   void RefreshStreamEntryLock();
   void RefreshStreamStartLock();  // stream (controller/StreamFlow.cpp): the lock on opening
   void ShowStreamChoice();        // stream: the confirmed stream type and game, on the stream panel
-  void RefreshSkillRows();
+  void RefreshSkillRows() { results_.RefreshSkillRows(); }
   void RefreshNewspaper();
   ViewObject* newspaperDateLabel()
       const;  // the shop display's newspaper label that the day clock updates
   void RefreshLibrary();
   void OpenRecordingPanel() { production_.OpenRecordingPanel(); }
   void ReopenRecording();
-  void ShowVideoResults();
+  void ShowVideoResults();  // controller/VideoFlow.cpp: the results, then the tutorial step
+  // controller/VideoFlow.cpp: books the results, then the follower achievements and offers.
   void BookVideoResults();
-  void ShowCommentCards();
+  void ShowCommentCards() { results_.ShowCommentCards(); }
   // The partner programs' rates, in words of the current language.
   void RefreshPartnerRates();
   void RefreshAdvertiserCards();
@@ -308,7 +301,7 @@ class Controller final : public Behaviour,
   void OpenVideoSetup() { production_.OpenVideoSetup(); }
   void RefreshMontageIcon();
   void RefreshCarCards();
-  void RefreshTopVideos();
+  void RefreshTopVideos() { results_.RefreshTopVideos(); }
   void RefreshChannelInfo();
   void ShowKVButtons() { milestones_.ShowKVButtons(); }
   // Library entries as the video setup uses them (pressed through BuyBTN).
@@ -376,15 +369,7 @@ class Controller final : public Behaviour,
   std::vector<ViewObject*> TutorialOBJS;
 
   // --- video production: setup, points, recording, results, top videos, skills (video/) ---
-  // One row of the results table: 0-5 the numbers, 6 the name, 7-9 the comments.
-  struct EndScreenComments {
-    std::string name;
-    std::string valueToString;
-    std::string username;
-    std::string comment;
-    float value = 0;
-    bool CommentFilled = false;
-  };
+  using EndScreenComments = kv::EndScreenComments;  // a row of the results table
   void CreateVideoBTN();  // controller/VideoFlow.cpp: the checks, the navigator, the tutorial
   // A "Plus" or "Minus" of a quality row.
   void QualityPointsDistribution(ViewObject& pressed) {
@@ -392,11 +377,15 @@ class Controller final : public Behaviour,
   }
   void SponsoredVideo(ViewObject& input) { production_.SponsoredVideo(input); }  // typed promotion
   void RefreshPointLabels() { production_.RefreshPointLabels(); }  // counts and pools of the setup
-  void ClickLike(ViewObject& likeButton);
-  void NewLVLSkill(int type);  // skill experience from a video that met the skill
-  void ChannelExperience();    // channel experience from every display of a video's results
+  void ClickLike(ViewObject& likeButton) { results_.ClickLike(likeButton); }
+  // Skill experience from a video that met the skill.
+  void NewLVLSkill(int type) { results_.NewLVLSkill(type); }
+  // Channel experience from every display of a video's results.
+  void ChannelExperience() { results_.ChannelExperience(); }
   // Enters the video whose results are shown into the three best, by views.
-  void UpdateTopVideos(float v, float c, float l, float d, int followers, float r);
+  void UpdateTopVideos(float v, float c, float l, float d, int followers, float r) {
+    results_.UpdateTopVideos(v, c, l, d, followers, r);
+  }
 
   std::vector<RequestedQualites> requestedQualites;    // by video type
   CreateVideo& createVideo = production_.createVideo;  // the setup panel by group
@@ -407,14 +396,18 @@ class Controller final : public Behaviour,
   std::vector<ViewObject*> PanelSelectGame;          // its elements by index
   std::string& nonePicked = production_.nonePicked;  // picture of a slot where nothing is chosen
   bool boostTime = false;                            // the next interstitial shown is the skip ad
-  float views = 0, commentsVideo = 0, likes = 0, dislikes = 0, revenue = 0;
-  std::vector<EndScreenComments> endScreenComments;
-  std::vector<ViewObject*> EndScreenComm;        // labels of the results panel by index
-  std::vector<Denomination*> EndScreenCounters;  // the compact-number components of labels 0-5
-  std::vector<ViewObject*> LikesBTN;             // like buttons of the three comments
-  std::vector<ViewObject*> Top3VidsOBJS;         // cards of slots 0-2, then the tip label
-  std::vector<Denomination*> Top3Counters;       // per card, the six field labels' components
-  std::vector<ViewObject*> skillsOBJS;           // skill rows by skill index
+  float& views = results_.views;
+  float& commentsVideo = results_.commentsVideo;
+  float& likes = results_.likes;
+  float& dislikes = results_.dislikes;
+  float& revenue = results_.revenue;
+  std::vector<EndScreenComments>& endScreenComments = results_.endScreenComments;
+  std::vector<ViewObject*>& EndScreenComm = results_.EndScreenComm;  // results labels by index
+  std::vector<Denomination*>& EndScreenCounters = results_.EndScreenCounters;  // of labels 0-5
+  std::vector<ViewObject*>& LikesBTN = results_.LikesBTN;  // like buttons of the three comments
+  std::vector<ViewObject*>& Top3VidsOBJS = results_.Top3VidsOBJS;    // cards 0-2, then the tip
+  std::vector<Denomination*>& Top3Counters = results_.Top3Counters;  // six per card
+  std::vector<ViewObject*>& skillsOBJS = results_.skillsOBJS;        // skill rows by skill index
 
   // --- settings, sound and links (onboarding/Settings.cpp) ---
   // The sound and music switches: the control's tag, "Sound" or "Music", picks the switch.
@@ -439,12 +432,14 @@ class Controller final : public Behaviour,
   SaveFiles* saveFiles = nullptr;    // the host's side; none in a scene without one
   ViewObject* SaveStatus = nullptr;  // the settings panel's line that answers the two buttons
   // --- why a video did well or not (video/ResultBreakdownPanel.cpp) ---
-  void Breakdown();  // turns the results card over to the breakdown, and back
-  void BreakdownOf(const std::string& measure);  // "Views" ... "Revenue", or "Qualities"
-  void PresentBreakdown();                       // fills the breakdown of the results on screen
-  bool recordBreakdown = true;               // off only to prove the results do not depend on it
-  std::optional<ResultBreakdown> breakdown;  // of the results on screen; none for an older video
-  BreakdownPanelRefs breakdownPanel;
+  // Turns the results card over to the breakdown, and back.
+  void Breakdown() { results_.Breakdown(); }
+  // "Views" ... "Revenue", or "Qualities".
+  void BreakdownOf(const std::string& measure) { results_.BreakdownOf(measure); }
+  void PresentBreakdown() { results_.PresentBreakdown(); }  // of the results on screen
+  bool& recordBreakdown = results_.recordBreakdown;  // off only to prove the results don't need it
+  std::optional<ResultBreakdown>& breakdown = results_.breakdown;  // none for an older video
+  BreakdownPanelRefs& breakdownPanel = results_.breakdownPanel;
 
   // --- advertising and rewards (services/ControllerAds.cpp) ---
   void InitAds();

@@ -21,6 +21,11 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       stream_(context_, services.languagesManager, streamHooks()),
       bars_{context_.store, stream_, [this] { releaseJobLockWhenDue(); }},
       production_(context_, services.languagesManager, services.advertising, {gamesShops, adTypes}),
+      results_(context_, services.languagesManager, production_,
+               {gamesShops, adTypes, partners, requestedQualites, Tips, nicknames, clrs}, {[this] {
+                 CheckLeaderBoardScore();
+                 CheckLVLForAchievement();
+               }}),
       skills(services.content.skills),
       partners(services.content.partners),
       Achievements(services.content.achievements),

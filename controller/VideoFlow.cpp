@@ -5,6 +5,7 @@
 
 #include "controller/AutoPlay.h"
 #include "controller/Controller.h"
+#include "core/StoreKeys.h"
 
 namespace kv {
 
@@ -27,6 +28,31 @@ void Controller::RecordingTimeUp(ViewObject& label) {
 
 void Controller::ReopenRecording() {
   production_.ReopenRecording(settingsPanel.size() > 9 ? settingsPanel[9] : nullptr);
+}
+
+void Controller::ShowVideoResults() {
+  results_.ShowVideoResults();
+  if (prefs().getInt(keys::educationStep) == 33) ShowStep(33);
+  results_.finishDisplay();
+}
+
+void Controller::BookVideoResults() {
+  results_.BookVideoResults();
+  PrefStore& p = prefs();
+  // Follower achievements, each granted once.
+  static constexpr std::pair<float, int> kMilestones[] = {{100000.0F, 6},    {500000.0F, 7},
+                                                          {1000000.0F, 8},   {10000000.0F, 10},
+                                                          {50000000.0F, 11}, {100000000.0F, 12}};
+  for (const auto& [threshold, n] : kMilestones) {
+    const std::string key = keys::achievement(n);
+    if (p.getFloat(keys::Followers) >= threshold && p.getInt(key) != 1) {
+      if (n < static_cast<int>(Achievements.size()))
+        GetTheAch(Achievements[static_cast<std::size_t>(n)]);
+      p.setInt(key, 1);
+      Notification(12);
+    }
+  }
+  AnnounceUnlockedOffers();
 }
 
 namespace {

@@ -309,18 +309,17 @@ void buildStreamTypeChooser(MainSceneBuild& b, SelectTypeVideo& stv) {
 // nicknames, 13 the game's picture; a like button on every comment.
 void buildResultsPanel(MainSceneBuild& b) {
   Controller& c = b.controller;
+  ResultsRefs& r = c.results().refs;
   ViewObject& panelRoot = *c.CommentsPanel;
   c.endScreenComments.assign(10, {});
   const char* entryNames[] = {"views",   "comments", "likes",     "dislikes",  "followers",
                               "revenue", "name",     "comment 1", "comment 2", "comment 3"};
   for (std::size_t i = 0; i < 10; ++i) c.endScreenComments[i].name = entryNames[i];
-  c.EndScreenComm.assign(14, nullptr);
   c.EndScreenCounters.clear();
   ViewObject& head = panel(panelRoot, "Header", 15, 182, 510, 96, palette::kPanel, 18);
-  c.EndScreenComm[13] = &picture(head, "GamePicture", c.nonePicked, 10, 8, 80, 80);
-  c.EndScreenComm[6] =
-      &label(head, "Video Name", "", 100, 8, 400, 80, 26, palette::kInk, HAlign::Left);
-  c.EndScreenComm[6]->text->bold = true;
+  r.gamePicture = &picture(head, "GamePicture", c.nonePicked, 10, 8, 80, 80);
+  r.name = &label(head, "Video Name", "", 100, 8, 400, 80, 26, palette::kInk, HAlign::Left);
+  r.name->text->bold = true;
   const std::pair<const char*, const char*> numbers[] = {
       {"Views", "UI_RESULTS_VIEWS"},         {"Comments", "UI_RESULTS_COMMENTS"},
       {"Likes", "UI_RESULTS_LIKES"},         {"Dislikes", "UI_RESULTS_DISLIKES"},
@@ -334,7 +333,7 @@ void buildResultsPanel(MainSceneBuild& b) {
     ViewObject& value =
         label(cell, "Text", "0", 6, 32, 154, 42, 28, i == 5 ? palette::kPositive : palette::kInk);
     value.text->bold = true;
-    c.EndScreenComm[i] = &value;
+    r.numbers[i] = &value;
     c.EndScreenCounters.push_back(&b.scene.add<Denomination>(value, c));
   }
   c.LikesBTN.clear();
@@ -345,19 +344,19 @@ void buildResultsPanel(MainSceneBuild& b) {
     picture(card, "Avatar", "icon_viewer", 12, 12, 44, 44);
     ViewObject& nick = label(card, "Nick", "", 64, 8, 340, 36, 20, palette::kInk, HAlign::Left);
     nick.text->bold = true;
-    c.EndScreenComm[10 + s] = &nick;
-    c.EndScreenComm[7 + s] =
-        &label(card, "Comment", "", 64, 44, 360, 72, 20, palette::kInk, HAlign::Left);
+    r.nicks[s] = &nick;
+    r.comments[s] = &label(card, "Comment", "", 64, 44, 360, 72, 20, palette::kInk, HAlign::Left);
     ViewObject& like =
         button(card, "ClickLikeBtn", "", 440, 34, 56, 56, palette::kPanel, palette::kAccent);
     picture(like, "Heart", "icon_like", 8, 8, 40, 40);
     like.button->onClick = [&c](ViewObject& pressed) { c.ClickLike(pressed); };
     c.LikesBTN.push_back(&like);
   }
-  b.translate(label(panelRoot, "NoComments", "No one has commented yet.", 15, 462, 510, 80, 22,
-                    palette::kInkSoft),
-              "UI_RESULTS_NOCOMMENTS")
-      .setActive(false);
+  r.noComments = &b.translate(label(panelRoot, "NoComments", "No one has commented yet.", 15, 462,
+                                    510, 80, 22, palette::kInkSoft),
+                              "UI_RESULTS_NOCOMMENTS");
+  r.noComments->setActive(false);
+  c.results().indexScreens();
 }
 
 // The three best videos: in a card 0 the picture, 1 the name, 2 the rank, 3-8 the
@@ -365,7 +364,7 @@ void buildResultsPanel(MainSceneBuild& b) {
 void buildTopVideosPanel(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& top = *c.PanelTop3Vids;
-  c.Top3VidsOBJS.clear();
+  TopVideosRefs& r = c.results().top;
   c.Top3Counters.clear();
   const std::pair<const char*, const char*> fields[] = {
       {"Views", "UI_TOP_VIEWS"},         {"Comments", "UI_TOP_COMMENTS"},
@@ -374,8 +373,12 @@ void buildTopVideosPanel(MainSceneBuild& b) {
   for (int s = 0; s < 3; ++s) {
     ViewObject& card = panel(top, "Top" + std::to_string(s), 15, 182 + static_cast<float>(s) * 190,
                              510, 180, palette::kPanel, 18);
-    picture(card, "GamePicture", c.nonePicked, 12, 12, 76, 76);
-    label(card, "Name", "", 154, 12, 346, 40, 24, palette::kInk, HAlign::Left).text->bold = true;
+    TopVideoCard& refs = r.cards[static_cast<std::size_t>(s)];
+    refs.card = &card;
+    refs.picture = &picture(card, "GamePicture", c.nonePicked, 12, 12, 76, 76);
+    refs.name = &label(card, "Name", "", 154, 12, 346, 40, 24, palette::kInk, HAlign::Left);
+    refs.name->text->bold = true;
+    refs.videoParts = {refs.picture, refs.name};
     label(card, "Rank", "#" + std::to_string(s + 1), 100, 12, 46, 40, 24, palette::kGold,
           HAlign::Left)
         .text->bold = true;
@@ -388,19 +391,21 @@ void buildTopVideosPanel(MainSceneBuild& b) {
                   fields[f].second);
       ViewObject& value =
           label(field, "Value", "0", 0, 22, 130, 32, 22, palette::kInk, HAlign::Left);
+      refs.values[f] = &value;
+      refs.videoParts.push_back(&field);
       c.Top3Counters.push_back(&b.scene.add<Denomination>(value, c));
     }
-    // Child 9: what an empty rank shows instead of a video.
-    b.translate(label(card, "Empty", "No video here yet", 40, 56, 430, 104, 22, palette::kInkSoft),
-                "UI_TOP_EMPTY")
-        .setActive(false);
-    c.Top3VidsOBJS.push_back(&card);
+    // What an empty rank shows instead of a video.
+    refs.empty = &b.translate(
+        label(card, "Empty", "No video here yet", 40, 56, 430, 104, 22, palette::kInkSoft),
+        "UI_TOP_EMPTY");
+    refs.empty->setActive(false);
   }
   ViewObject& tipCard = panel(top, "TipCard", 15, 754, 510, 108, palette::kPanelDark, 18);
   b.translate(label(tipCard, "Caption", "Tip", 14, 6, 480, 26, 17, palette::kGold, HAlign::Left),
               "UI_TOP_TIP");
-  c.Top3VidsOBJS.push_back(
-      &label(tipCard, "Tip", "", 14, 32, 482, 70, 19, palette::kInkOnDark, HAlign::Left));
+  r.tip = &label(tipCard, "Tip", "", 14, 32, 482, 70, 19, palette::kInkOnDark, HAlign::Left);
+  c.results().indexScreens();
 }
 
 // A skill row: 5 holds the level (0) and the bar (1), 6 the experience still needed (0).
@@ -415,7 +420,8 @@ void buildSkillsPanel(MainSceneBuild& b) {
   const std::pair<const char*, const char*> rows[] = {{"UI_SKILLS_HUMOR", "icon_humor"},
                                                       {"UI_SKILLS_CREATIVITY", "icon_creativity"},
                                                       {"UI_SKILLS_LAMP", "icon_lamp"}};
-  c.skillsOBJS.clear();
+  auto& skillRows = c.results().skillRows;
+  skillRows.clear();
   for (std::size_t j = 0; j < 3; ++j) {
     ViewObject& row = panel(skills, "Skill" + std::to_string(j), 15,
                             228 + static_cast<float>(j) * 206, 510, 194, palette::kPanel, 20);
@@ -431,17 +437,23 @@ void buildSkillsPanel(MainSceneBuild& b) {
                       HAlign::Left),
                 "UI_SKILLS_TONEXT");
     ViewObject& level = node(row, "Level", 0, 0, 510, 194);
-    label(level, "Value", "1", 210, 58, 100, 36, 24, palette::kInk, HAlign::Left).text->bold = true;
+    SkillRowRefs refs;
+    refs.row = &row;
+    refs.level = &label(level, "Value", "1", 210, 58, 100, 36, 24, palette::kInk, HAlign::Left);
+    refs.level->text->bold = true;
     // The bar is named by its skill: that is how its fill finds the skill's experience.
     ViewObject& bar = panel(level, std::to_string(j), 16, 112, 478, 26, palette::kPositive, 13);
     bar.image->filled = true;
     bar.image->fillAmount = 0;
     bar.tag = "Skills";
+    refs.bar = &bar;
     b.scene.add<Bars>(bar, c.bars(), kBarSpeed);
     ViewObject& need = node(row, "Need", 0, 0, 510, 194);
-    label(need, "Value", "", 270, 148, 224, 36, 22, palette::kInk, HAlign::Right).text->bold = true;
-    c.skillsOBJS.push_back(&row);
+    refs.need = &label(need, "Value", "", 270, 148, 224, 36, 22, palette::kInk, HAlign::Right);
+    refs.need->text->bold = true;
+    skillRows.push_back(refs);
   }
+  c.results().indexScreens();
 }
 
 }  // namespace

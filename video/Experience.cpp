@@ -1,63 +1,60 @@
 // Channel and skill experience, and the skills panel.
-#include "controller/Controller.h"
+#include "core/StoreKeys.h"
 #include "platform/NumberFormat.h"
-#include "video/VideoCommon.h"
+#include "video/VideoProduction.h"
+#include "video/VideoResults.h"
+#include "video/VideoViews.h"
 
 namespace kv {
 
 using namespace video;
 
-void Controller::ChannelExperience() {
-  PrefStore& p = prefs();
-  p.setFloat("EXP", p.getFloat("EXP") + static_cast<float>(drawInt(*this, 10, 29)));
-  if (p.getFloat("EXP") >= p.getFloat("EXPMAX")) {
+void VideoResults::ChannelExperience() {
+  PrefStore& p = ctx_.store;
+  p.setFloat(keys::EXP, p.getFloat(keys::EXP) + static_cast<float>(drawInt(ctx_.random, 10, 29)));
+  if (p.getFloat(keys::EXP) >= p.getFloat(keys::EXPMAX)) {
     // The requirement grows first, and the new one is taken off: after a level
     // the experience can be below 0. One level at most per video.
-    const float grown =
-        p.getFloat("EXPMAX") + p.getFloat("EXPMAX") / static_cast<float>(drawInt(*this, 20, 34));
-    p.setFloat("EXPMAX", grown);
-    p.setFloat("EXP", p.getFloat("EXP") - grown);
-    p.setInt("LVL", p.getInt("LVL") + 1);
-    CheckLeaderBoardScore();
-    CheckLVLForAchievement();
+    const float grown = p.getFloat(keys::EXPMAX) +
+                        p.getFloat(keys::EXPMAX) / static_cast<float>(drawInt(ctx_.random, 20, 34));
+    p.setFloat(keys::EXPMAX, grown);
+    p.setFloat(keys::EXP, p.getFloat(keys::EXP) - grown);
+    p.setInt(keys::LVL, p.getInt(keys::LVL) + 1);
+    if (hooks_.newLevel) hooks_.newLevel();
   }
 }
 
-void Controller::NewLVLSkill(int type) {
-  PrefStore& p = prefs();
-  const std::string k = std::to_string(type);
-  p.setFloat("SkillEXP" + k,
-             p.getFloat("SkillEXP" + k) + static_cast<float>(drawInt(*this, 10, 29)));
-  const float need = p.getFloat("SkillNeedEXP" + k);
-  if (p.getFloat("SkillEXP" + k) >= need) {
-    p.setFloat("SkillEXP" + k, p.getFloat("SkillEXP" + k) - need);
-    p.setFloat("SkillNeedEXP" + k, need + need / 3.0F);
-    p.setInt("SkillLVL" + k, p.getInt("SkillLVL" + k) + 1);
-    p.setInt("SkillPoints", p.getInt("SkillPoints") + 1);
-    ++skillPointsToDistribute;
-    pointsSkill = skillPointsToDistribute;
+void VideoResults::NewLVLSkill(int type) {
+  gainSkill(type, drawInt(ctx_.random, 10, 29));
+}
+
+void VideoResults::gainSkill(int type, int experience) {
+  PrefStore& p = ctx_.store;
+  const std::string exp = keys::skillExp(type);
+  const std::string needKey = keys::skillNeedExp(type);
+  p.setFloat(exp, p.getFloat(exp) + static_cast<float>(experience));
+  const float need = p.getFloat(needKey);
+  if (p.getFloat(exp) >= need) {
+    p.setFloat(exp, p.getFloat(exp) - need);
+    p.setFloat(needKey, need + need / 3.0F);
+    p.setInt(keys::skillLevel(type), p.getInt(keys::skillLevel(type)) + 1);
+    p.setInt(keys::SkillPoints, p.getInt(keys::SkillPoints) + 1);
+    ++production_.skillPointsToDistribute;
+    production_.pointsSkill = production_.skillPointsToDistribute;
   }
 }
 
-void Controller::RefreshSkillRows() {
-  PrefStore& p = prefs();
-  for (std::size_t j = 0; j < skillsOBJS.size(); ++j) {
-    ViewObject* row = skillsOBJS[j];
-    if (row == nullptr || row->childCount() < 7) continue;
-    const std::string k = std::to_string(j);
-    const float exp = p.getFloat("SkillEXP" + k);
-    const float need = p.getFloat("SkillNeedEXP" + k);
-    ViewObject& levelPart = row->child(5);
-    ViewObject& needPart = row->child(6);
-    if (needPart.childCount() > 0) {
-      setText(&needPart.child(0),
-              formatGeneral(static_cast<float>(roundHalfEven(need - exp))) + "xp");
-    }
-    if (levelPart.childCount() > 1) {
-      setText(&levelPart.child(0), std::to_string(p.getInt("SkillLVL" + k)));
-      if (levelPart.child(1).image)
-        levelPart.child(1).image->fillAmount = need != 0 ? exp / need : 0;
-    }
+void VideoResults::RefreshSkillRows() {
+  PrefStore& p = ctx_.store;
+  for (std::size_t j = 0; j < skillRows.size(); ++j) {
+    const SkillRowRefs& row = skillRows[j];
+    const int k = static_cast<int>(j);
+    const float exp = p.getFloat(keys::skillExp(k));
+    const float need = p.getFloat(keys::skillNeedExp(k));
+    setText(row.need, formatGeneral(static_cast<float>(roundHalfEven(need - exp))) + "xp");
+    setText(row.level, std::to_string(p.getInt(keys::skillLevel(k))));
+    if (row.bar != nullptr && row.bar->image)
+      row.bar->image->fillAmount = need != 0 ? exp / need : 0;
   }
 }
 

@@ -5,11 +5,12 @@
 #include <cmath>
 #include <cstdint>
 
-#include "controller/Controller.h"
+#include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"
-#include "video/VideoCommon.h"
+#include "video/VideoResults.h"
+#include "video/VideoViews.h"
 
 namespace kv {
 
@@ -24,10 +25,6 @@ constexpr const char* kCategoryKeys[kQualityCategories] = {
     "UI_VIDEO_CAMERA",  "UI_VIDEO_MONTAGE",    "UI_VIDEO_VOICE",
     "UI_VIDEO_QUALITY", "UI_VIDEO_BACKGROUND", "UI_VIDEO_MUSIC",
     "UI_VIDEO_HUMOR",   "UI_VIDEO_CREATIVITY", "UI_VIDEO_LAMP"};
-
-std::string tr(Controller& c, std::string_view key) {
-  return c.languagesManager().text(std::string(key));
-}
 
 std::string withArgs(std::string pattern, const std::string& a, const std::string& b = {}) {
   for (const auto& [mark, value] :
@@ -53,55 +50,56 @@ std::string signedText(double v) {
   return (v > 0 ? "+" : "") + amountText(v);
 }
 
-std::string categoryName(Controller& c, int category) {
+}  // namespace
+
+std::string VideoResults::categoryName(int category) const {
   if (category < 0 || category >= kQualityCategories) return {};
-  return tr(c, kCategoryKeys[category]);
+  return tr(kCategoryKeys[category]);
 }
 
-std::string termName(Controller& c, const BreakdownTerm& t, const ResultBreakdown& b) {
+std::string VideoResults::termName(const BreakdownTerm& t, const ResultBreakdown& b) const {
   using namespace textkeys;
   switch (t.kind) {
     case TermKind::Base:
-      return tr(c, kBreakdownBase);
+      return tr(kBreakdownBase);
     case TermKind::Promotion:
-      return tr(c, kBreakdownPromotion);
+      return tr(kBreakdownPromotion);
     case TermKind::Quality: {
       const bool met = b.qualities[static_cast<std::size_t>(t.category)].met;
-      return categoryName(c, t.category) + (met ? " \u2713" : " \u2717");
+      return categoryName(t.category) + (met ? " \u2713" : " \u2717");
     }
     case TermKind::FeaturedGame:
-      return tr(c, kBreakdownFeaturedGame);
+      return tr(kBreakdownFeaturedGame);
     case TermKind::Partner:
-      return tr(c, kBreakdownPartner);
+      return tr(kBreakdownPartner);
     case TermKind::Advertiser:
-      return tr(c, kBreakdownAdvertiser);
+      return tr(kBreakdownAdvertiser);
     case TermKind::FeaturedAdvertiser:
-      return tr(c, kBreakdownFeaturedAdvertiser);
+      return tr(kBreakdownFeaturedAdvertiser);
     case TermKind::Rounding:
-      return tr(c, kBreakdownRounding);
+      return tr(kBreakdownRounding);
   }
   return {};
 }
 
 // "A", "A and B", "A, B and C".
-std::string listText(Controller& c, const std::vector<std::string>& names) {
+std::string VideoResults::listText(const std::vector<std::string>& names) const {
   std::string out;
   for (std::size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) out += i + 1 == names.size() ? " " + tr(c, textkeys::kBreakdownAnd) + " " : ", ";
+    if (i > 0) out += i + 1 == names.size() ? " " + tr(textkeys::kBreakdownAnd) + " " : ", ";
     out += names[i];
   }
   return out;
 }
 
 // Which qualities fell short, and which term other than the base brought the most views.
-std::string verdictText(Controller& c, const ResultBreakdown& b) {
+std::string VideoResults::verdictText(const ResultBreakdown& b) const {
   std::vector<std::string> missed;
   for (int i = 0; i < kQualityCategories; ++i) {
-    if (!b.qualities[static_cast<std::size_t>(i)].met) missed.push_back(categoryName(c, i));
+    if (!b.qualities[static_cast<std::size_t>(i)].met) missed.push_back(categoryName(i));
   }
-  std::string out = missed.empty()
-                        ? tr(c, textkeys::kBreakdownAllMet)
-                        : withArgs(tr(c, textkeys::kBreakdownMissed), listText(c, missed));
+  std::string out = missed.empty() ? tr(textkeys::kBreakdownAllMet)
+                                   : withArgs(tr(textkeys::kBreakdownMissed), listText(missed));
   const BreakdownTerm* best = nullptr;
   for (const auto& t : b.of(Measure::Views)) {
     if (t.kind == TermKind::Base || t.kind == TermKind::Rounding || t.amount <= 0) continue;
@@ -109,14 +107,14 @@ std::string verdictText(Controller& c, const ResultBreakdown& b) {
   }
   if (best != nullptr) {
     std::string name =
-        best->kind == TermKind::Quality ? categoryName(c, best->category) : termName(c, *best, b);
-    out += ". " + withArgs(tr(c, textkeys::kBreakdownBest), name, amountText(best->amount));
+        best->kind == TermKind::Quality ? categoryName(best->category) : termName(*best, b);
+    out += ". " + withArgs(tr(textkeys::kBreakdownBest), name, amountText(best->amount));
   }
   return out + ".";
 }
 
-void fillTerms(Controller& c, const ResultBreakdown& b, Measure m) {
-  BreakdownPanelRefs& ui = c.breakdownPanel;
+void VideoResults::fillTerms(const ResultBreakdown& b, Measure m) {
+  BreakdownPanelRefs& ui = breakdownPanel;
   std::vector<const BreakdownTerm*> shown;
   for (const auto& t : b.of(m)) {
     if (t.kind == TermKind::Base || t.amount != 0) shown.push_back(&t);
@@ -128,7 +126,7 @@ void fillTerms(Controller& c, const ResultBreakdown& b, Measure m) {
     setShown(row.row, i < shown.size());
     if (i >= shown.size()) continue;
     const BreakdownTerm& t = *shown[i];
-    setText(row.name, termName(c, t, b));
+    setText(row.name, termName(t, b));
     setText(row.amount, t.kind == TermKind::Base ? amountText(t.amount) : signedText(t.amount));
     if (row.bar != nullptr && row.bar->image) {
       const float w =
@@ -140,7 +138,7 @@ void fillTerms(Controller& c, const ResultBreakdown& b, Measure m) {
                                                        : ui.lossColor;
     }
   }
-  setText(ui.total, tr(c, textkeys::kBreakdownTotal) + " = " + amountText(b.total(m)));
+  setText(ui.total, tr(textkeys::kBreakdownTotal) + " = " + amountText(b.total(m)));
   if (ui.total != nullptr) {
     const float rows = static_cast<float>(std::min(shown.size(), ui.termRows.size()));
     const float h = ui.total->rect.offsetMax.y - ui.total->rect.offsetMin.y;
@@ -150,16 +148,16 @@ void fillTerms(Controller& c, const ResultBreakdown& b, Measure m) {
   const bool nothing = m == Measure::Revenue && shown.empty();
   setShown(ui.note, nothing);
   setShown(ui.total, !nothing);
-  if (nothing) setText(ui.note, tr(c, textkeys::kBreakdownNoRevenue));
+  if (nothing) setText(ui.note, tr(textkeys::kBreakdownNoRevenue));
 }
 
-void fillQualities(Controller& c, const ResultBreakdown& b) {
-  BreakdownPanelRefs& ui = c.breakdownPanel;
+void VideoResults::fillQualities(const ResultBreakdown& b) {
+  BreakdownPanelRefs& ui = breakdownPanel;
   for (std::size_t i = 0; i < ui.qualityRows.size() && i < b.qualities.size(); ++i) {
     const auto& row = ui.qualityRows[i];
     const QualityVerdict& q = b.qualities[i];
     const int category = static_cast<int>(i);
-    setText(row.name, categoryName(c, category) + (q.met ? " \u2713" : " \u2717"));
+    setText(row.name, categoryName(category) + (q.met ? " \u2713" : " \u2717"));
     if (row.name != nullptr && row.name->text)
       row.name->text->color = q.met ? ui.gainColor : ui.lossColor;
     setText(row.asked, std::to_string(q.asked));
@@ -169,19 +167,16 @@ void fillQualities(Controller& c, const ResultBreakdown& b) {
   }
 }
 
-}  // namespace
-
-void Controller::PresentBreakdown() {
+void VideoResults::PresentBreakdown() {
   BreakdownPanelRefs& ui = breakdownPanel;
   setShown(ui.panel, false);
   setText(ui.toggle != nullptr && !ui.toggle->children().empty() ? &ui.toggle->child(0) : nullptr,
-          tr(*this, textkeys::kBreakdownWhy));
+          tr(textkeys::kBreakdownWhy));
   ui.measure = kMeasureNames[0];
   if (!breakdown) {
     // No text: an older build's video. A text that does not read back: a damaged store.
-    const bool stored = !prefs().getString("ResultsBreakdown").empty();
-    setText(ui.verdict,
-            tr(*this, stored ? textkeys::kBreakdownUnreadable : textkeys::kBreakdownMissing));
+    const bool stored = !ctx_.store.getString(keys::ResultsBreakdown).empty();
+    setText(ui.verdict, tr(stored ? textkeys::kBreakdownUnreadable : textkeys::kBreakdownMissing));
     for (ViewObject* tab : ui.tabs) setShown(tab, false);
     setShown(ui.terms, false);
     setShown(ui.qualities, false);
@@ -189,23 +184,22 @@ void Controller::PresentBreakdown() {
     setShown(ui.note, false);
     return;
   }
-  setText(ui.verdict, verdictText(*this, *breakdown));
+  setText(ui.verdict, verdictText(*breakdown));
   for (ViewObject* tab : ui.tabs) setShown(tab, true);
   BreakdownOf(ui.measure);
 }
 
-void Controller::Breakdown() {
+void VideoResults::Breakdown() {
   BreakdownPanelRefs& ui = breakdownPanel;
   if (ui.panel == nullptr) return;
   const bool open = !ui.panel->activeSelf();
   setShown(ui.panel, open);
   if (ui.toggle != nullptr && !ui.toggle->children().empty()) {
-    setText(&ui.toggle->child(0),
-            tr(*this, open ? textkeys::kBreakdownBack : textkeys::kBreakdownWhy));
+    setText(&ui.toggle->child(0), tr(open ? textkeys::kBreakdownBack : textkeys::kBreakdownWhy));
   }
 }
 
-void Controller::BreakdownOf(const std::string& measure) {
+void VideoResults::BreakdownOf(const std::string& measure) {
   if (!breakdown) return;
   BreakdownPanelRefs& ui = breakdownPanel;
   ui.measure = measure;
@@ -223,11 +217,11 @@ void Controller::BreakdownOf(const std::string& measure) {
     }
   }
   if (qualities) {
-    fillQualities(*this, *breakdown);
+    fillQualities(*breakdown);
     return;
   }
   for (int m = 0; m < kMeasures; ++m) {
-    if (measure == kMeasureNames[m]) fillTerms(*this, *breakdown, static_cast<Measure>(m));
+    if (measure == kMeasureNames[m]) fillTerms(*breakdown, static_cast<Measure>(m));
   }
 }
 
