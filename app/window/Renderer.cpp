@@ -203,16 +203,93 @@ SDL_Texture* Renderer::shapeTexture(int w, int h, int radius, int stroke, int bl
   return t;
 }
 
+namespace {
+
+// One stretch of a line of a large shape and where it comes from in the small one.
+struct Span {
+  int at;    // in the large shape
+  int from;  // in the small one
+  int length;
+};
+
+// The stretches [a, b) of a large shape `length` long covers, copied from a small
+// one `small` long with the same `corner`s at both ends: the corners come as
+// they are and the part between them, which repeats, in tiles.
+std::vector<Span> spansOf(int a, int b, int length, int small, int corner) {
+  std::vector<Span> out;
+  const int tile = small - 2 * corner;
+  for (int x = a; x < b;) {
+    if (x < corner) {
+      const int end = std::min(b, corner);
+      out.push_back({x, x, end - x});
+      x = end;
+    } else if (x >= length - corner) {
+      out.push_back({x, x - (length - small), b - x});
+      x = b;
+    } else {
+      const int m = (x - corner) % tile;
+      const int end = std::min({b, length - corner, x + tile - m});
+      out.push_back({x, corner + m, end - x});
+      x = end;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool Renderer::slices(int w, int h, int radius) {
+  // Small shapes keep a texture of their own: one copy is faster than pieces.
+  return radius >= 0 && 2 * radius <= std::min(w, h) && w * h >= kShapeSliceArea;
+}
+
+// A rounded shape's corners depend only on its radius and blur, and between
+// them each of its rows (top and bottom) or columns (the sides) is the same all
+// along: so a large shape is copied from a small one with the same radius and
+// blur, pixel for pixel the same, instead of keeping a texture of every size.
+void Renderer::copyShape(int w, int h, int radius, int blur, const SDL_Rect& part, int x0, int y0,
+                         const Color& mod) {
+  const int size = 2 * radius + kShapeTile;
+  SDL_Texture* t = shapeTexture(size, size, radius, 0, blur);
+  if (t == nullptr) return;
+  SDL_SetTextureColorMod(t, byte(mod.r), byte(mod.g), byte(mod.b));
+  SDL_SetTextureAlphaMod(t, byte(mod.a));
+  const int corner = blur + radius;
+  const int small = size + 2 * blur;
+  for (const Span& y : spansOf(part.y, part.y + part.h, h + 2 * blur, small, corner)) {
+    for (const Span& x : spansOf(part.x, part.x + part.w, w + 2 * blur, small, corner)) {
+      const SDL_Rect src{x.from, y.from, x.length, y.length};
+      const SDL_Rect dst{x0 + x.at, y0 + y.at, x.length, y.length};
+      SDL_RenderCopy(sdl_, t, &src, &dst);
+    }
+  }
+}
+
 void Renderer::fillRounded(const Rect& r, float radius, const Color& c, float stroke) {
   const int w = static_cast<int>(std::lround(r.w));
   const int h = static_cast<int>(std::lround(r.h));
   if (w <= 0 || h <= 0) return;
-  SDL_Texture* t = shapeTexture(w, h, static_cast<int>(std::lround(radius)),
-                                static_cast<int>(std::lround(stroke)), 0);
+  const int rad = static_cast<int>(std::lround(radius));
+  const int x = static_cast<int>(std::round(r.x));
+  const int y = static_cast<int>(std::round(r.y));
+  if (stroke < 0.5F && slices(w, h, rad)) {
+    if (byte(c.a) < 255) {
+      copyShape(w, h, rad, 0, SDL_Rect{0, 0, w, h}, x, y, c);
+      return;
+    }
+    // Opaque, everything but the four corners is solid: filled, not blended.
+    fillRect(Rect{static_cast<float>(x + rad), static_cast<float>(y),
+                  static_cast<float>(w - 2 * rad), static_cast<float>(h)},
+             c);
+    for (const SDL_Rect& side : {SDL_Rect{0, 0, rad, h}, SDL_Rect{w - rad, 0, rad, h}})
+      copyShape(w, h, rad, 0, side, x, y, c);
+    return;
+  }
+  SDL_Texture* t = shapeTexture(w, h, rad, static_cast<int>(std::lround(stroke)), 0);
   if (t == nullptr) return;
   SDL_SetTextureColorMod(t, byte(c.r), byte(c.g), byte(c.b));
   SDL_SetTextureAlphaMod(t, byte(c.a));
-  const SDL_FRect dst{std::round(r.x), std::round(r.y), static_cast<float>(w),
+  const SDL_FRect dst{static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
                       static_cast<float>(h)};
   SDL_RenderCopyF(sdl_, t, nullptr, &dst);
 }
@@ -222,10 +299,15 @@ void Renderer::drawShadow(const Rect& r, float radius, float alpha) {
   const int w = static_cast<int>(std::lround(r.w));
   const int h = static_cast<int>(std::lround(r.h));
   if (w <= 0 || h <= 0 || alpha <= 0.01F) return;
-  SDL_Texture* t = shapeTexture(w, h, static_cast<int>(std::lround(radius)), 0, blur);
-  if (t == nullptr) return;
-  SDL_SetTextureColorMod(t, 12, 18, 40);
-  SDL_SetTextureAlphaMod(t, byte(alpha));
+  const int shapeRadius = static_cast<int>(std::lround(radius));
+  const bool sliced = slices(w, h, shapeRadius);
+  SDL_Texture* t = sliced ? nullptr : shapeTexture(w, h, shapeRadius, 0, blur);
+  if (!sliced && t == nullptr) return;
+  const Color ink{12.0F / 255, 18.0F / 255, 40.0F / 255, alpha};
+  if (t != nullptr) {
+    SDL_SetTextureColorMod(t, 12, 18, 40);
+    SDL_SetTextureAlphaMod(t, byte(alpha));
+  }
   // Only the parts that show around the panel are copied: the panel covers the
   // middle, and blending that in software cost more than the rest of a frame.
   const int off = static_cast<int>(std::lround(3 * scale_));
@@ -238,6 +320,10 @@ void Renderer::drawShadow(const Rect& r, float radius, float alpha) {
   const int y0 = static_cast<int>(std::round(r.y)) - blur + off;
   auto copy = [&](int sx, int sy, int sw, int sh) {
     if (sw <= 0 || sh <= 0) return;
+    if (sliced) {
+      copyShape(w, h, shapeRadius, blur, SDL_Rect{sx, sy, sw, sh}, x0, y0, ink);
+      return;
+    }
     const SDL_Rect src{sx, sy, sw, sh};
     const SDL_Rect dst{x0 + sx, y0 + sy, sw, sh};
     SDL_RenderCopy(sdl_, t, &src, &dst);
@@ -428,10 +514,41 @@ void Renderer::drawNode(const ViewObject& obj, const Map& map, Style style) {
   if (obj.clips) pushClip(dev);
   // A control inside a disabled button that takes input itself (a cover over it,
   // a button of its own) is not part of what is disabled: it keeps its own look.
-  for (const auto& c : obj.children())
-    drawNode(*c, own, takesPointerInput(*c) ? style : childStyle);
+  const auto& children = obj.children();
+  for (std::size_t i = firstUncovered(obj, own, style, childStyle); i < children.size(); ++i) {
+    const ViewObject& c = *children[i];
+    drawNode(c, own, takesPointerInput(c) ? style : childStyle);
+  }
   if (obj.clips) popClip();
   if (obj.scrolls) drawScrollbar(obj, dev, style.alpha);
+}
+
+// An opaque plain panel over the whole of what the clip lets through (a
+// full-screen screen over the room behind it) paints every pixel its earlier
+// siblings would: they are not drawn at all. The fill is checked in the whole
+// pixels the software renderer fills.
+bool Renderer::coversClip(const ViewObject& obj, const Map& map, Style style) const {
+  if (!obj.activeSelf() || !obj.image || !obj.image->enabled || !obj.image->sprite.empty() ||
+      obj.image->filled || obj.button || obj.input || obj.dropdown || clips_.empty())
+    return false;
+  if (byte(obj.image->color.a * style.alpha) < 255) return false;
+  const Rect dev = map.dev(screenRect(obj, kW, kH));
+  if (obj.image->cornerRadius * scale_ * std::abs(obj.scale.y) >= 1) return false;
+  const SDL_Rect& clip = clips_.back();
+  const int x = static_cast<int>(dev.x);
+  const int y = static_cast<int>(dev.y);
+  return x <= clip.x && y <= clip.y && x + static_cast<int>(dev.w) >= clip.x + clip.w &&
+         y + static_cast<int>(dev.h) >= clip.y + clip.h;
+}
+
+std::size_t Renderer::firstUncovered(const ViewObject& obj, const Map& map, Style style,
+                                     Style childStyle) const {
+  const auto& children = obj.children();
+  for (std::size_t i = children.size(); i-- > 0;) {
+    const ViewObject& c = *children[i];
+    if (coversClip(c, map, takesPointerInput(c) ? style : childStyle)) return i;
+  }
+  return 0;
 }
 
 void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale,

@@ -94,6 +94,9 @@ class Renderer {
   enum class Look { Normal, Hover, Pressed, Disabled };
 
   void drawNode(const ViewObject& obj, const Map& map, Style style);
+  bool coversClip(const ViewObject& obj, const Map& map, Style style) const;
+  std::size_t firstUncovered(const ViewObject& obj, const Map& map, Style style,
+                             Style childStyle) const;
   void drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale,
                  float pressScale, Look look, float alpha);
   void drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale, float pressScale,
@@ -113,6 +116,12 @@ class Renderer {
   const SpriteDef& spriteNamed(const std::string& name);
   static std::string spriteKey(const SpriteDef& def, int w, int h, const Color& tint);
   SDL_Texture* shapeTexture(int w, int h, int radius, int stroke, int blur);
+  // Large rounded shapes are copied from a small one (see copyShape).
+  static constexpr int kShapeTile = 64;
+  static constexpr int kShapeSliceArea = 200 * 200;
+  static bool slices(int w, int h, int radius);
+  void copyShape(int w, int h, int radius, int blur, const SDL_Rect& part, int x0, int y0,
+                 const Color& mod);
   void pushClip(const Rect& r);
   void popClip();
   void applyClip();
