@@ -15,6 +15,7 @@
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturate.h"
 #include "platform/ScriptDriver.h"
 #include "video/ResultBreakdown.h"
 
@@ -319,7 +320,7 @@ class Player {
     const auto& games = s_.content().gamesShops;
     std::optional<int> want;
     for (int slot = 0; slot < 4; ++slot) {
-      const int g = static_cast<int>(s_.number(std::to_string(slot) + "iconGame"));
+      const int g = truncToInt(s_.number(std::to_string(slot) + "iconGame"));
       if (g < 0 || g >= static_cast<int>(games.size()) ||
           !games[static_cast<std::size_t>(g)].forSale || owned(g)) {
         continue;
@@ -355,7 +356,7 @@ class Player {
     for (std::size_t i = 0; i < partners.size(); ++i) {
       if (followers() >= partners[i].FollowersNeed) best = static_cast<int>(i);
     }
-    if (best < 0 || static_cast<int>(s_.number("PartnersInt")) == best) return;
+    if (best < 0 || truncToInt(s_.number("PartnersInt")) == best) return;
     open("PartnersBtn");
     s_.act("press PartnersPanel/" + std::to_string(best));
     open("ExitPartnersBtn");
@@ -373,17 +374,16 @@ class Player {
   // --- the video ---
   std::optional<int> featuredOwnedGame() {
     for (int slot = 0; slot < 4; ++slot) {
-      const int g = static_cast<int>(s_.number(std::to_string(slot) + "iconGame"));
+      const int g = truncToInt(s_.number(std::to_string(slot) + "iconGame"));
       if (g >= 0 && owned(g)) return g;
     }
     return std::nullopt;
   }
 
   std::optional<int> librarySlotOf(int game) {
-    const int n = static_cast<int>(s_.number("AllBuyedGames"));
+    const int n = truncToInt(s_.number("AllBuyedGames"));
     for (int slot = 0; slot < n; ++slot) {
-      if (static_cast<int>(s_.number("PositionInLibrary" + std::to_string(slot))) == game)
-        return slot;
+      if (truncToInt(s_.number("PositionInLibrary" + std::to_string(slot))) == game) return slot;
     }
     return std::nullopt;
   }
@@ -428,8 +428,8 @@ class Player {
       if (s_.act("press ADPanel/Advertisers/Content/" + std::to_string(ad))) chosenAd_ = ad;
       open("ADPickExitBtn");
     }
-    const int points = static_cast<int>(s_.number("Points"));
-    const int skillPoints = static_cast<int>(s_.number("SkillPoints"));
+    const int points = truncToInt(s_.number("Points"));
+    const int skillPoints = truncToInt(s_.number("SkillPoints"));
     spread({"Camera", "Montage", "Voice", "Quality", "Background", "Music"}, points);
     if (type == 9) {
       spread({"Humor", "Creativity", "Lamp"}, skillPoints);
@@ -437,7 +437,7 @@ class Player {
       spread({single.second}, skillPoints);
     }
     if (followers() >= 2000) {
-      const auto promotion = static_cast<long>(0.15 * money());
+      const auto promotion = truncToInt64(0.15 * money());
       if (promotion > 0) s_.act("type SponsoredInput " + std::to_string(promotion));
     }
     s_.act("type VideoName Video " + std::to_string(videos_ + 1));
@@ -718,7 +718,7 @@ double longestStretchWithoutPurchase(const Record& r, double end) {
 std::string growthSummary(const GrowthTerms& g) {
   if (g.videos == 0) return "growth by term: no video results were read\n";
   auto amount = [](double v) {
-    return (v >= 0 ? "+" : "") + formatGeneral(static_cast<std::int64_t>(std::llround(v)));
+    return (v >= 0 ? "+" : "") + formatGeneral(truncToInt64(std::round(v)));
   };
   auto at = [](const auto& a, TermKind k) { return a[static_cast<std::size_t>(k)]; };
   std::ostringstream o;
