@@ -57,6 +57,7 @@ inline constexpr std::string_view kBreakdownBest = "BREAKDOWN_BEST";
 inline constexpr std::string_view kBreakdownAnd = "BREAKDOWN_AND";
 inline constexpr std::string_view kBreakdownMissing = "BREAKDOWN_MISSING";
 inline constexpr std::string_view kSaveNotSaving = "SAVE_NOT_SAVING";
+inline constexpr std::string_view kSaveChoosing = "SAVE_CHOOSING";
 inline constexpr std::string_view kSaveImportFailed = "SAVE_IMPORT_FAILED";
 inline constexpr std::string_view kBreakdownUnreadable = "BREAKDOWN_UNREADABLE";
 inline constexpr std::string_view kBreakdownNoRevenue = "BREAKDOWN_NOREVENUE";
@@ -116,6 +117,7 @@ inline constexpr std::array kSingleKeys = {
     kBreakdownAnd,
     kBreakdownMissing,
     kSaveNotSaving,
+    kSaveChoosing,
     kSaveImportFailed,
     kBreakdownUnreadable,
     kBreakdownNoRevenue,

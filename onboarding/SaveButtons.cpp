@@ -19,6 +19,9 @@ std::string answerText(Controller& c, const SaveFiles::Answer& a) {
     case Kind::Importing:
       key = textkeys::kSaveImporting;
       break;
+    case Kind::Choosing:
+      key = textkeys::kSaveChoosing;
+      break;
     case Kind::Cancelled:
       key = textkeys::kSaveCancelled;
       break;
@@ -44,11 +47,13 @@ SaveFiles::Answer noHost() {
 }  // namespace
 
 void Controller::ExportSave() {
-  show(*this, saveFiles != nullptr ? saveFiles->exportSave() : noHost());
+  auto later = whileAlive([this](const SaveFiles::Answer& a) { show(*this, a); });
+  show(*this, saveFiles != nullptr ? saveFiles->exportSave(later) : noHost());
 }
 
 void Controller::ImportSave() {
-  show(*this, saveFiles != nullptr ? saveFiles->importSave() : noHost());
+  auto later = whileAlive([this](const SaveFiles::Answer& a) { show(*this, a); });
+  show(*this, saveFiles != nullptr ? saveFiles->importSave(later) : noHost());
 }
 
 }  // namespace kv

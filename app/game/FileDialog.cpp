@@ -1,6 +1,7 @@
 #include "app/game/FileDialog.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,17 +30,43 @@ std::optional<fs::path> findProgram(const std::string& name) {
   return std::nullopt;
 }
 
-// Runs `argv` and returns what it printed, or nothing when it exited with a failure.
+std::vector<std::string> dialogArguments(bool save, const fs::path& suggested,
+                                         const std::string& title) {
+  if (auto zenity = findProgram("zenity")) {
+    std::vector<std::string> argv = {zenity->string(), "--file-selection", "--title=" + title,
+                                     "--filename=" + suggested.string(), "--file-filter=*.json"};
+    if (save) {
+      argv.emplace_back("--save");
+      argv.emplace_back("--confirm-overwrite");
+    }
+    return argv;
+  }
+  if (auto kdialog = findProgram("kdialog")) {
+    return {kdialog->string(),
+            "--title",
+            title,
+            save ? "--getsavefilename" : "--getopenfilename",
+            save ? suggested.string() : suggested.parent_path().string(),
+            "*.json"};
+  }
+  return {};
+}
+
+}  // namespace
+
 // Everything the child needs is prepared before it exists: between fork and exec only
 // async-signal-safe calls are allowed (the audio thread may hold the allocator's lock),
 // and posix_spawn does no more than that.
-std::optional<std::string> run(const std::vector<std::string>& argv) {
+std::unique_ptr<FileDialog> FileDialog::open(bool save, const fs::path& suggested,
+                                             const std::string& title) {
+  const std::vector<std::string> argv = dialogArguments(save, suggested, title);
+  if (argv.empty()) return nullptr;
   std::vector<char*> args;
   args.reserve(argv.size() + 1);
   for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
   args.push_back(nullptr);
   int pipeFd[2];
-  if (::pipe2(pipeFd, O_CLOEXEC) != 0) return std::nullopt;
+  if (::pipe2(pipeFd, O_CLOEXEC) != 0) return nullptr;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, pipeFd[1], STDOUT_FILENO);
@@ -49,50 +76,43 @@ std::optional<std::string> run(const std::vector<std::string>& argv) {
   ::close(pipeFd[1]);
   if (rc != 0) {
     ::close(pipeFd[0]);
-    return std::nullopt;
+    return nullptr;
   }
-  std::string out;
-  char buf[512];
-  for (ssize_t n; (n = ::read(pipeFd[0], buf, sizeof buf)) != 0;) {
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      break;
-    }
-    out.append(buf, static_cast<std::size_t>(n));
-  }
-  ::close(pipeFd[0]);
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-  }
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
+  ::fcntl(pipeFd[0], F_SETFL, ::fcntl(pipeFd[0], F_GETFL) | O_NONBLOCK);
+  return std::unique_ptr<FileDialog>(new FileDialog(pid, pipeFd[0]));
 }
 
-}  // namespace
-
-FileChoice chooseFile(bool save, const fs::path& suggested, const std::string& title) {
-  FileChoice c;
-  std::vector<std::string> argv;
-  if (auto zenity = findProgram("zenity")) {
-    argv = {zenity->string(), "--file-selection", "--title=" + title,
-            "--filename=" + suggested.string(), "--file-filter=*.json"};
-    if (save) {
-      argv.emplace_back("--save");
-      argv.emplace_back("--confirm-overwrite");
+FileDialog::~FileDialog() {
+  ::close(out_);
+  if (pid_ > 0) {
+    ::kill(pid_, SIGTERM);
+    while (::waitpid(pid_, nullptr, 0) < 0 && errno == EINTR) {
     }
-  } else if (auto kdialog = findProgram("kdialog")) {
-    argv = {kdialog->string(),
-            "--title",
-            title,
-            save ? "--getsavefilename" : "--getopenfilename",
-            save ? suggested.string() : suggested.parent_path().string(),
-            "*.json"};
-  } else {
-    return c;
   }
-  c.available = true;
-  if (auto chosen = run(argv); chosen && !chosen->empty()) c.file = fs::path(*chosen);
+}
+
+std::optional<FileChoice> FileDialog::poll() {
+  char buf[512];
+  while (!closedOutput_) {
+    const ssize_t n = ::read(out_, buf, sizeof buf);
+    if (n > 0) {
+      // A path, not a flood: what goes past a path's length is no answer.
+      if (printed_.size() < 64 * 1024) printed_.append(buf, static_cast<std::size_t>(n));
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;  // nothing more yet
+    closedOutput_ = true;
+  }
+  int status = 0;
+  const pid_t done = ::waitpid(pid_, &status, WNOHANG);
+  if (done == 0) return std::nullopt;  // output closed, the program not yet gone
+  pid_ = -1;
+  FileChoice c;
+  if (done < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return c;
+  while (!printed_.empty() && (printed_.back() == '\n' || printed_.back() == '\r'))
+    printed_.pop_back();
+  if (!printed_.empty()) c.file = fs::path(printed_);
   return c;
 }
 

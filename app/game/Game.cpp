@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "app/game/FileDialog.h"
 #include "app/game/SaveProblemBanner.h"
 #include "app/game/SaveTransfer.h"
 #include "controller/AutoPlay.h"
@@ -56,6 +57,7 @@ Game::Game(GameOptions options, Log& log, Audio& audio, Device& device)
 }
 
 Game::~Game() {
+  fileDialog_.reset();
   shutDown();
 }
 
@@ -127,6 +129,7 @@ void Game::frame(float dt) {
   games_->poll();
   notifications_->update(dt);
   store_->poll();
+  if (fileDialog_) pollFileDialog();
   if (pendingImport_) finishImport();
   gamesRecords_->poll();
 }

@@ -27,6 +27,7 @@
 namespace kv {
 
 class DesktopNotifications;
+class FileDialog;
 class HouseAds;
 class LanguagesManager;
 class LocalGamesService;
@@ -81,8 +82,10 @@ class Game {
 
   // The settings panel's save buttons (app/game/GameSaveFiles.cpp). An import is
   // checked at once; the save is replaced, and the game relaunched on it, after the frame.
-  SaveFiles::Answer exportSaveFile();
-  SaveFiles::Answer importSaveFile();
+  // With the desktop's dialogs the answer is Choosing, and the real one goes to `later`
+  // from the frame that finds the dialog closed.
+  SaveFiles::Answer exportSaveFile(SaveFiles::Later later = {});
+  SaveFiles::Answer importSaveFile(SaveFiles::Later later = {});
 
   // What the banner over every scene says now: why progress is not being saved, or why
   // the last import failed; empty while all is well.
@@ -94,12 +97,15 @@ class Game {
   void launch();
   void shutDown();
   void finishImport();
+  SaveFiles::Answer exportTo(const std::filesystem::path& file);
+  SaveFiles::Answer importFrom(const std::filesystem::path& file);
+  void pollFileDialog();
 
   class Files final : public SaveFiles {
    public:
     explicit Files(Game& g) : g_(g) {}
-    Answer exportSave() override { return g_.exportSaveFile(); }
-    Answer importSave() override { return g_.importSaveFile(); }
+    Answer exportSave(Later later) override { return g_.exportSaveFile(std::move(later)); }
+    Answer importSave(Later later) override { return g_.importSaveFile(std::move(later)); }
 
    private:
     Game& g_;
@@ -126,6 +132,10 @@ class Game {
   Files files_{*this};
   std::optional<SaveContents> pendingImport_;  // checked, waiting for the end of the frame
   std::filesystem::path pendingImportFile_;
+  // The desktop's file dialog while it is open, what it was opened for, and who waits.
+  std::unique_ptr<FileDialog> fileDialog_;
+  bool dialogExports_ = false;
+  SaveFiles::Later dialogAnswer_;
   std::string importProblem_;  // why the last import failed at the replace stage
   double importNoticeLeft_ = 0;
   unsigned launches_ = 0;

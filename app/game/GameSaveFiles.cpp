@@ -1,6 +1,8 @@
 // The settings panel's save buttons, on the host's side: the file is picked with the
-// desktop's dialog where there is one, else it is a dated name in the data folder.
+// desktop's dialog where there is one (polled between frames, so the window goes on
+// drawing), else it is a dated name in the data folder.
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <system_error>
 
@@ -37,13 +39,53 @@ std::optional<fs::path> newestExport(const fs::path& dir) {
 
 }  // namespace
 
-Answer Game::exportSaveFile() {
-  fs::path file = datedName(options_.dataDir);
+Answer Game::exportSaveFile(SaveFiles::Later later) {
+  if (fileDialog_) return {Kind::Choosing, {}};  // one dialog at a time
   if (options_.fileDialogs) {
-    const FileChoice choice = chooseFile(true, file, "Export your Kelvane channel");
-    if (choice.available && !choice.file) return {Kind::Cancelled, {}};
-    if (choice.file) file = *choice.file;
+    // The dialog proposes the player's home folder: a copy in the data folder is lost with
+    // it, and a full or read-only data folder is exactly when a copy elsewhere is needed.
+    const char* home = std::getenv("HOME");
+    const fs::path suggested =
+        datedName(home != nullptr && *home != '\0' ? fs::path(home) : options_.dataDir);
+    fileDialog_ = FileDialog::open(true, suggested, "Export your Kelvane channel");
+    if (fileDialog_) {
+      dialogExports_ = true;
+      dialogAnswer_ = std::move(later);
+      return {Kind::Choosing, {}};
+    }
   }
+  return exportTo(datedName(options_.dataDir));
+}
+
+Answer Game::importSaveFile(SaveFiles::Later later) {
+  if (fileDialog_) return {Kind::Choosing, {}};
+  if (options_.fileDialogs) {
+    fileDialog_ = FileDialog::open(false, datedName(options_.dataDir), "Import a Kelvane channel");
+    if (fileDialog_) {
+      dialogExports_ = false;
+      dialogAnswer_ = std::move(later);
+      return {Kind::Choosing, {}};
+    }
+  }
+  const std::optional<fs::path> file = newestExport(options_.dataDir);
+  if (!file) return {Kind::NotFound, options_.dataDir.string()};
+  return importFrom(*file);
+}
+
+// Between frames: the dialog has closed, and its answer is carried out as a press would be.
+void Game::pollFileDialog() {
+  const std::optional<FileChoice> choice = fileDialog_->poll();
+  if (!choice) return;
+  fileDialog_.reset();
+  const Answer a = !choice->file    ? Answer{Kind::Cancelled, {}}
+                   : dialogExports_ ? exportTo(*choice->file)
+                                    : importFrom(*choice->file);
+  const SaveFiles::Later later = std::move(dialogAnswer_);
+  dialogAnswer_ = {};
+  if (later) later(a);
+}
+
+Answer Game::exportTo(const fs::path& file) {
   try {
     exportSave(*store_, gamesRecords_.get(), file);
   } catch (const SaveFileError& e) {
@@ -54,24 +96,15 @@ Answer Game::exportSaveFile() {
   return {Kind::Exported, file.string()};
 }
 
-Answer Game::importSaveFile() {
-  std::optional<fs::path> file;
-  if (options_.fileDialogs) {
-    const FileChoice choice =
-        chooseFile(false, datedName(options_.dataDir), "Import a Kelvane channel");
-    if (choice.available && !choice.file) return {Kind::Cancelled, {}};
-    file = choice.file;
-  }
-  if (!file) file = newestExport(options_.dataDir);
-  if (!file) return {Kind::NotFound, options_.dataDir.string()};
+Answer Game::importFrom(const fs::path& file) {
   try {
-    pendingImport_ = readSaveFile(*file, content_);
+    pendingImport_ = readSaveFile(file, content_);
   } catch (const SaveFileError& e) {
     log_.error(std::string("save: ") + e.what());
     return {Kind::Failed, e.what()};
   }
-  pendingImportFile_ = *file;
-  return {Kind::Importing, file->string()};
+  pendingImportFile_ = file;
+  return {Kind::Importing, file.string()};
 }
 
 // After the frame that asked for it: nothing of the scene is running any more.

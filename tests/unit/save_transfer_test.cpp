@@ -463,6 +463,46 @@ TEST_F(SaveButtons, TheBannerSaysWhileProgressIsNotBeingSaved) {
   EXPECT_TRUE(game->saveProblemLines().empty());
 }
 
+// The desktop's dialog runs beside the game: frames go on while it is open, and the
+// answer it gives is carried out between two frames.
+TEST(SaveDialog, TheGameGoesOnWhileTheDialogIsOpenAndActsOnItsAnswer) {
+  TempDir dir, bin;
+  const fs::path picked = dir.path / "picked.json";
+  // A dialog program that takes its time to answer, as a player does.
+  writeBytes(bin.path / "zenity", "#!/bin/sh\nsleep 0.5\necho '" + picked.string() + "'\n");
+  fs::permissions(bin.path / "zenity", fs::perms::owner_all);
+  const std::string oldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+  setenv("PATH", (bin.path.string() + ":" + oldPath).c_str(), 1);
+  GameOptions options;
+  options.dataDir = dir.path / "data";
+  options.resources = KELVANE_RESOURCE_DIR;
+  options.seed = 4;
+  options.fileDialogs = true;
+  Log log;
+  SilentAudio audio;
+  LoggingDevice device{log};
+  Game game(options, log, audio, device);
+  std::vector<SaveFiles::Answer> later;
+  const auto began = std::chrono::steady_clock::now();
+  const SaveFiles::Answer now =
+      game.exportSaveFile([&](const SaveFiles::Answer& a) { later.push_back(a); });
+  EXPECT_EQ(now.kind, SaveFiles::Answer::Kind::Choosing);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(300))
+      << "the press waited for the dialog";
+  int frames = 0;
+  while (later.empty() && std::chrono::steady_clock::now() - began < std::chrono::seconds(10)) {
+    game.frame(1.0F / 60);
+    ++frames;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  setenv("PATH", oldPath.c_str(), 1);
+  ASSERT_EQ(later.size(), 1U);
+  EXPECT_GT(frames, 10) << "frames ran while the dialog was open";
+  EXPECT_EQ(later[0].kind, SaveFiles::Answer::Kind::Exported) << later[0].detail;
+  EXPECT_EQ(later[0].detail, picked.string());
+  EXPECT_NO_THROW(readSaveFile(picked, content()));
+}
+
 TEST_F(SaveButtons, ABadOrMissingFileChangesNothingAndSaysWhy) {
   ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));
   EXPECT_EQ(text(), "SaveStatus = \"No save file in " + dir.path.string() +
