@@ -19,7 +19,11 @@
 #include "core/FeatureContext.h"
 #include "core/GameContent.h"
 #include "core/Navigator.h"
+#include "economy/JobController.h"
 #include "economy/Milestones.h"
+#include "economy/Newspaper.h"
+#include "economy/Purchases.h"
+#include "economy/Shops.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TimedTask.h"
@@ -40,14 +44,12 @@ class Advertising;
 class ChannelAndCharacter;
 class GamesService;
 class LanguagesManager;
-class JobController;
 class LanguagesController;
 class NicknamesData;
 class StreamController;
 class Denomination;
 class SaveFiles;
 class SelectTypeVideo;
-class VisualShop;
 
 // What the controller needs from outside the scene.
 struct ControllerServices {
@@ -66,9 +68,14 @@ class Controller final : public Behaviour,
   Effects effects_;
   Navigator navigator_;  // the screens' routes (controller/Routes.cpp)
   FeatureContext context_;
-  Milestones milestones_;       // the follower milestones screen
-  Stream stream_;               // the live stream
-  BarsSetUp bars_;              // what every fill bar reads and tells
+  Milestones milestones_;  // the follower milestones screen
+  Stream stream_;          // the live stream
+  BarsSetUp bars_;         // what every fill bar reads and tells
+  // The economy: the shops, the purchase table behind BuyBTN, the newspaper and the job screens.
+  Shops shops_;
+  Purchases purchases_;
+  Newspaper newspaper_;
+  JobScreenRefs jobScreens_;
   VideoProduction production_;  // the video being set up and the one in production
   VideoResults results_;        // a finished video's results, the top videos, experience
 
@@ -116,6 +123,11 @@ class Controller final : public Behaviour,
   FeatureContext& context() { return context_; }
   Stream& liveStream() { return stream_; }
   const BarsSetUp& bars() const { return bars_; }
+  Shops& shops() { return shops_; }
+  Newspaper& newspaper() { return newspaper_; }
+  const Purchases& purchases() const { return purchases_; }  // the rows BuyBTN dispatches on
+  JobScreenRefs& jobScreens() { return jobScreens_; }
+  JobHooks jobHooks();  // what the job controller asks of the other features
 
   VideoProduction& production() { return production_; }
   VideoResults& results() { return results_; }
@@ -151,25 +163,19 @@ class Controller final : public Behaviour,
   int bonusFollowersVid = 0;
 
   // --- content, copied from the shipped tables at creation ---
-  std::vector<SkillRow> skills;            // skillsStatistic.skills
-  std::array<std::string, 6> channelInfo;  // the `value` strings of the channel-info rows
-  std::vector<PartnersInfo> partners;
+  std::vector<SkillRow> skills;                                  // skillsStatistic.skills
+  std::array<std::string, 6>& channelInfo = shops_.channelInfo;  // the channel-info rows' values
+  std::vector<PartnersInfo>& partners = shops_.partners;
   std::vector<std::string> Achievements;
-  std::vector<Shop> ShopStruct;       // component kinds 0 to 9
-  std::vector<GamesShop> gamesShops;  // games by game number
-  std::vector<CarShop> carShop;
-  std::vector<ClothesShop> clothesShop_;  // outfits by character type
-  std::vector<ADType> adTypes;            // advertisers
+  std::vector<Shop>& ShopStruct = shops_.ShopStruct;       // component kinds 0 to 9
+  std::vector<GamesShop>& gamesShops = shops_.gamesShops;  // games by game number
+  std::vector<CarShop>& carShop = shops_.carShop;
+  std::vector<ClothesShop>& clothesShop_ = shops_.clothesShop_;  // outfits by character type
+  std::vector<ADType>& adTypes = shops_.adTypes;                 // advertisers
 
-  // A slot of the game library: filled in buying order (the economy builds and
-  // refreshes them; the video setup picks a game from them).
-  struct LibraryGame {
-    std::string nameGame = "-";  // "-" marks an empty slot
-    ViewObject* iconGame = nullptr;
-    ViewObject* textName = nullptr;
-    int idGame = 0;
-  };
-  std::vector<LibraryGame> libraryGames;
+  // The game library's slots, in buying order (the video setup picks a game from them).
+  using LibraryGame = kv::LibraryGame;
+  std::vector<LibraryGame>& libraryGames = shops_.libraryGames;
 
   // --- shared assets and scene references ---
   std::array<ViewObject*, 3>& sources = effects_.sources;  // 0 click, 1 alert, 2 purchase
@@ -195,9 +201,9 @@ class Controller final : public Behaviour,
   ViewObject* ADPanel = nullptr;
   ViewObject* InfoChannelPanel = nullptr;
   ViewObject* KVBtnsPanel = nullptr;
-  ViewObject* JobsSelect = nullptr;
-  std::vector<ViewObject*> JobsPanel;  // the job cards of the list, in job order
-  ViewObject* JobWorkArea = nullptr;
+  ViewObject*& JobsSelect = jobScreens_.JobsSelect;
+  std::vector<ViewObject*>& JobsPanel = jobScreens_.JobsPanel;  // the job cards, in job order
+  ViewObject*& JobWorkArea = jobScreens_.JobWorkArea;
   ViewObject*& StreamPan = stream_.refs.StreamPan;
   ViewObject*& StreamChoiceText = stream_.refs.StreamChoiceText;  // the confirmed type and game
   ViewObject* SelectTypeVideo = nullptr;                          // the hub panel
@@ -267,16 +273,16 @@ class Controller final : public Behaviour,
   void LoadingLanguageTextsToGame();  // localization: copy texts into lists and labels
   void StartLanguageStep();           // localization: first-start language panel
   void RefreshShopDisplay();          // economy: fill the shop panels from the store
-  // economy: the newspaper (economy/Newspaper.cpp). NewsRefresh applies the
-  // stored edition or draws a new one; CheckNews is the daily check.
-  void NewsRefresh();
-  void CheckNews();
+  // economy: the newspaper. NewsRefresh applies the stored edition or draws a
+  // new one; CheckNews is the daily check.
+  void NewsRefresh() { newspaper_.NewsRefresh(); }
+  void CheckNews() { newspaper_.CheckNews(); }
   void ShowStep(int numberText);  // onboarding: shows a tutorial step (onboarding/Tutorial.cpp)
   void RecordingPanel(const std::string& type);  // video: production or finished look (VideoFlow)
   // The time-left label's step once no time is left (controller/VideoFlow.cpp).
   void RecordingTimeUp(ViewObject& label);
   // Content refreshes of the screens the navigator opens.
-  void RefreshClothesCards();
+  void RefreshClothesCards() { shops_.RefreshClothesCards(); }
   void RefreshJobArrows();
   void RefreshJobCards();
   void RefreshJobRevenueLabels();
@@ -284,10 +290,10 @@ class Controller final : public Behaviour,
   void RefreshStreamStartLock();  // stream (controller/StreamFlow.cpp): the lock on opening
   void ShowStreamChoice();        // stream: the confirmed stream type and game, on the stream panel
   void RefreshSkillRows() { results_.RefreshSkillRows(); }
-  void RefreshNewspaper();
-  ViewObject* newspaperDateLabel()
-      const;  // the shop display's newspaper label that the day clock updates
-  void RefreshLibrary();
+  void RefreshNewspaper() { newspaper_.RefreshNewspaper(); }
+  // The shop display's newspaper label that the day clock updates.
+  ViewObject* newspaperDateLabel() const { return newspaper_.dateLabel(); }
+  void RefreshLibrary() { shops_.RefreshLibrary(); }
   void OpenRecordingPanel() { production_.OpenRecordingPanel(); }
   void ReopenRecording();
   void ShowVideoResults();  // controller/VideoFlow.cpp: the results, then the tutorial step
@@ -295,14 +301,14 @@ class Controller final : public Behaviour,
   void BookVideoResults();
   void ShowCommentCards() { results_.ShowCommentCards(); }
   // The partner programs' rates, in words of the current language.
-  void RefreshPartnerRates();
-  void RefreshAdvertiserCards();
-  void ShowChosenAdvertiser();
+  void RefreshPartnerRates() { shops_.RefreshPartnerRates(); }
+  void RefreshAdvertiserCards() { shops_.RefreshAdvertiserCards(); }
+  void ShowChosenAdvertiser() { shops_.ShowChosenAdvertiser(); }
   void OpenVideoSetup() { production_.OpenVideoSetup(); }
-  void RefreshMontageIcon();
-  void RefreshCarCards();
+  void RefreshMontageIcon() { shops_.RefreshMontageIcon(); }
+  void RefreshCarCards() { shops_.RefreshCarCards(); }
   void RefreshTopVideos() { results_.RefreshTopVideos(); }
-  void RefreshChannelInfo();
+  void RefreshChannelInfo() { shops_.RefreshChannelInfo(); }
   void ShowKVButtons() { milestones_.ShowKVButtons(); }
   // Library entries as the video setup uses them (pressed through BuyBTN).
   void PressLibraryEntry(ViewObject& entry);  // opens the game details popup
@@ -310,51 +316,48 @@ class Controller final : public Behaviour,
   void DeclineSelectGame();
   void SelectGame(ViewObject& entry);
 
-  // --- economy: purchases, library, partners and advertisers (economy/) ---
-  // The one press handler of every purchase and choice button of the shops.
-  void BuyBTN(ViewObject& pressed);
-  void BuyComponent(ViewObject& componentButton);
-  void NoMoney();  // money counter shake and the alert sound
-  void OpenBuyGameDialog(ViewObject& gameButton);
-  void BuyGame(ViewObject& gameButton);
-  void CloseBuyGameDialog();
-  void JoinPartner(ViewObject& row);
-  void ChooseAdvertiser(ViewObject& row);
-  void BuyCar(ViewObject& carButton);
-  void PressClothes(ViewObject& outfitButton);
+  // --- economy: purchases, library, partners and advertisers (owned by `Shops`) ---
+  // The one press handler of every purchase and choice button: the click sound,
+  // then the first matching row of the purchase table (controller/EconomyFlow.cpp).
+  void BuyBTN(ViewObject& pressed) {
+    PlaySound(0);
+    purchases_.press(pressed);
+  }
+  void BuyComponent(ViewObject& componentButton) { shops_.BuyComponent(componentButton); }
+  void NoMoney() { shops_.NoMoney(); }  // money counter shake and the alert sound
+  void OpenBuyGameDialog(ViewObject& gameButton) { shops_.OpenBuyGameDialog(gameButton); }
+  void BuyGame(ViewObject& gameButton) { shops_.BuyGame(gameButton); }
+  void CloseBuyGameDialog() { shops_.CloseBuyGameDialog(); }
+  void JoinPartner(ViewObject& row) { shops_.JoinPartner(row); }
+  void ChooseAdvertiser(ViewObject& row) { shops_.ChooseAdvertiser(row); }
+  void BuyCar(ViewObject& carButton) { shops_.BuyCar(carButton); }
+  void PressClothes(ViewObject& outfitButton) { shops_.PressClothes(outfitButton); }
   // The recommended-hardware check of a game: fills a requirement's name label and status image.
-  void ShowRequirement(int kind, int recommended, ViewObject* nameLabel, ViewObject* statusImage);
+  void ShowRequirement(int kind, int recommended, ViewObject* nameLabel, ViewObject* statusImage) {
+    shops_.ShowRequirement(kind, recommended, nameLabel, statusImage);
+  }
   // Run when a video's results are closed, after its followers are booked: tells
   // the player about the first newly open advertiser and partner program, one each.
-  void AnnounceUnlockedOffers();
+  void AnnounceUnlockedOffers() { shops_.AnnounceUnlockedOffers(); }
   void OpenSettingsPanel();  // onboarding: the settings panel (pressed through BuyBTN)
   void CloseSettingsPanel();
   // Shows the continue button of the creation menu once channel and character exist.
   void ShowResumeWhenCreated();
 
-  ViewObject* MoneyText =
-      nullptr;  // the HUD money counter (its default clip is the no-money shake)
-  ViewObject* MontageIcon = nullptr;      // shows the owned video editor (component kind 9)
-  ViewObject* PanelShopGame = nullptr;    // the buy dialog's root
-  std::vector<ViewObject*> PanelBuyGame;  // its elements by index
-  // The button that opened the buy dialog, or the library slot that opened the
-  // game select dialog of the video setup.
-  ViewObject* reservedGame = nullptr;
-  int buyDialogOpenings_ = 0;  // a fade-out hides the dialog only if none opened since
-  std::array<std::string, 2> states{"state_met", "state_not_met"};  // requirement met / not met
-  std::vector<ViewObject*> CarShopOBJS;                             // car buttons by car number
-  std::vector<ViewObject*> ClothesOBJS;   // outfit buttons by outfit number
-  std::vector<ViewObject*> PartnersOBJS;  // partner rows by partner number
-  struct AdRow {
-    std::vector<ViewObject*>
-        gameObjects;  // 0 requirement label (its parent is the row), 1 payment label
-    int id = 0;
-  };
-  std::vector<AdRow> AdObjs;  // advertiser rows by advertiser number
-  // The advertiser slot of the video setup (its first object of division 1);
-  // set by the video setup's builder, left alone while it is null.
-  ViewObject* chosenAdvertiserImage = nullptr;
-  VisualShop* visualShop = nullptr;
+  // The shop screens' references (economy/Shops.h says what each one is).
+  ViewObject*& MoneyText = shops_.refs.MoneyText;
+  ViewObject*& MontageIcon = shops_.refs.MontageIcon;
+  ViewObject*& PanelShopGame = shops_.refs.PanelShopGame;
+  std::vector<ViewObject*>& PanelBuyGame = shops_.refs.PanelBuyGame;
+  ViewObject*& reservedGame = shops_.reservedGame;
+  std::array<std::string, 2>& states = shops_.states;  // requirement met / not met
+  std::vector<ViewObject*>& CarShopOBJS = shops_.refs.CarShopOBJS;
+  std::vector<ViewObject*>& ClothesOBJS = shops_.refs.ClothesOBJS;
+  std::vector<ViewObject*>& PartnersOBJS = shops_.refs.PartnersOBJS;
+  using AdRow = kv::AdRow;
+  std::vector<AdRow>& AdObjs = shops_.refs.AdObjs;
+  ViewObject*& chosenAdvertiserImage = shops_.refs.chosenAdvertiserImage;
+  VisualShop*& visualShop = shops_.refs.visualShop;
   ChannelAndCharacter* channelAndCharacter = nullptr;
 
   // --- tutorial (onboarding/Tutorial.cpp) ---
@@ -498,11 +501,10 @@ class Controller final : public Behaviour,
   }
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-  void addRoutes();               // the navigator's rows (controller/Routes.cpp)
-  StreamHooks streamHooks();      // what the stream asks of the controller
-  void releaseJobLockWhenDue();   // the job lock bar's timer is out
-  void setClosing(bool closing);  // the game-buy dialog fading out
-  void hideBuyDialogAfterFade();
+  void addRoutes();              // the navigator's rows (controller/Routes.cpp)
+  StreamHooks streamHooks();     // what the stream asks of the controller
+  void releaseJobLockWhenDue();  // the job lock bar's timer is out
+  void setUpEconomy();  // the shops' hooks and the purchase table (controller/EconomyFlow.cpp)
   void writeFirstLaunchDefaults();
   void writeJobDefaults();
   void fillChannelInfo();

@@ -20,20 +20,19 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       milestones_(context_),
       stream_(context_, services.languagesManager, streamHooks()),
       bars_{context_.store, stream_, [this] { releaseJobLockWhenDue(); }},
-      production_(context_, services.languagesManager, services.advertising, {gamesShops, adTypes}),
+      shops_(context_, services.languagesManager),
+      newspaper_(context_, services.languagesManager, shops_),
+      production_(context_, services.languagesManager, services.advertising,
+                  {shops_.gamesShops, shops_.adTypes}),
       results_(context_, services.languagesManager, production_,
-               {gamesShops, adTypes, partners, requestedQualites, Tips, nicknames, clrs}, {[this] {
+               {shops_.gamesShops, shops_.adTypes, shops_.partners, requestedQualites, Tips,
+                nicknames, clrs},
+               {[this] {
                  CheckLeaderBoardScore();
                  CheckLVLForAchievement();
                }}),
       skills(services.content.skills),
-      partners(services.content.partners),
       Achievements(services.content.achievements),
-      ShopStruct(services.content.ShopStruct),
-      gamesShops(services.content.gamesShops),
-      carShop(services.content.carShop),
-      clothesShop_(services.content.clothesShop_),
-      adTypes(services.content.adTypes),
       rt_(services.runtime),
       lang_(services.languagesManager),
       games_(services.gamesService),
@@ -44,6 +43,7 @@ Controller::Controller(ViewObject& object, ControllerServices services)
   followerLeaderboard = content_.serviceSettings.followerLeaderboard;
   for (const auto& text : content_.pushNotificationsTexts) pushNotificationsTexts.push_back({text});
   addRoutes();
+  setUpEconomy();
 }
 
 Controller::~Controller() {

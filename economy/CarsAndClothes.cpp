@@ -1,11 +1,15 @@
 // Status purchases: cars, bought once each, and outfits for the character type
 // chosen at creation, bought once and then worn for free.
-#include "controller/Controller.h"
 #include "core/Denomination.h"
+#include "core/StoreKeys.h"
+#include "economy/ShopLayout.h"
+#include "economy/Shops.h"
 #include "onboarding/ChannelAndCharacter.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {
+
+namespace layout = shop_layout;
 
 namespace {
 
@@ -17,99 +21,103 @@ void setShown(ViewObject* o, bool shown) {
 }
 
 void showOwnedCar(ViewObject& car) {
-  setShown(childAt(&car, 1), true);
-  setShown(childAt(&car, 2), false);
-  setShown(childAt(&car, 4), false);
-  setShown(childAt(&car, 5), false);  // the price, which the owned mark takes the place of
-  setShown(childAt(&car, 6), false);
+  setShown(childAt(&car, layout::kCarOwnedMark), true);
+  setShown(childAt(&car, layout::kCarSaleCaption), false);
+  setShown(childAt(&car, layout::kCarSaleTag), false);
+  // The price, which the owned mark takes the place of.
+  setShown(childAt(&car, layout::kCarPrice), false);
+  setShown(childAt(&car, layout::kCarName), false);
 }
 
 }  // namespace
 
-void Controller::BuyCar(ViewObject& carButton) {
+void Shops::BuyCar(ViewObject& carButton) {
   const auto n = parseInt(carButton.name);
   if (!n || *n < 0 || *n >= static_cast<int>(carShop.size())) return;
-  PrefStore& p = prefs();
-  const std::string key = "CarBuyed" + std::to_string(*n);
+  PrefStore& p = context_.store;
+  const std::string key = keys::carOwned(*n);
   if (p.getInt(key) == 1) return;
   const float cost = carShop[static_cast<std::size_t>(*n)].cost;
-  if (p.getFloat("Money") < cost) {
+  if (p.getFloat(keys::Money) < cost) {
     NoMoney();
     return;
   }
   p.setInt(key, 1);
-  p.setFloat("Money", p.getFloat("Money") - cost);
-  if (static_cast<std::size_t>(*n) < CarShopOBJS.size() &&
-      CarShopOBJS[static_cast<std::size_t>(*n)] != nullptr) {
-    showOwnedCar(*CarShopOBJS[static_cast<std::size_t>(*n)]);
+  p.setFloat(keys::Money, p.getFloat(keys::Money) - cost);
+  const auto& cars = refs.CarShopOBJS;
+  if (static_cast<std::size_t>(*n) < cars.size() && cars[static_cast<std::size_t>(*n)] != nullptr) {
+    showOwnedCar(*cars[static_cast<std::size_t>(*n)]);
   }
-  PlaySound(2);
+  context_.effects.PlaySound(2);
 }
 
-void Controller::RefreshCarCards() {
-  PrefStore& p = prefs();
-  for (std::size_t i = 0; i < CarShopOBJS.size() && i < carShop.size(); ++i) {
-    ViewObject* car = CarShopOBJS[i];
+void Shops::RefreshCarCards() {
+  PrefStore& p = context_.store;
+  const auto& cars = refs.CarShopOBJS;
+  for (std::size_t i = 0; i < cars.size() && i < carShop.size(); ++i) {
+    ViewObject* car = cars[i];
     if (car == nullptr) continue;
-    if (ViewObject* price = childAt(childAt(car, 5), 0); price != nullptr && price->richText) {
+    if (ViewObject* price = childAt(childAt(car, layout::kCarPrice), layout::kHeldLabel);
+        price != nullptr && price->richText) {
       price->richText->text = formatGeneral(carShop[i].cost);
-      for (const auto& comp : rt_.scene()->components()) {
+      for (const auto& comp : context_.runtime.scene()->components()) {
         if (auto* d = dynamic_cast<Denomination*>(comp.get());
             d != nullptr && &d->object() == price) {
           d->DenominationText();
         }
       }
     }
-    if (p.getInt("CarBuyed" + std::to_string(i)) == 1) {
+    if (p.getInt(keys::carOwned(static_cast<int>(i))) == 1) {
       showOwnedCar(*car);
       if (car->button) car->button->interactable = false;
     } else {
-      setShown(childAt(car, 1), false);
-      setShown(childAt(car, 4), true);
-      setShown(childAt(car, 5), true);
-      if (ViewObject* name = childAt(car, 6); name != nullptr && name->text)
+      setShown(childAt(car, layout::kCarOwnedMark), false);
+      setShown(childAt(car, layout::kCarSaleTag), true);
+      setShown(childAt(car, layout::kCarPrice), true);
+      if (ViewObject* name = childAt(car, layout::kCarName); name != nullptr && name->text)
         name->text->text = carShop[i].carName;
     }
   }
 }
 
-void Controller::PressClothes(ViewObject& outfitButton) {
+void Shops::PressClothes(ViewObject& outfitButton) {
+  PrefStore& p = context_.store;
   const auto i = parseInt(outfitButton.name);
-  const int type = prefs().getInt("CharacterType");
+  const int type = p.getInt(keys::CharacterType);
   if (!i || type < 0 || type >= static_cast<int>(clothesShop_.size())) return;
   const auto& outfits = clothesShop_[static_cast<std::size_t>(type)].gender;
   if (*i < 0 || *i >= static_cast<int>(outfits.size())) return;
-  PrefStore& p = prefs();
-  const std::string key = std::to_string(*i) + "Clothes";
+  const std::string key = keys::clothesOwned(*i);
   if (p.getInt(key) != 1) {
     const float cost = outfits[static_cast<std::size_t>(*i)].cost;
-    if (p.getFloat("Money") < cost) {
+    if (p.getFloat(keys::Money) < cost) {
       NoMoney();
       return;
     }
     p.setInt(key, 1);
-    p.setFloat("Money", p.getFloat("Money") - cost);
-    ViewObject* status = childAt(&outfitButton, 1);
-    setShown(childAt(status, 1), false);
-    setShown(childAt(status, 0), true);
-    PlaySound(2);
+    p.setFloat(keys::Money, p.getFloat(keys::Money) - cost);
+    ViewObject* status = childAt(&outfitButton, layout::kOutfitStatus);
+    setShown(childAt(status, layout::kOutfitPrice), false);
+    setShown(childAt(status, layout::kOutfitOwned), true);
+    context_.effects.PlaySound(2);
   }
-  p.setInt("selectedIcoCharacter", *i);
+  p.setInt(keys::selectedIcoCharacter, *i);
   RefreshClothesCards();
 }
 
-void Controller::RefreshClothesCards() {
-  PrefStore& p = prefs();
-  const int type = p.getInt("CharacterType");
+void Shops::RefreshClothesCards() {
+  PrefStore& p = context_.store;
+  const int type = p.getInt(keys::CharacterType);
   if (type < 0 || type >= static_cast<int>(clothesShop_.size())) return;
   const auto& outfits = clothesShop_[static_cast<std::size_t>(type)].gender;
-  for (std::size_t i = 0; i < ClothesOBJS.size() && i < outfits.size(); ++i) {
-    ViewObject* b = ClothesOBJS[i];
+  const ChannelAndCharacter* pictures = forms();
+  for (std::size_t i = 0; i < refs.ClothesOBJS.size() && i < outfits.size(); ++i) {
+    ViewObject* b = refs.ClothesOBJS[i];
     if (b == nullptr) continue;
-    ViewObject* status = childAt(b, 1);
-    ViewObject* owned = childAt(status, 0);
-    ViewObject* price = childAt(status, 1);
-    if (p.getInt(std::to_string(i) + "Clothes") == 1) {
+    ViewObject* status = childAt(b, layout::kOutfitStatus);
+    ViewObject* owned = childAt(status, layout::kOutfitOwned);
+    ViewObject* price = childAt(status, layout::kOutfitPrice);
+    if (p.getInt(keys::clothesOwned(static_cast<int>(i))) == 1) {
       setShown(owned, true);
       setShown(price, false);
     } else {
@@ -121,10 +129,12 @@ void Controller::RefreshClothesCards() {
       setShown(owned, false);
       setShown(price, true);
     }
-    setShown(childAt(b, 2), p.getInt("selectedIcoCharacter") == static_cast<int>(i));
-    if (ViewObject* picture = childAt(b, 0); picture != nullptr && picture->image) {
-      picture->image->sprite = channelAndCharacter != nullptr
-                                   ? channelAndCharacter->characterSprite(type, static_cast<int>(i))
+    setShown(childAt(b, layout::kOutfitWorn),
+             p.getInt(keys::selectedIcoCharacter) == static_cast<int>(i));
+    if (ViewObject* picture = childAt(b, layout::kOutfitPicture);
+        picture != nullptr && picture->image) {
+      picture->image->sprite = pictures != nullptr
+                                   ? pictures->characterSprite(type, static_cast<int>(i))
                                    : outfits[i].img;
     }
   }

@@ -1,6 +1,6 @@
 #include "economy/JobController.h"
 
-#include "controller/Controller.h"
+#include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
@@ -45,17 +45,22 @@ float JobController::nextUpgradePrice(float price) {
   return static_cast<float>(roundToTenth(static_cast<double>(grown)));
 }
 
+// The break overlay covers the work area; its lock bar ends the break and only
+// runs while the overlay is shown.
+void JobController::showBreak() {
+  ViewObject* area = screens_.JobWorkArea;
+  if (area != nullptr && area->childCount() > kWorkAreaBreak)
+    area->child(kWorkAreaBreak).setActive(true);
+}
+
 void JobController::start() {
-  PrefStore& p = controller->prefs();
+  PrefStore& p = context_.store;
   for (std::size_t j = 0; j < jobsVariants.size() && j < kStoredJobs; ++j) {
-    jobsVariants[j].revenuePerClick = p.getFloat("revenueJob" + std::to_string(j));
-    jobsVariants[j].costToUpgrade = p.getFloat("costToUpgradeJob" + std::to_string(j));
+    jobsVariants[j].revenuePerClick = p.getFloat(keys::jobRevenue(static_cast<int>(j)));
+    jobsVariants[j].costToUpgrade = p.getFloat(keys::jobUpgradeCost(static_cast<int>(j)));
   }
-  // A break that was running when the game closed shows again: the lock bar that
-  // ends it sits on the overlay and only runs while the overlay is shown.
-  ViewObject* area = controller->JobWorkArea;
-  if (p.getInt("JobBlocked") == 1 && area != nullptr && area->childCount() > 7)
-    area->child(7).setActive(true);
+  // A break that was running when the game closed shows again.
+  if (p.getInt(keys::JobBlocked) == 1) showBreak();
   // The pictures that fly off a tap are made once and reused: a tap never creates an object.
   if (effectTemplate == nullptr || poolEffects == nullptr) return;
   clickEffects.clear();
@@ -71,13 +76,13 @@ void JobController::start() {
 }
 
 void JobController::update(float dt) {
-  PrefStore& p = controller->prefs();
-  const float bonus = p.getFloat("X2MoneyBonusJob");
-  if (bonus > 0) p.setFloat("X2MoneyBonusJob", bonus - dt);
+  PrefStore& p = context_.store;
+  const float bonus = p.getFloat(keys::X2MoneyBonusJob);
+  if (bonus > 0) p.setFloat(keys::X2MoneyBonusJob, bonus - dt);
   // Counted down while it is 0 or more, so it settles just below 0 and the
   // lock bar sees it as run out.
-  const float delay = p.getFloat("JobDelay");
-  if (delay >= 0) p.setFloat("JobDelay", delay - dt);
+  const float delay = p.getFloat(keys::JobDelay);
+  if (delay >= 0) p.setFloat(keys::JobDelay, delay - dt);
   for (EffectJobMoving& e : effects_) {
     if (e.object().shown()) e.update(dt);
   }
@@ -125,7 +130,7 @@ void JobController::JobID(ViewObject& jobButton) {
   if (LVLAround != nullptr && LVLAround->image) LVLAround->image->color = job.colorJob;
   setText(LVLText, std::to_string(job.LVLJob));
   showJobTexts(job);
-  Random& random = controller->runtime().random();
+  Random& random = context_.random;
   for (ViewObject* effect : clickEffects) {
     effect->localPosition = Vec2{0, 0};
     if (effect->image && !job.jobEffects.empty()) {
@@ -133,100 +138,87 @@ void JobController::JobID(ViewObject& jobButton) {
           random.range(0, static_cast<int>(job.jobEffects.size())))];
     }
   }
-  if (controller->prefs().getFloat("Money") >= job.costToUpgrade) startArrows();
+  if (context_.store.getFloat(keys::Money) >= job.costToUpgrade) startArrows();
 }
 
 void JobController::JobClick() {
-  PrefStore& p = controller->prefs();
-  if (p.getInt("ClickJob") >= kClicksPerShift) {
-    controller->Notification(21);
+  PrefStore& p = context_.store;
+  if (p.getInt(keys::ClickJob) >= kClicksPerShift) {
+    context_.effects.Notification(21);
     return;
   }
   JobsVariants* job = shownJob();
   if (job == nullptr) return;
   if (!effects_.empty()) {
-    Random& random = controller->runtime().random();
+    Random& random = context_.random;
     const auto e = static_cast<std::size_t>(random.range(0, static_cast<int>(kEffects)));
     EffectJobMoving& effect = effects_[e % effects_.size()];
     effect.object().localPosition = Vec2{0, 0};
     effect.StartMotion(random);
   }
   const float pay =
-      p.getFloat("X2MoneyBonusJob") > 0 ? job->revenuePerClick * 2 : job->revenuePerClick;
-  p.setFloat("Money", p.getFloat("Money") + pay);
-  if (p.getFloat("Money") >= job->costToUpgrade) startArrows();
-  const int clicks = p.getInt("ClickJob") + 1;
-  p.setInt("ClickJob", clicks);
-  controller->PlaySound(0);
+      p.getFloat(keys::X2MoneyBonusJob) > 0 ? job->revenuePerClick * 2 : job->revenuePerClick;
+  p.setFloat(keys::Money, p.getFloat(keys::Money) + pay);
+  if (p.getFloat(keys::Money) >= job->costToUpgrade) startArrows();
+  const int clicks = p.getInt(keys::ClickJob) + 1;
+  p.setInt(keys::ClickJob, clicks);
+  context_.effects.PlaySound(0);
   if (clicks == kClicksPerShift) {
-    controller->runtime().log().info("YEAP");
-    p.setFloat("JobDelay", kBreakSeconds);
-    p.setInt("JobBlocked", 1);
-    ViewObject* area = controller->JobWorkArea;
-    if (area != nullptr && area->childCount() > 7) area->child(7).setActive(true);
+    context_.log.info("YEAP");
+    p.setFloat(keys::JobDelay, kBreakSeconds);
+    p.setInt(keys::JobBlocked, 1);
+    showBreak();
   }
 }
 
 void JobController::UpgradeJob() {
-  PrefStore& p = controller->prefs();
+  PrefStore& p = context_.store;
   JobsVariants* job = shownJob();
   if (job == nullptr) return;
-  if (p.getFloat("Money") < job->costToUpgrade) {
-    controller->NoMoney();
+  if (p.getFloat(keys::Money) < job->costToUpgrade) {
+    if (hooks_.noMoney) hooks_.noMoney();
     return;
   }
-  controller->PlaySound(2);
-  p.setFloat("Money", p.getFloat("Money") - job->costToUpgrade);
+  context_.effects.PlaySound(2);
+  p.setFloat(keys::Money, p.getFloat(keys::Money) - job->costToUpgrade);
   job->costToUpgrade = nextUpgradePrice(job->costToUpgrade);
   job->revenuePerClick *= 1.35F;
   if (static_cast<std::size_t>(selectedJob) < kStoredJobs) {
-    const std::string n = std::to_string(selectedJob);
-    p.setFloat("costToUpgradeJob" + n, job->costToUpgrade);
-    p.setFloat("revenueJob" + n, job->revenuePerClick);
+    p.setFloat(keys::jobUpgradeCost(selectedJob), job->costToUpgrade);
+    p.setFloat(keys::jobRevenue(selectedJob), job->revenuePerClick);
   }
   showJobTexts(*job);
-  setArrows(p.getFloat("Money") >= job->costToUpgrade);
+  setArrows(p.getFloat(keys::Money) >= job->costToUpgrade);
 }
 
 void JobController::X2BonusOneMinute() {
-  controller->AnothesScriptsShowAD("X2Money");
+  if (hooks_.showAd) hooks_.showAd("X2Money");
 }
 
 void JobController::ResetTime() {
-  controller->AnothesScriptsShowAD("ResetTimeJob");
+  if (hooks_.showAd) hooks_.showAd("ResetTimeJob");
 }
 
 void JobController::RefreshJobList(bool levelLocks) {
-  const int level = controller->prefs().getInt("LVL");
-  const auto& cards = controller->JobsPanel;
+  const int level = context_.store.getInt(keys::LVL);
+  const auto& cards = screens_.JobsPanel;
   for (std::size_t k = 0; k < jobsVariants.size() && k < cards.size(); ++k) {
     ViewObject* card = cards[k];
     if (card == nullptr) continue;
-    if (card->childCount() > 3) setText(&card->child(3), rateText(jobsVariants[k].revenuePerClick));
+    if (card->childCount() > kCardRate)
+      setText(&card->child(kCardRate), rateText(jobsVariants[k].revenuePerClick));
     if (!levelLocks) continue;
     const bool locked = level < jobsVariants[k].LVLJob;
-    if (card->childCount() > 6) card->child(6).setActive(locked);
+    if (card->childCount() > kCardLock) card->child(kCardLock).setActive(locked);
     // The work button gives way to the lock mark, which stands in its place.
-    if (card->childCount() > 5) card->child(5).setActive(!locked);
+    if (card->childCount() > kCardWork) card->child(kCardWork).setActive(!locked);
     if (card->button) card->button->interactable = !locked;
   }
 }
 
 void JobController::RefreshArrowsOnOpen() {
   const JobsVariants* job = shownJob();
-  if (job != nullptr && controller->prefs().getFloat("Money") < job->costToUpgrade)
-    setArrows(false);
-}
-
-// The navigator's refreshes of the job screens.
-void Controller::RefreshJobCards() {
-  if (jobController != nullptr) jobController->RefreshJobList(true);
-}
-void Controller::RefreshJobRevenueLabels() {
-  if (jobController != nullptr) jobController->RefreshJobList(false);
-}
-void Controller::RefreshJobArrows() {
-  if (jobController != nullptr) jobController->RefreshArrowsOnOpen();
+  if (job != nullptr && context_.store.getFloat(keys::Money) < job->costToUpgrade) setArrows(false);
 }
 
 }  // namespace kv

@@ -10,18 +10,33 @@
 // start from a template and reused; the job controller runs their frame step.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/FeatureContext.h"
 #include "core/GameContent.h"
 #include "platform/Scene.h"
 #include "platform/Types.h"
 
 namespace kv {
 
-class Controller;
 class LanguagesManager;
 class Random;
+
+// The job screens, filled by the screen builder. The navigator switches between
+// the two panels; the job controller reads the cards and the work area.
+struct JobScreenRefs {
+  ViewObject* JobsSelect = nullptr;    // the job list panel
+  std::vector<ViewObject*> JobsPanel;  // the job cards of the list, in job order
+  ViewObject* JobWorkArea = nullptr;   // the work area (kWorkAreaBreak: the break overlay)
+};
+
+// What the jobs ask of the features above them; set by the controller.
+struct JobHooks {
+  std::function<void()> noMoney;                   // the shops' no-money feedback
+  std::function<void(const std::string&)> showAd;  // a rewarded ad for "X2Money" / "ResetTimeJob"
+};
 
 class EffectJobMoving {
  public:
@@ -49,6 +64,12 @@ class JobController final : public Behaviour {
   static constexpr float kBreakSeconds = 300;
   static constexpr std::size_t kEffects = 20;
   static constexpr std::size_t kStoredJobs = 3;  // jobs whose rate and price persist
+  // A job card's children by position (the builder makes them in this order):
+  // 3 the rate, 5 the work button, 6 the lock mark; the work area's child 7 is the break.
+  static constexpr std::size_t kCardRate = 3;
+  static constexpr std::size_t kCardWork = 5;
+  static constexpr std::size_t kCardLock = 6;
+  static constexpr std::size_t kWorkAreaBreak = 7;
 
   struct JobsVariants {
     float costToUpgrade = 0;
@@ -60,8 +81,13 @@ class JobController final : public Behaviour {
     std::vector<std::string> jobEffects;
   };
 
-  JobController(ViewObject& object, Controller& controller, LanguagesManager& languagesManager)
-      : Behaviour(object), controller(&controller), languagesManager(&languagesManager) {}
+  JobController(ViewObject& object, FeatureContext& context, LanguagesManager& languagesManager,
+                JobScreenRefs& screens, JobHooks hooks)
+      : Behaviour(object),
+        languagesManager(&languagesManager),
+        context_(context),
+        screens_(screens),
+        hooks_(std::move(hooks)) {}
 
   void start() override;
   void update(float dt) override;
@@ -99,7 +125,6 @@ class JobController final : public Behaviour {
   ViewObject* effectTemplate = nullptr;
   ViewObject* poolEffects = nullptr;
   std::vector<ViewObject*> clickEffects;  // the created effects
-  Controller* controller;
   LanguagesManager* languagesManager;
 
   bool effectsMove = false;  // the effects' shared `move`: set by the first tap, never cleared
@@ -110,7 +135,11 @@ class JobController final : public Behaviour {
   void showJobTexts(const JobsVariants& job);
   void setArrows(bool affordable);
   void startArrows();
+  void showBreak();
 
+  FeatureContext& context_;
+  JobScreenRefs& screens_;
+  JobHooks hooks_;
   std::vector<EffectJobMoving> effects_;
 };
 

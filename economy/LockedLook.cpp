@@ -1,6 +1,7 @@
 #include "economy/LockedLook.h"
 
-#include "controller/Controller.h"
+#include "core/FeatureContext.h"
+#include "core/StoreKeys.h"
 
 namespace kv {
 
@@ -9,7 +10,7 @@ void LockedLook::update(float /*dt*/) {
   ViewObject& veil = object();
   ViewObject* card = veil.parent();
   if (card == nullptr || !card->shown()) return;
-  const bool locked = controller_.prefs().getFloat("Followers") < needed_;
+  const bool locked = context_.store.getFloat(keys::Followers) < needed_;
   for (const auto& part : veil.children()) part->setActive(locked);
   if (veil.image) veil.image->enabled = locked;
 }

@@ -7,16 +7,16 @@
 
 namespace kv {
 
-class Controller;
+struct FeatureContext;
 
 class LockedLook final : public Behaviour {
  public:
-  LockedLook(ViewObject& veil, Controller& controller, float followersNeeded)
-      : Behaviour(veil), controller_(controller), needed_(followersNeeded) {}
+  LockedLook(ViewObject& veil, const FeatureContext& context, float followersNeeded)
+      : Behaviour(veil), context_(context), needed_(followersNeeded) {}
   void update(float dt) override;
 
  private:
-  Controller& controller_;
+  const FeatureContext& context_;
   float needed_;
 };
 

@@ -1,15 +1,55 @@
-// The newspaper's trend marks: a badge on a game or advertiser that the current
-// edition features, where the player chooses them (the games shop, the library,
-// the advertiser list). The badge follows the featured flags every frame while
-// its holder is shown, so no screen has to remember to refresh it.
+// Newspaper: an edition features four games, an advertiser and a skill for 10
+// to 24 in-game days. The edition is kept in the store; the featured flags live
+// only in memory, on the shop tables and the skill rows, and are rebuilt from it
+// at every start.
+//
+// FeaturedMark: the newspaper's trend marks, a badge on a game or advertiser that
+// the current edition features, where the player chooses them (the games shop,
+// the library, the advertiser list). The badge follows the featured flags every
+// frame while its holder is shown, so no screen has to remember to refresh it.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include "core/FeatureContext.h"
+#include "core/GameContent.h"
 #include "platform/Scene.h"
 
 namespace kv {
+
+class LanguagesManager;
+class Shops;
+
+class Newspaper {
+ public:
+  Newspaper(FeatureContext& context, LanguagesManager& texts, Shops& shops)
+      : context_(context), texts_(texts), shops_(shops) {}
+
+  // What the newspaper features of the skills, and the caption of its skill
+  // line (from the language pass); set by the controller at set-up.
+  std::vector<SkillRow>* skills = nullptr;
+  std::function<std::string()> skillCaption;
+
+  // Applies the stored edition, or draws a new one when there is none.
+  void NewsRefresh();
+  // The daily check: a new edition once the current one has run its days.
+  void CheckNews();
+  // Fills the newspaper's labels (the shop display's newspaper group).
+  void RefreshNewspaper();
+  // The label of the edition's age, which the day clock updates; null without one.
+  ViewObject* dateLabel() const;
+
+ private:
+  std::vector<SkillRow>& skillRows();
+
+  FeatureContext& context_;
+  LanguagesManager& texts_;
+  Shops& shops_;
+  std::vector<SkillRow> noSkills_;
+};
 
 class FeaturedMark final : public Behaviour {
  public:

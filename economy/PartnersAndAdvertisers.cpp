@@ -2,7 +2,9 @@
 // advertisers (sponsor the next videos), and the channel information panel.
 #include <cmath>
 
-#include "controller/Controller.h"
+#include "core/StoreKeys.h"
+#include "economy/ShopLayout.h"
+#include "economy/Shops.h"
 #include "economy/VisualShop.h"
 #include "localization/LanguagesManager.h"
 #include "onboarding/ChannelAndCharacter.h"
@@ -10,6 +12,8 @@
 #include "platform/Saturate.h"
 
 namespace kv {
+
+namespace layout = shop_layout;
 
 namespace {
 
@@ -19,71 +23,86 @@ ViewObject* childAt(ViewObject* o, std::size_t i) {
 void setShown(ViewObject* o, bool shown) {
   if (o != nullptr) o->setActive(shown);
 }
-ViewObject* rowOf(const Controller::AdRow& row) {
+ViewObject* rowOf(const AdRow& row) {
   return !row.gameObjects.empty() && row.gameObjects[0] != nullptr ? row.gameObjects[0]->parent()
                                                                    : nullptr;
 }
 
 }  // namespace
 
-void Controller::JoinPartner(ViewObject& row) {
+void Shops::JoinPartner(ViewObject& row) {
   const auto n = parseInt(row.name);
   if (!n || *n < 0 || *n >= static_cast<int>(partners.size())) return;
-  PrefStore& p = prefs();
-  if (p.getFloat("Followers") < partners[static_cast<std::size_t>(*n)].FollowersNeed) {
-    Notification(2);
+  PrefStore& p = context_.store;
+  if (p.getFloat(keys::Followers) < partners[static_cast<std::size_t>(*n)].FollowersNeed) {
+    context_.effects.Notification(2);
     return;
   }
-  p.setInt("PartnersInt", *n);
-  for (std::size_t i = 0; i < PartnersOBJS.size(); ++i) {
-    if (static_cast<int>(i) != *n) setShown(childAt(PartnersOBJS[i], 1), false);
+  p.setInt(keys::PartnersInt, *n);
+  for (std::size_t i = 0; i < refs.PartnersOBJS.size(); ++i) {
+    if (static_cast<int>(i) != *n)
+      setShown(childAt(refs.PartnersOBJS[i], layout::kRowChosenMark), false);
   }
-  setShown(childAt(&row, 1), true);
+  setShown(childAt(&row, layout::kRowChosenMark), true);
 }
 
-void Controller::ChooseAdvertiser(ViewObject& row) {
+void Shops::ChooseAdvertiser(ViewObject& row) {
   const auto n = parseInt(row.name);
   if (!n || *n < 0 || *n >= static_cast<int>(adTypes.size())) return;
-  if (prefs().getFloat("Followers") <
+  if (context_.store.getFloat(keys::Followers) <
       static_cast<float>(adTypes[static_cast<std::size_t>(*n)].FollowersMin)) {
-    Notification(4);
+    context_.effects.Notification(4);
     return;
   }
-  for (std::size_t i = 0; i < AdObjs.size(); ++i) {
-    if (static_cast<int>(i) != *n) setShown(childAt(rowOf(AdObjs[i]), 1), false);
+  for (std::size_t i = 0; i < refs.AdObjs.size(); ++i) {
+    if (static_cast<int>(i) != *n)
+      setShown(childAt(rowOf(refs.AdObjs[i]), layout::kRowChosenMark), false);
   }
-  setShown(childAt(&row, 1), true);
-  selectedAD = *n;
+  setShown(childAt(&row, layout::kRowChosenMark), true);
+  if (selectedAD != nullptr) *selectedAD = *n;
 }
 
-void Controller::RefreshAdvertiserCards() {
-  for (std::size_t i = 0; i < adTypes.size() && i < AdObjs.size(); ++i) {
+void Shops::RefreshAdvertiserCards() {
+  for (std::size_t i = 0; i < adTypes.size() && i < refs.AdObjs.size(); ++i) {
     const ADType& ad = adTypes[i];
-    const auto& objects = AdObjs[i].gameObjects;
+    const auto& objects = refs.AdObjs[i].gameObjects;
     if (!objects.empty() && objects[0] != nullptr && objects[0]->text) {
-      objects[0]->text->text =
-          lang_.text("OT") + " " + std::to_string(ad.FollowersMin) + " " + lang_.text("FOLLOWERS");
+      objects[0]->text->text = texts_.text("OT") + " " + std::to_string(ad.FollowersMin) + " " +
+                               texts_.text("FOLLOWERS");
     }
     if (objects.size() > 1 && objects[1] != nullptr && objects[1]->richText) {
       objects[1]->richText->text = formatGeneral(ad.RevenueMin) + "<sprite=0>  - " +
                                    formatGeneral(ad.RevenueMax) + "<sprite=0>";
     }
-    setShown(childAt(rowOf(AdObjs[i]), 1), selectedAD == static_cast<int>(i));
+    setShown(childAt(rowOf(refs.AdObjs[i]), layout::kRowChosenMark),
+             chosenAdvertiser() == static_cast<int>(i));
   }
 }
 
-void Controller::ShowChosenAdvertiser() {
-  if (selectedAD == 100 || selectedAD < 0 || selectedAD >= static_cast<int>(adTypes.size())) return;
-  if (chosenAdvertiserImage != nullptr && chosenAdvertiserImage->image) {
-    chosenAdvertiserImage->image->sprite = adTypes[static_cast<std::size_t>(selectedAD)].adIMG;
+void Shops::ShowChosenAdvertiser() {
+  const int chosen = chosenAdvertiser();
+  if (chosen == 100 || chosen < 0 || chosen >= static_cast<int>(adTypes.size())) return;
+  ViewObject* slot = refs.chosenAdvertiserImage;
+  if (slot != nullptr && slot->image) {
+    slot->image->sprite = adTypes[static_cast<std::size_t>(chosen)].adIMG;
   }
 }
 
-void Controller::RefreshChannelInfo() {
-  PrefStore& p = prefs();
-  channelInfo[5] = formatGeneral(std::floor(p.getFloat("TimeInGame") / 3600.0F));
-  if (visualShop == nullptr) return;
-  const auto& labels = visualShop->objs[VisualShop::kChannelInfoGroup];
+void Shops::RefreshPartnerRates() {
+  if (refs.visualShop == nullptr) return;
+  VisualShop& shop = *refs.visualShop;
+  const auto& group = shop.objs[VisualShop::kPartnerGroup];
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (group[i] != nullptr && group[i]->tag == "RevenueViews")
+      shop.refreshTagged(VisualShop::kPartnerGroup, i, *group[i]);
+  }
+}
+
+void Shops::RefreshChannelInfo() {
+  PrefStore& p = context_.store;
+  channelInfo[5] = formatGeneral(std::floor(p.getFloat(keys::TimeInGame) / 3600.0F));
+  if (refs.visualShop == nullptr) return;
+  const auto& labels = refs.visualShop->objs[VisualShop::kChannelInfoGroup];
   const auto label = [&labels](std::size_t i) { return i < labels.size() ? labels[i] : nullptr; };
   const auto text = [&label](std::size_t i, const std::string& value) {
     ViewObject* o = label(i);
@@ -91,40 +110,41 @@ void Controller::RefreshChannelInfo() {
     if (o->text) o->text->text = value;
     if (o->richText) o->richText->text = value;
   };
-  text(0, formatGeneral(truncToInt64(p.getFloat("Followers"))) + " <sprite=0>");
-  text(1, formatGeneral(p.getFloat("VideosViews")));
-  text(2, formatGeneral(std::int64_t{p.getInt("AllVideos")}));
-  text(3, formatGeneral(std::int64_t{p.getInt("Points")}));
+  text(0, formatGeneral(truncToInt64(p.getFloat(keys::Followers))) + " <sprite=0>");
+  text(1, formatGeneral(p.getFloat(keys::VideosViews)));
+  text(2, formatGeneral(std::int64_t{p.getInt(keys::AllVideos)}));
+  text(3, formatGeneral(std::int64_t{p.getInt(keys::Points)}));
   text(4, channelInfo[4]);
-  text(5, channelInfo[5] + " " + lang_.text("HRS"));
-  text(6, p.getString("NameChannel"));
-  text(7, p.getString("CharacterName"));
-  if (channelAndCharacter == nullptr) return;
+  text(5, channelInfo[5] + " " + texts_.text("HRS"));
+  text(6, p.getString(keys::NameChannel));
+  text(7, p.getString(keys::CharacterName));
+  const ChannelAndCharacter* pictures = forms();
+  if (pictures == nullptr) return;
   if (ViewObject* icon = label(8); icon != nullptr && icon->image) {
-    icon->image->sprite = channelAndCharacter->channelSprite(p.getInt("selectedIcoChannel"));
+    icon->image->sprite = pictures->channelSprite(p.getInt(keys::selectedIcoChannel));
   }
   if (ViewObject* look = label(9); look != nullptr && look->image) {
-    look->image->sprite = channelAndCharacter->characterSprite(p.getInt("CharacterType"),
-                                                               p.getInt("selectedIcoCharacter"));
+    look->image->sprite = pictures->characterSprite(p.getInt(keys::CharacterType),
+                                                    p.getInt(keys::selectedIcoCharacter));
   }
 }
 
-void Controller::AnnounceUnlockedOffers() {
-  PrefStore& p = prefs();
-  const float followers = p.getFloat("Followers");
+void Shops::AnnounceUnlockedOffers() {
+  PrefStore& p = context_.store;
+  const float followers = p.getFloat(keys::Followers);
   for (std::size_t i = 0; i < adTypes.size(); ++i) {
-    const std::string key = std::to_string(i) + "AdType";
+    const std::string key = keys::adTypeOpen(static_cast<int>(i));
     if (p.getInt(key) != 1 && static_cast<float>(adTypes[i].FollowersMin) <= followers) {
       p.setInt(key, 1);
-      Notification(13);
+      context_.effects.Notification(13);
       break;
     }
   }
   for (std::size_t i = 0; i < partners.size(); ++i) {
-    const std::string key = std::to_string(i) + "PartnersType";
+    const std::string key = keys::partnerOpen(static_cast<int>(i));
     if (p.getInt(key) != 1 && partners[i].FollowersNeed <= followers) {
       p.setInt(key, 1);
-      Notification(14);
+      context_.effects.Notification(14);
       break;
     }
   }

@@ -2,7 +2,8 @@
 
 #include <cctype>
 
-#include "controller/Controller.h"
+#include "core/FeatureContext.h"
+#include "core/StoreKeys.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {
@@ -27,7 +28,7 @@ void PriceMark::update(float /*dt*/) {
   if (label == nullptr) return;
   if (!own_) own_ = label->color;
   const auto price = shownPrice(label->text);
-  const bool canPay = !price || controller_.prefs().getFloat("Money") >= *price;
+  const bool canPay = !price || context_.store.getFloat(keys::Money) >= *price;
   Color c = canPay ? *own_ : short_;
   c.a = label->color.a;  // the fades own the alpha
   label->color = c;

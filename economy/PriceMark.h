@@ -12,20 +12,20 @@
 
 namespace kv {
 
-class Controller;
+struct FeatureContext;
 
 // The price a label shows: "1500 <sprite=0>", "4.50k<sprite=0>", "1.25m".
 std::optional<float> shownPrice(const std::string& text);
 
 class PriceMark final : public Behaviour {
  public:
-  PriceMark(ViewObject& priceLabel, Controller& controller, ViewObject* buyButton,
+  PriceMark(ViewObject& priceLabel, const FeatureContext& context, ViewObject* buyButton,
             Color shortColour)
-      : Behaviour(priceLabel), controller_(controller), button_(buyButton), short_(shortColour) {}
+      : Behaviour(priceLabel), context_(context), button_(buyButton), short_(shortColour) {}
   void update(float dt) override;
 
  private:
-  Controller& controller_;
+  const FeatureContext& context_;
   ViewObject* button_;
   Color short_;
   std::optional<Color> own_;        // the label's colour when the money covers the price

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "controller/Controller.h"
+#include "core/StoreKeys.h"
+#include "economy/Shops.h"
 #include "localization/LanguagesManager.h"
 #include "onboarding/ChannelAndCharacter.h"
 
@@ -26,20 +27,20 @@ void ShopsMenuView::update(float /*dt*/) {
 }
 
 std::string ShopsMenuView::counted(const char* key, int count, int total) {
-  std::string text = controller_.languagesManager().text(key);
+  std::string text = texts_.text(key);
   replace(text, "%COUNT%", std::to_string(count));
   replace(text, "%TOTAL%", std::to_string(total));
   return text;
 }
 
 void ShopsMenuView::showParts() {
-  PrefStore& p = controller_.prefs();
+  PrefStore& p = shops_.context().store;
   int bought = 0;
   int total = 0;
-  for (std::size_t k = 0; k < controller_.ShopStruct.size(); ++k) {
-    const auto& products = controller_.ShopStruct[k].dateProduct;
+  for (std::size_t k = 0; k < shops_.ShopStruct.size(); ++k) {
+    const auto& products = shops_.ShopStruct[k].dateProduct;
     const int count = static_cast<int>(products.size());
-    const int level = std::clamp(p.getInt("Shop0" + std::to_string(k)), 0, count);
+    const int level = std::clamp(p.getInt(keys::shopLevel(static_cast<int>(k))), 0, count);
     bought += level;
     total += count;
     if (k >= parts.size() || parts[k] == nullptr || !parts[k]->image || products.empty()) continue;
@@ -52,20 +53,21 @@ void ShopsMenuView::showParts() {
 }
 
 void ShopsMenuView::showOutfit() {
-  PrefStore& p = controller_.prefs();
-  const int type = p.getInt("CharacterType");
-  if (type < 0 || type >= static_cast<int>(controller_.clothesShop_.size())) return;
-  const auto& outfits = controller_.clothesShop_[static_cast<std::size_t>(type)].gender;
-  const int worn = p.getInt("selectedIcoCharacter");
+  PrefStore& p = shops_.context().store;
+  const int type = p.getInt(keys::CharacterType);
+  if (type < 0 || type >= static_cast<int>(shops_.clothesShop_.size())) return;
+  const auto& outfits = shops_.clothesShop_[static_cast<std::size_t>(type)].gender;
+  const int worn = p.getInt(keys::selectedIcoCharacter);
   int owned = 0;
   for (std::size_t i = 0; i < outfits.size(); ++i) {
     // The look picked at creation is worn without ever being bought.
-    if (p.getInt(std::to_string(i) + "Clothes") == 1 || static_cast<int>(i) == worn) ++owned;
+    if (p.getInt(keys::clothesOwned(static_cast<int>(i))) == 1 || static_cast<int>(i) == worn)
+      ++owned;
   }
   if (outfit != nullptr && outfit->image) {
     std::string look;
-    if (controller_.channelAndCharacter != nullptr)
-      look = controller_.channelAndCharacter->characterSprite(type, worn);
+    if (const ChannelAndCharacter* forms = shops_.hooks.forms ? shops_.hooks.forms() : nullptr)
+      look = forms->characterSprite(type, worn);
     // No look worn yet (or one the tables no longer have): a plain figure, never an empty plate.
     outfit->image->sprite = look.empty() ? "icon_character" : look;
   }

@@ -12,7 +12,8 @@
 
 namespace kv {
 
-class Controller;
+class LanguagesManager;
+class Shops;
 
 class ShopsMenuView final : public Behaviour {
  public:
@@ -20,8 +21,8 @@ class ShopsMenuView final : public Behaviour {
   // motherboard, graphics card and memory, the heart of the computer.
   static constexpr std::size_t kShownKinds = 4;
 
-  ShopsMenuView(ViewObject& menu, Controller& controller)
-      : Behaviour(menu), controller_(controller) {}
+  ShopsMenuView(ViewObject& menu, Shops& shops, LanguagesManager& texts)
+      : Behaviour(menu), shops_(shops), texts_(texts) {}
   void update(float dt) override;
 
   std::array<ViewObject*, kShownKinds> parts{};  // by kind
@@ -34,7 +35,8 @@ class ShopsMenuView final : public Behaviour {
   void showOutfit();
   std::string counted(const char* key, int count, int total);
 
-  Controller& controller_;
+  Shops& shops_;
+  LanguagesManager& texts_;
 };
 
 }  // namespace kv

@@ -9,12 +9,15 @@
 #include <array>
 #include <vector>
 
+#include "core/GameContent.h"
 #include "platform/Scene.h"
 #include "platform/Types.h"
 
 namespace kv {
 
-class Controller;
+class Newspaper;
+class Random;
+class Shops;
 
 class VisualShop final : public Behaviour {
  public:
@@ -24,22 +27,37 @@ class VisualShop final : public Behaviour {
   // labels, 5 the newspaper labels, 6 the library slots in slot order. Positions
   // may hold null where a number has no object (a game that is not for sale).
   static constexpr std::size_t kGroups = 7;
+  static constexpr std::size_t kComponentGroup = 0;
+  static constexpr std::size_t kGamePriceGroup = 1;
+  static constexpr std::size_t kPartnerGroup = 2;
+  static constexpr std::size_t kSkillGroup = 3;
   static constexpr std::size_t kChannelInfoGroup = 4;
   static constexpr std::size_t kNewspaperGroup = 5;
   static constexpr std::size_t kLibraryGroup = 6;
+  // Newspaper positions: 0 to 3 the featured games, 4 the advertiser, 5 the skill line, 6 the
+  // edition's age.
+  static constexpr std::size_t kNewsLabels = 7;
+  static constexpr std::size_t kNewsAdvertiserLabel = 4;
+  static constexpr std::size_t kNewsSkillLabel = 5;
+  static constexpr std::size_t kNewsDateLabel = 6;
 
-  VisualShop(ViewObject& object, Controller& controller)
-      : Behaviour(object), controller(&controller) {}
+  // The skill rows are the video's; the shop display only shows their levels.
+  VisualShop(ViewObject& object, Shops& shops, Newspaper& newspaper,
+             const std::vector<SkillRow>& skills)
+      : Behaviour(object), shops_(shops), newspaper_(newspaper), skills_(skills) {}
 
   void StartRefreshData();
   // Fills one label of group `group` by its tag, as the start-up fill does.
   void refreshTagged(std::size_t group, std::size_t i, ViewObject& o);
 
-  Controller* controller;
   std::array<std::vector<ViewObject*>, kGroups> objs;
 
  private:
   void refreshLibrarySlot(std::size_t slot, ViewObject& entry);
+
+  Shops& shops_;
+  Newspaper& newspaper_;
+  const std::vector<SkillRow>& skills_;
 };
 
 // A component card whose kind is complete: the last product's name and points
@@ -50,8 +68,7 @@ void showCompleteKind(ViewObject& card, const std::string& lastProduct, int last
 
 class RandomColorsAtShop final : public Behaviour {
  public:
-  RandomColorsAtShop(ViewObject& object, Controller& controller)
-      : Behaviour(object), controller_(&controller) {}
+  RandomColorsAtShop(ViewObject& object, Random& random) : Behaviour(object), random_(random) {}
 
   void start() override { time = 5; }
   void update(float dt) override;
@@ -63,7 +80,7 @@ class RandomColorsAtShop final : public Behaviour {
   Color gjColor;
 
  private:
-  Controller* controller_;
+  Random& random_;
 };
 
 }  // namespace kv

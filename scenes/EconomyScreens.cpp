@@ -7,6 +7,8 @@
 #include "core/Denomination.h"
 #include "economy/LockedLook.h"
 #include "economy/PriceMark.h"
+#include "economy/ShopLayout.h"
+#include "economy/Shops.h"
 #include "economy/ShopsMenuView.h"
 #include "economy/VisualShop.h"
 #include "platform/NumberFormat.h"
@@ -17,6 +19,8 @@
 namespace kv {
 
 using namespace ui;
+
+namespace layout = shop_layout;
 
 namespace {
 
@@ -61,7 +65,7 @@ void lockedVeil(MainSceneBuild& b, ViewObject& card, float w, float h, float fol
                            " <sprite=1>";
   richLabel(badge, "Needs", text, 0, 0, 184, 32, 17, palette::kInkOnDark).richText->icons = {
       "icon_lock", "inline_followers"};
-  b.scene.add<LockedLook>(veil, b.controller, followersNeeded);
+  b.scene.add<LockedLook>(veil, b.controller.context(), followersNeeded);
 }
 
 void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
@@ -98,7 +102,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     product.name = name;
     product.tag = "ShopNameProduct";
     costLabel.tag = "ShopCost";
-    b.scene.add<PriceMark>(costLabel, c, &btn, palette::kNegative);
+    b.scene.add<PriceMark>(costLabel, c.context(), &btn, palette::kNegative);
     pointsLabel.tag = "ShopPoints";
     pointsLabel.richText->icons = {"inline_points"};
     // Greys the card out when the kind is complete; a green sweep plays on a purchase.
@@ -116,7 +120,8 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
                 "UI_SHOP_MAXED")
         .text->bold = true;
     badge.setActive(false);
-    for (ViewObject* o : {&product, &costLabel, &pointsLabel}) shop.objs[0].push_back(o);
+    for (ViewObject* o : {&product, &costLabel, &pointsLabel})
+      shop.objs[VisualShop::kComponentGroup].push_back(o);
   }
 }
 
@@ -126,12 +131,13 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   dim.image->color.a = 0.6F;
   dim.animation = player();
   dim.setActive(false);
-  std::vector<ViewObject*> e(24, nullptr);
+  std::vector<ViewObject*> e(layout::kDialogElements, nullptr);
   e[0] = &panel(dim, "Card", 40, 200, 460, 600, palette::kPanel, 24);
   e[1] = &b.translate(label(dim, "Title", "Buy this game?", 60, 220, 420, 44, 30),
                       "UI_GAMESHOP_DIALOGTITLE");
   e[1]->text->bold = true;
-  e[2] = &label(dim, "GameName", "", 60, 268, 420, 48, 28, palette::kAccentAlt);
+  e[layout::kDialogGameName] =
+      &label(dim, "GameName", "", 60, 268, 420, 48, 28, palette::kAccentAlt);
   e[5] = &b.translate(
       label(dim, "Recommended", "Recommended hardware", 60, 330, 420, 36, 22, palette::kInkSoft),
       "UI_GAMESHOP_RECOMMENDED");
@@ -141,9 +147,13 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
     const char* key;
     const char* caption;
   };
-  static const Requirement rows[] = {{3, "Processor", "UI_GAMESHOP_PROCESSOR", "Processor"},
-                                     {9, "Graphics", "UI_GAMESHOP_GRAPHICSCARD", "Graphics card"},
-                                     {15, "Memory", "UI_GAMESHOP_MEMORY", "Memory"}};
+  static const Requirement rows[] = {
+      {layout::kDialogCpuStatus, "Processor", "UI_GAMESHOP_PROCESSOR", "Processor"},
+      {layout::kDialogGpuStatus, "Graphics", "UI_GAMESHOP_GRAPHICSCARD", "Graphics card"},
+      {layout::kDialogRamStatus, "Memory", "UI_GAMESHOP_MEMORY", "Memory"}};
+  static_assert(layout::kDialogCpuName == layout::kDialogCpuStatus + 4 &&
+                layout::kDialogGpuName == layout::kDialogGpuStatus + 4 &&
+                layout::kDialogRamName == layout::kDialogRamStatus + 4);
   for (std::size_t r = 0; r < 3; ++r) {
     const Requirement& row = rows[r];
     const float y = 380 + static_cast<float>(r) * 86;
@@ -165,7 +175,8 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   e[20] = &b.translate(
       label(dim, "PriceCaption", "Price", 64, 640, 200, 44, 26, palette::kInkSoft, HAlign::Left),
       "UI_GAMESHOP_PRICE");
-  e[22] = &richLabel(dim, "Price", "", 260, 640, 220, 44, 30, palette::kInk, HAlign::Right);
+  e[layout::kDialogPrice] =
+      &richLabel(dim, "Price", "", 260, 640, 220, 44, 30, palette::kInk, HAlign::Right);
   ViewObject& accept = button(dim, "AcceptBuyGame", "Buy", 64, 706, 196, 74, palette::kPositive);
   b.translate(accept.child(0), "UI_GAMESHOP_BUY");
   bindBuy(c, accept);
@@ -173,8 +184,8 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
       button(dim, "DeclineBuyGame", "Cancel", 284, 706, 196, 74, palette::kPanelDark);
   b.translate(decline.child(0), "UI_GAMESHOP_CANCEL");
   bindBuy(c, decline);
-  e[21] = &accept;
-  e[23] = &decline;
+  e[layout::kDialogAccept] = &accept;
+  e[layout::kDialogDecline] = &decline;
   // The card itself does not fade: faded in, it would stay a little see-through
   // and the shop would show through it. Its contents and the dim fade.
   for (ViewObject* o : e) {
@@ -186,7 +197,7 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
 
 void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
-  shop.objs[1].assign(c.gamesShops.size(), nullptr);
+  shop.objs[VisualShop::kGamePriceGroup].assign(c.gamesShops.size(), nullptr);
   const auto& forSale = b.services.content.gamesShops;
   std::size_t shown = 0;
   for (const GamesShop& g : forSale) shown += g.forSale ? 1 : 0;
@@ -210,12 +221,12 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
     ViewObject& priceLabel = richLabel(price, name, formatGeneral(game.cost) + " <sprite=0>", 0, 0,
                                        160, 36, 22, palette::kAccentAlt);
     priceLabel.tag = "GamesShopPrice";
-    b.scene.add<PriceMark>(priceLabel, c, &btn, palette::kNegative);
+    b.scene.add<PriceMark>(priceLabel, c.context(), &btn, palette::kNegative);
     ViewObject& owned = b.translate(
         label(price, "Owned", "Owned", 0, 0, 160, 36, 22, palette::kPositive), "UI_GAMESHOP_OWNED");
     owned.text->bold = true;
     owned.setActive(false);
-    shop.objs[1][n] = &priceLabel;
+    shop.objs[VisualShop::kGamePriceGroup][n] = &priceLabel;
   }
   buildBuyDialog(b, *c.PanelShopGames);
 }
@@ -223,7 +234,7 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
 void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
   const auto slots = static_cast<std::size_t>(std::max(0, b.services.content.librarySlots));
-  c.libraryGames.assign(slots, Controller::LibraryGame{});
+  c.libraryGames.assign(slots, LibraryGame{});
   ViewObject& list = scrollList(*c.LibraryPanel, "Slots", 20, 180, 500, 680,
                                 static_cast<float>((slots + 3) / 4) * 170.0F);
   for (std::size_t s = 0; s < slots; ++s) {
@@ -284,7 +295,7 @@ void buildCarShop(MainSceneBuild& b) {
     ViewObject& priceLabel =
         richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
     b.scene.add<Denomination>(priceLabel, c);
-    b.scene.add<PriceMark>(priceLabel, c, &btn, Color::rgb(0xFFD6D6));
+    b.scene.add<PriceMark>(priceLabel, c.context(), &btn, Color::rgb(0xFFD6D6));
     ViewObject& name =
         label(btn, "Name", car.carName, 210, 12, 276, 38, 24, palette::kInk, HAlign::Left);
     name.text->bold = true;
@@ -312,7 +323,7 @@ void buildClothesShop(MainSceneBuild& b) {
     ViewObject& price =
         richLabel(status, "Price", formatGeneral(c.clothesShop_[0].gender[i].cost) + " <sprite=0>",
                   0, 0, 160, 44, 22, palette::kAccentAlt);
-    b.scene.add<PriceMark>(price, c, &btn, palette::kNegative);
+    b.scene.add<PriceMark>(price, c.context(), &btn, palette::kNegative);
     // Child 2: the outfit being worn.
     ViewObject& worn = panel(btn, "Worn", 84, 6, 70, 28, palette::kPositive, 14);
     b.translate(label(worn, "Text", "Worn", 0, 0, 70, 28, 15, palette::kInkOnDark),
@@ -357,8 +368,8 @@ void buildPartners(MainSceneBuild& b, VisualShop& shop) {
     // Over the followers needed, which the badge says again.
     lockedVeil(b, row, 500, 140, partner.FollowersNeed, 58);
     c.PartnersOBJS.push_back(&row);
-    shop.objs[2].push_back(&needs);
-    shop.objs[2].push_back(&rate);
+    shop.objs[VisualShop::kPartnerGroup].push_back(&needs);
+    shop.objs[VisualShop::kPartnerGroup].push_back(&rate);
   }
 }
 
@@ -390,7 +401,7 @@ void buildAdvertisers(MainSceneBuild& b) {
     name.text->bold = true;
     // Where the chosen mark goes: a locked advertiser cannot be chosen.
     lockedVeil(b, row, 500, 110, static_cast<float>(ad.FollowersMin), 70);
-    c.AdObjs.push_back(Controller::AdRow{{&needs, &pays}, static_cast<int>(n)});
+    c.AdObjs.push_back(AdRow{{&needs, &pays}, static_cast<int>(n)});
   }
 }
 
@@ -467,9 +478,9 @@ void buildShopsMenu(MainSceneBuild& b) {
        label(banner, "Text", "Better gear, better videos", 16, 0, 468, 56, 22, palette::kInkOnDark),
        "UI_SELECTSHOP_BANNER")
       .text->bold = true;
-  b.scene.add<RandomColorsAtShop>(banner, c);
+  b.scene.add<RandomColorsAtShop>(banner, c.context().random);
 
-  ShopsMenuView& view = b.scene.add<ShopsMenuView>(menu, c);
+  ShopsMenuView& view = b.scene.add<ShopsMenuView>(menu, c.shops(), b.services.languagesManager);
   const ShopCard parts = shopCard(
       b, menu, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components", "UI_SELECTSHOP_COMPONENTS_HINT",
       "Record faster and earn quality points", 262, palette::kAccentAlt);
@@ -491,7 +502,7 @@ void buildShopsMenu(MainSceneBuild& b) {
 void buildEconomyScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& holder = b.canvas.addChild("VisualShop");
-  VisualShop& shop = b.scene.add<VisualShop>(holder, c);
+  VisualShop& shop = b.scene.add<VisualShop>(holder, c.shops(), c.newspaper(), c.skills);
   c.visualShop = &shop;
   // The money counter shakes when a price cannot be paid.
   if (ViewObject* hud = b.canvas.childNamed("HUD")) {

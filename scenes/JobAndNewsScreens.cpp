@@ -175,7 +175,7 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
 void buildNewspaper(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
   auto& labels = shop.objs[VisualShop::kNewspaperGroup];
-  labels.assign(7, nullptr);
+  labels.assign(VisualShop::kNewsLabels, nullptr);
   // The labels are the panel's own children, named as their tags, over a sheet of paper.
   ViewObject& news = *c.PanelNewsPaper;
   panel(news, "Paper", 20, 184, 500, 672, Color::rgb(0xFBF8F1), 20);
@@ -188,7 +188,7 @@ void buildNewspaper(MainSceneBuild& b, VisualShop& shop) {
       label(news, "DatePost", "", x0 + 244, y0 + 14, 232, 36, 22, palette::kInk, HAlign::Right);
   age.text->bold = true;
   age.tag = "DatePost";
-  labels[6] = &age;
+  labels[VisualShop::kNewsDateLabel] = &age;
   panel(news, "Rule0", x0 + 24, y0 + 56, 452, 3, palette::kInk);
 
   ViewObject& games = label(news, "GamesHeading", "Trending games", x0 + 24, y0 + 70, 452, 40, 28,
@@ -214,7 +214,7 @@ void buildNewspaper(MainSceneBuild& b, VisualShop& shop) {
   ViewObject& logo = picture(news, "SecondDivAD", "", x0 + 24, y0 + 394, 110, 110);
   logo.tag = "SecondDivAD";
   label(logo, "Name", "", 126, 0, 326, 110, 26, palette::kInk, HAlign::Left).text->bold = true;
-  labels[4] = &logo;
+  labels[VisualShop::kNewsAdvertiserLabel] = &logo;
   panel(news, "Rule2", x0 + 24, y0 + 522, 452, 2, palette::kInkSoft);
 
   ViewObject& skill = label(news, "SkillHeading", "Featured skill", x0 + 24, y0 + 536, 452, 40, 28,
@@ -224,7 +224,7 @@ void buildNewspaper(MainSceneBuild& b, VisualShop& shop) {
   ViewObject& line = label(news, "ThirdDivSkills", "", x0 + 24, y0 + 584, 452, 60, 26,
                            palette::kAccentAlt, HAlign::Left);
   line.tag = "ThirdDivSkills";
-  labels[5] = &line;
+  labels[VisualShop::kNewsSkillLabel] = &line;
 }
 
 // A small "trending" pill on a card, shown while `featured` holds.
@@ -240,8 +240,9 @@ void trendBadge(MainSceneBuild& b, ViewObject& holder, float x, float y,
 
 void buildTrendBadges(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
-  for (std::size_t n = 0; n < shop.objs[1].size(); ++n) {
-    ViewObject* price = shop.objs[1][n];
+  const auto& prices = shop.objs[VisualShop::kGamePriceGroup];
+  for (std::size_t n = 0; n < prices.size(); ++n) {
+    ViewObject* price = prices[n];
     ViewObject* gameButton =
         price != nullptr && price->parent() != nullptr ? price->parent()->parent() : nullptr;
     if (gameButton == nullptr) continue;
@@ -251,13 +252,13 @@ void buildTrendBadges(MainSceneBuild& b, VisualShop& shop) {
   for (std::size_t s = 0; s < c.libraryGames.size(); ++s) {
     ViewObject& slot = *shop.objs[VisualShop::kLibraryGroup][s];
     trendBadge(b, slot, 30, 0, [&c, s] {
-      const Controller::LibraryGame& g = c.libraryGames[s];
+      const LibraryGame& g = c.libraryGames[s];
       return g.nameGame != "-" && g.idGame >= 0 &&
              static_cast<std::size_t>(g.idGame) < c.gamesShops.size() &&
              c.gamesShops[static_cast<std::size_t>(g.idGame)].boosted;
     });
   }
-  for (const Controller::AdRow& row : c.AdObjs) {
+  for (const AdRow& row : c.AdObjs) {
     ViewObject* card = row.gameObjects.empty() ? nullptr : row.gameObjects[0]->parent();
     if (card == nullptr) continue;
     const auto n = static_cast<std::size_t>(row.id);

@@ -72,7 +72,8 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   // the job screens are closed.
   ViewObject& jobObject = canvas.addChild("JobController");
   controller.jobController =
-      &scene->add<JobController>(jobObject, controller, services.languagesManager);
+      &scene->add<JobController>(jobObject, controller.context(), services.languagesManager,
+                                 controller.jobScreens(), controller.jobHooks());
   if (services.notifications != nullptr) {
     ViewObject& notificationObject = canvas.addChild("NotificationManager");
     scene->add<NotificationManager>(notificationObject, controller, *services.notifications);
