@@ -206,7 +206,7 @@ class Controller final : public Behaviour,
   ViewObject*& JobWorkArea = jobScreens_.JobWorkArea;
   ViewObject*& StreamPan = stream_.refs.StreamPan;
   ViewObject*& StreamChoiceText = stream_.refs.StreamChoiceText;  // the confirmed type and game
-  ViewObject* SelectTypeVideo = nullptr;                          // the hub panel
+  ViewObject*& SelectTypeVideo = production_.hub.panel;           // the hub panel
   std::vector<ViewObject*>& KVBTNSOBJS =
       milestones_.KVBTNSOBJS;  // follower milestones, 100K to 100M
   std::vector<ViewObject*>& recordingPanel = production_.recordingPanel;  // by element
@@ -286,7 +286,7 @@ class Controller final : public Behaviour,
   void RefreshJobArrows();
   void RefreshJobCards();
   void RefreshJobRevenueLabels();
-  void RefreshStreamEntryLock();
+  void RefreshStreamEntryLock() { production_.RefreshStreamEntryLock(); }
   void RefreshStreamStartLock();  // stream (controller/StreamFlow.cpp): the lock on opening
   void ShowStreamChoice();        // stream: the confirmed stream type and game, on the stream panel
   void RefreshSkillRows() { results_.RefreshSkillRows(); }
@@ -311,6 +311,7 @@ class Controller final : public Behaviour,
   void RefreshChannelInfo() { shops_.RefreshChannelInfo(); }
   void ShowKVButtons() { milestones_.ShowKVButtons(); }
   // Library entries as the video setup uses them (pressed through BuyBTN).
+  // controller/VideoFlow.cpp: the library (economy) meets the video and the stream.
   void PressLibraryEntry(ViewObject& entry);  // opens the game details popup
   void AcceptSelectGame();
   void DeclineSelectGame();
@@ -395,8 +396,8 @@ class Controller final : public Behaviour,
   kv::SelectTypeVideo* selectTypeVideo =
       nullptr;                   // the type choosers (the hub panel is `SelectTypeVideo`)
   int& index2 = stream_.index2;  // the stream type (only written)
-  ViewObject* PanelSelectGameOBJ = nullptr;          // the game details popup of the library
-  std::vector<ViewObject*> PanelSelectGame;          // its elements by index
+  ViewObject*& PanelSelectGameOBJ = production_.picker.popup;  // the library's game details
+  std::vector<ViewObject*>& PanelSelectGame = production_.PanelSelectGame;  // its elements
   std::string& nonePicked = production_.nonePicked;  // picture of a slot where nothing is chosen
   bool boostTime = false;                            // the next interstitial shown is the skip ad
   float& views = results_.views;

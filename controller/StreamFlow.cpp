@@ -6,7 +6,7 @@
 #include "localization/LanguagesManager.h"
 #include "localization/TextTranslator.h"
 #include "video/SelectTypeVideo.h"
-#include "video/VideoCommon.h"
+#include "video/VideoViews.h"
 
 namespace kv {
 
@@ -36,7 +36,7 @@ void Controller::ShowStreamChoice() {
   std::string shown = type > 0 && type <= 9 ? kv::SelectTypeVideo::StreamTypeText(lang_, type)
                                             : lang_.text("UI_STREAM_TALKSTREAM");
   // The chooser closes only on a complete choice, so type 9 comes with its game.
-  const std::string game = gameName(*this, selectedGameToStream);
+  const std::string game = video::gameName(gamesShops, selectedGameToStream);
   if (type == 9 && !game.empty()) shown += ": " + game;
   StreamChoiceText->text->text = shown;
 }

@@ -6,6 +6,9 @@
 #include "controller/AutoPlay.h"
 #include "controller/Controller.h"
 #include "core/StoreKeys.h"
+#include "platform/NumberFormat.h"
+#include "video/SelectTypeVideo.h"
+#include "video/VideoViews.h"
 
 namespace kv {
 
@@ -57,6 +60,80 @@ void Controller::BookVideoResults() {
 
 namespace {
 
+// The library slot an entry stands for (its name), or null for anything else.
+Controller::LibraryGame* slotOf(Controller& c, const ViewObject& entry) {
+  const auto slot = parseInt(entry.name);
+  if (!slot || *slot < 0 || *slot >= static_cast<int>(c.libraryGames.size())) return nullptr;
+  return &c.libraryGames[static_cast<std::size_t>(*slot)];
+}
+
+}  // namespace
+
+void Controller::PressLibraryEntry(ViewObject& entry) {
+  if (entry.childCount() < 2 || entry.child(1).childCount() < 1) return;
+  const ViewObject& icon = entry.child(1).child(0);
+  if (!icon.image || !icon.image->enabled) return;  // an empty slot
+  LibraryGame* slot = slotOf(*this, entry);
+  if (slot == nullptr) return;
+  const GamePickerRefs& picker = production_.picker;
+  reservedGame = &entry;
+  video::setShown(picker.popup, true);
+  video::setText(picker.gameName, slot->nameGame);
+  if (slot->idGame < 0 || slot->idGame >= static_cast<int>(gamesShops.size())) return;
+  const GamesShop& game = gamesShops[static_cast<std::size_t>(slot->idGame)];
+  // The same check as the games shop's buy dialog: it only informs, nothing is blocked.
+  const int recommended[3] = {game.recommendedCPU, game.recommendedGPU, game.recommendedRAM};
+  const int kinds[3] = {0, 2, 3};  // processor, graphics card, memory
+  for (std::size_t k = 0; k < 3; ++k)
+    ShowRequirement(kinds[k], recommended[k], picker.productNames[k], picker.statusIcons[k]);
+}
+
+void Controller::AcceptSelectGame() {
+  if (reservedGame != nullptr) SelectGame(*reservedGame);
+}
+
+void Controller::DeclineSelectGame() {
+  EnableAnimations(PanelSelectGame, "off");
+  if (PanelSelectGameOBJ != nullptr) rt_.start(OffObj(*PanelSelectGameOBJ, 0.5F));
+}
+
+void Controller::SelectGame(ViewObject& entry) {
+  LibraryGame* slot = slotOf(*this, entry);
+  if (slot == nullptr || slot->nameGame == "-") return;
+  const int game = slot->idGame;
+  (stream ? selectedGameToStream : selectedGame) = game;
+  if (PanelSelectGameOBJ != nullptr && PanelSelectGameOBJ->animation) {
+    PanelSelectGameOBJ->animation->play("fade_half_img_color_down");
+  }
+  auto background = [](const LibraryGame& s) -> ViewObject* {
+    ViewObject* grand = s.iconGame != nullptr && s.iconGame->parent() != nullptr
+                            ? s.iconGame->parent()->parent()
+                            : nullptr;
+    return grand != nullptr && grand->childCount() > 0 ? &grand->child(0) : nullptr;
+  };
+  auto paint = [this](ViewObject* o, std::size_t colour) {
+    if (o != nullptr && o->image && colour < clrs.size()) o->image->color = clrs[colour];
+  };
+  for (const LibraryGame& s : libraryGames) paint(background(s), 0);
+  paint(background(*slot), 1);
+  EnableAnimations(PanelSelectGame, "off");
+  const std::string picture = video::gamePicture(gamesShops, game, nonePicked);
+  if (stream) {
+    if (selectTypeVideo != nullptr) {
+      ViewObject* chooser = selectTypeVideo->SelectGame;
+      if (chooser != nullptr && chooser->childCount() > 0)
+        video::setSprite(&chooser->child(0), picture);
+      video::setShown(selectTypeVideo->Galka, true);
+    }
+  } else {
+    video::setSprite(production_.setup.gamePicture, picture);
+  }
+  if (PanelSelectGameOBJ != nullptr) rt_.start(OffObj(*PanelSelectGameOBJ, 0.5F));
+  PlaySound(0);
+}
+
+namespace {
+
 // The "Plus" button of the quality row whose count label is `count`.
 ViewObject* plusOfRow(ViewObject* count) {
   ViewObject* box = count != nullptr ? count->parent() : nullptr;
@@ -96,7 +173,7 @@ AutoCreateVideo& placeAutoCreateVideo(Scene& scene) {
     ViewObject* frame = c->libraryGames[0].iconGame->parent();
     a.LibraryFirstGame = frame != nullptr ? frame->parent() : nullptr;
   }
-  a.AcceptSelectGame = c->PanelSelectGame.size() > 20 ? c->PanelSelectGame[20] : nullptr;
+  a.AcceptSelectGame = c->production().picker.accept;
   return a;
 }
 

@@ -54,7 +54,10 @@ void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
   picture(video, "Icon", "icon_video", 20, 40, 70, 70);
   navButton(b, hub, "SelectTypeExit", "UI_HUB_BACK", "Back", 150, 872, 240, 68,
             palette::kPanelDark);
-  c.SelectTypeVideo = &hub;
+  HubRefs& refs = c.production().hub;
+  refs.panel = &hub;
+  refs.streamEntry = &stream;
+  refs.streamLock = &lock;
   component = &b.scene.add<SelectTypeVideo>(
       hub, c.production(), SelectTypeVideo::StreamChoice{c.selectedGameToStream, c.index2});
   c.selectTypeVideo = component;
@@ -206,26 +209,27 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
 }
 
 // The game details popup of the library, laid out like the games shop's buy
-// dialog: 2 the name; 3, 9, 15 the status holders (child 0 the icon); 7, 13, 19
-// the recommended products.
+// dialog (the positions are video/ProductionScreens.h's `picker`).
 void buildSelectGamePopup(MainSceneBuild& b) {
   Controller& c = b.controller;
+  GamePickerRefs& r = c.production().picker;
   ViewObject& root = screenPanel(b.canvas, "PanelSelectGameOBJ", Color{0.04F, 0.05F, 0.09F, 0.6F});
   root.setActive(false);
   ViewObject& card = panel(root, "Card", 40, 240, 460, 490, palette::kPanel, 24);
   std::vector<ViewObject*>& e = c.PanelSelectGame;
-  e.assign(22, nullptr);
+  e.assign(picker::kElements, nullptr);
   e[0] = &card;
   e[1] = &b.translate(
       label(card, "Heading", "Recommended hardware", 20, 80, 420, 36, 20, palette::kInkSoft),
       "UI_LIBRARY_RECOMMENDED");
-  e[2] = &label(card, "GameName", "", 20, 20, 420, 56, 30, palette::kInk);
-  e[2]->text->bold = true;
+  r.gameName = &label(card, "GameName", "", 20, 20, 420, 56, 30, palette::kInk);
+  r.gameName->text->bold = true;
+  e[picker::kGameName] = r.gameName;
   const std::pair<const char*, const char*> kinds[] = {{"UI_LIBRARY_PROCESSOR", "Processor"},
                                                        {"UI_LIBRARY_GRAPHICSCARD", "Graphics card"},
                                                        {"UI_LIBRARY_MEMORY", "Memory"}};
   for (std::size_t k = 0; k < 3; ++k) {
-    const std::size_t base = 3 + 6 * k;
+    const std::size_t base = picker::kStatus[k];  // the row's elements follow its status holder
     const float y = 130 + static_cast<float>(k) * 90;
     ViewObject& row = panel(card, std::string("Requirement") + std::to_string(k), 20, y, 420, 80,
                             palette::kBackground, 14);
@@ -241,8 +245,10 @@ void buildSelectGamePopup(MainSceneBuild& b) {
     e[base + 1] = &kind;
     e[base + 2] = &row;
     e[base + 3] = &icon;
-    e[base + 4] = &product;  // 7, 13, 19
+    e[picker::kProduct[k]] = &product;
     e[base + 5] = &row;
+    r.statusIcons[k] = &icon;
+    r.productNames[k] = &product;
   }
   auto bind = [&c](ViewObject& btn) {
     btn.button->onClick = [&c](ViewObject& pressed) { c.BuyBTN(pressed); };
@@ -255,8 +261,8 @@ void buildSelectGamePopup(MainSceneBuild& b) {
       button(card, "DeclineSelectGame", "Cancel", 20, 410, 200, 60, palette::kPanelDark);
   b.translate(decline.child(0), "UI_LIBRARY_CANCEL");
   bind(decline);
-  e[20] = &accept;
-  e[21] = &decline;
+  e[picker::kAccept] = r.accept = &accept;
+  e[picker::kDecline] = r.decline = &decline;
   c.PanelSelectGameOBJ = &root;
 }
 

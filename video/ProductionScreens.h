@@ -43,6 +43,32 @@ struct RecordingPanelRefs {
   ViewObject* phase = nullptr;          // 8: "recording" or "rendering"
 };
 
+// The hub, where the player goes to a video or a live stream.
+struct HubRefs {
+  ViewObject* panel = nullptr;        // `SelectTypeVideo`
+  ViewObject* streamEntry = nullptr;  // a button, open from 1000 followers
+  ViewObject* streamLock = nullptr;   // over the stream entry while it is closed
+};
+
+// The game details popup of the library, laid out as the games shop's buy dialog.
+struct GamePickerRefs {
+  ViewObject* popup = nullptr;  // `PanelSelectGameOBJ`
+  ViewObject* gameName = nullptr;
+  // The recommended processor, graphics card and memory: the product's name and
+  // whether the owned one meets it.
+  std::array<ViewObject*, 3> productNames{};
+  std::array<ViewObject*, 3> statusIcons{};
+  ViewObject* accept = nullptr;   // "AcceptSelectGame"
+  ViewObject* decline = nullptr;  // "DeclineSelectGame"
+};
+
+namespace picker {
+// Positions in the popup's element list (`PanelSelectGame`), shared with the buy dialog.
+inline constexpr std::size_t kGameName = 2, kAccept = 20, kDecline = 21, kElements = 22;
+inline constexpr std::size_t kStatus[3] = {3, 9, 15};  // holders; child 0 is the icon
+inline constexpr std::size_t kProduct[3] = {7, 13, 19};
+}  // namespace picker
+
 // The setup panel's groups as the scene's authors know them.
 struct CreateVideo {
   struct divs {

@@ -73,6 +73,13 @@ void VideoProduction::clearForNextVideo() {
 
 // --- setup ---
 
+void VideoProduction::RefreshStreamEntryLock() {
+  const bool open = ctx_.store.getFloat("Followers") >= 1000;
+  setShown(hub.streamLock, !open);
+  if (hub.streamEntry != nullptr && hub.streamEntry->button)
+    hub.streamEntry->button->interactable = open;
+}
+
 void VideoProduction::OpenVideoSetup() {
   RefreshPointLabels();
   setSprite(setup.gamePicture, selectedGame == 100

@@ -81,7 +81,11 @@ class VideoProduction {
   std::string nonePicked = "none_picked";               // picture of a slot where nothing is chosen
 
   // --- screens ---
+  HubRefs hub;
+  void RefreshStreamEntryLock();  // the stream entry opens at 1000 followers
   SetupPanelRefs setup;
+  GamePickerRefs picker;
+  std::vector<ViewObject*> PanelSelectGame;  // the game popup's elements by position
   RecordingPanelRefs recording;
   CreateVideo createVideo;                  // the setup panel by group, from `setup`
   std::vector<ViewObject*> recordingPanel;  // the recording panel by element, from `recording`
