@@ -2,7 +2,9 @@
 // window's renderer, against the 16.7 ms a frame has at 60 frames a second (the
 // goal is 2 ms each): the tour's script is played headless up to each of its
 // shots (the same frames as in the window), then the frame is drawn over and
-// over. Times are the drawing thread's CPU time, which other work on a shared
+// over (median_ms: the screens that do not change are copied from the
+// renderer's kept picture; uncached_ms: everything drawn again, as a frame in
+// which they changed). Times are the drawing thread's CPU time, which other work on a shared
 // machine disturbs less than the wall clock. The desktop, the games shop (the longest panel, sixty
 // cards in a scroll area) and a live stream have rows of their own too.
 #include <SDL.h>
@@ -122,6 +124,19 @@ void drawAfter(benchmark::State& state, const std::vector<std::string>& lines,
       ms.push_back(frame * 1000.0);
       state.SetIterationTime(frame);
     }
+    // The same frame with nothing kept of the screens beneath (the frame a change
+    // in them costs).
+    std::vector<double> whole;
+    for (int i = 0; i < 31; ++i) {
+      renderer.dropSteadyScreens();
+      const double t0 = threadSeconds();
+      renderer.drawFrame(root, nullptr);
+      renderer.endFrame();
+      SDL_RenderFlush(sdl);
+      whole.push_back((threadSeconds() - t0) * 1000.0);
+    }
+    std::sort(whole.begin(), whole.end());
+    state.counters["uncached_ms"] = whole[whole.size() / 2];
     std::sort(ms.begin(), ms.end());
     const double median = ms.empty() ? 0 : ms[ms.size() / 2];
     state.counters["median_ms"] = median;

@@ -110,6 +110,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites, const T
 }
 
 Renderer::~Renderer() {
+  if (steady_ != nullptr) SDL_DestroyTexture(steady_);
   for (auto& [k, c] : spriteCache_) SDL_DestroyTexture(c.texture);
   for (auto& [k, c] : shapeCache_) SDL_DestroyTexture(c.texture);
 }
@@ -515,7 +516,9 @@ void Renderer::drawNode(const ViewObject& obj, const Map& map, Style style) {
   // A control inside a disabled button that takes input itself (a cover over it,
   // a button of its own) is not part of what is disabled: it keeps its own look.
   const auto& children = obj.children();
-  for (std::size_t i = firstUncovered(obj, own, style, childStyle); i < children.size(); ++i) {
+  std::size_t from = firstUncovered(obj, own, style, childStyle);
+  if (obj.parent() == nullptr) from = drawSteadyScreens(obj, own, style, childStyle, from);
+  for (std::size_t i = from; i < children.size(); ++i) {
     const ViewObject& c = *children[i];
     drawNode(c, own, takesPointerInput(c) ? style : childStyle);
   }
@@ -549,6 +552,101 @@ std::size_t Renderer::firstUncovered(const ViewObject& obj, const Map& map, Styl
     if (coversClip(c, map, takesPointerInput(c) ? style : childStyle)) return i;
   }
   return 0;
+}
+
+// What a screen (a child of the root) looks like: its tree and, when the
+// pointer, the focus or an open list is in it, the input state.
+std::uint64_t Renderer::screenKey(const ViewObject& screen) const {
+  DrawHash hash;
+  addDrawState(hash, screen, grid());
+  if (input_ != nullptr) {
+    auto inside = [&screen](const ViewObject* o) {
+      for (; o != nullptr; o = o->parent()) {
+        if (o == &screen) return true;
+      }
+      return false;
+    };
+    const DropdownList* list = input_->openList();
+    if (inside(input_->hovered()) || inside(input_->pressed()) || inside(input_->focused()) ||
+        (list != nullptr && inside(list->owner)))
+      input_->addDrawState(hash);
+  }
+  return hash.value();
+}
+
+// The root's children are drawn back to front onto the background; while the
+// first of them look as they did in the frame before, the picture they make is
+// the same, so it is kept (drawn once into a texture of the output's size) and
+// copied, and only the screens after them are drawn on it: a fade over a shop,
+// a popup over the desktop. Returns the first child still to draw.
+std::size_t Renderer::drawSteadyScreens(const ViewObject& root, const Map& map, Style style,
+                                        Style childStyle, std::size_t from) {
+  const auto& children = root.children();
+  if (root.image || root.text || root.richText || root.input || root.dropdown ||
+      from >= children.size() || SDL_RenderTargetSupported(sdl_) == SDL_FALSE || clips_.empty())
+    return from;
+  DrawHash base;
+  base.add(static_cast<std::uint64_t>(from));
+  base.add(static_cast<std::uint64_t>(outW_) * 65536 + static_cast<std::uint64_t>(outH_));
+  base.add(Vec2{scale_, offsetX_});
+  base.add(offsetY_);
+  const SDL_Rect clip = clips_.back();
+  base.add(static_cast<std::uint64_t>(clip.x) * 65536 + static_cast<std::uint64_t>(clip.y));
+  base.add(static_cast<std::uint64_t>(clip.w) * 65536 + static_cast<std::uint64_t>(clip.h));
+  std::vector<std::uint64_t> keys;
+  keys.reserve(children.size() - from);
+  for (std::size_t i = from; i < children.size(); ++i) keys.push_back(screenKey(*children[i]));
+  std::size_t stable = 0;
+  if (base.value() == lastBase_) {
+    while (stable < keys.size() && stable < lastKeys_.size() && keys[stable] == lastKeys_[stable])
+      ++stable;
+  }
+  lastBase_ = base.value();
+  lastKeys_ = keys;
+  const std::size_t kept = steadyKeys_.size();
+  const bool keptStill = steady_ != nullptr && steadyBase_ == base.value() && kept > 0 &&
+                         kept <= keys.size() &&
+                         std::equal(steadyKeys_.begin(), steadyKeys_.end(), keys.begin());
+  if (!(keptStill && stable <= kept)) {
+    if (stable == 0) return from;
+    if (!drawSteadyPicture(root, map, style, childStyle, from, stable)) return from;
+    steadyKeys_.assign(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(stable));
+    steadyBase_ = base.value();
+  }
+  SDL_SetTextureBlendMode(steady_, SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(sdl_, steady_, &clip, &clip);
+  return from + steadyKeys_.size();
+}
+
+bool Renderer::drawSteadyPicture(const ViewObject& root, const Map& map, Style style,
+                                 Style childStyle, std::size_t from, std::size_t count) {
+  int w = 0;
+  int h = 0;
+  if (steady_ != nullptr) SDL_QueryTexture(steady_, nullptr, nullptr, &w, &h);
+  if (steady_ == nullptr || w != outW_ || h != outH_) {
+    if (steady_ != nullptr) SDL_DestroyTexture(steady_);
+    steady_ =
+        SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    steadyKeys_.clear();
+    if (steady_ == nullptr) return false;
+  }
+  SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+  if (SDL_SetRenderTarget(sdl_, steady_) != 0) return false;
+  applyClip();
+  fillRect(map.dev(Rect{0, 0, kW, kH}), theme_.background);
+  const auto& children = root.children();
+  for (std::size_t i = from; i < from + count; ++i) {
+    const ViewObject& c = *children[i];
+    drawNode(c, map, takesPointerInput(c) ? style : childStyle);
+  }
+  SDL_SetRenderTarget(sdl_, previous);
+  applyClip();
+  return true;
+}
+
+void Renderer::dropSteadyScreens() {
+  steadyKeys_.clear();
+  lastKeys_.clear();
 }
 
 void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale,

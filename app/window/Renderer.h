@@ -4,6 +4,11 @@
 // pictures are made at the output's pixel size, so they stay sharp on high-DPI
 // screens instead of being stretched from 540×960.
 //
+// What does not change between frames is kept: text and pictures at their
+// size, rounded shapes (a large one in pieces of a small one), and the picture
+// of the first screens (the root's children) while they look as in the frame
+// before; a screen under an opaque full-screen one is not drawn at all.
+//
 // Looks the tree does not spell out:
 //   buttons   lighten under the mouse, darken and shrink a little while pressed,
 //             and are greyed out when not interactable;
@@ -78,6 +83,9 @@ class Renderer {
   bool prefetch(const ViewObject& root, double budgetSeconds);
   // Ends the frame for the caches (call after drawing, before presenting).
   void endFrame();
+  // Forgets the kept picture of the screens that did not change (see
+  // drawSteadyScreens), so the next frames draw everything again.
+  void dropSteadyScreens();
 
   bool fontsOk() const { return fonts_.ok(); }
   std::size_t cachedTexts() const { return text_.size(); }
@@ -94,6 +102,11 @@ class Renderer {
   enum class Look { Normal, Hover, Pressed, Disabled };
 
   void drawNode(const ViewObject& obj, const Map& map, Style style);
+  std::uint64_t screenKey(const ViewObject& screen) const;
+  std::size_t drawSteadyScreens(const ViewObject& root, const Map& map, Style style,
+                                Style childStyle, std::size_t from);
+  bool drawSteadyPicture(const ViewObject& root, const Map& map, Style style, Style childStyle,
+                         std::size_t from, std::size_t count);
   bool coversClip(const ViewObject& obj, const Map& map, Style style) const;
   std::size_t firstUncovered(const ViewObject& obj, const Map& map, Style style,
                              Style childStyle) const;
@@ -148,6 +161,12 @@ class Renderer {
   std::unordered_map<std::string, Cached> spriteCache_;
   std::map<std::tuple<int, int, int, int, int>, Cached> shapeCache_;
   std::uint64_t frame_ = 0;
+  // The picture of the first screens that looked the same two frames running.
+  SDL_Texture* steady_ = nullptr;
+  std::vector<std::uint64_t> steadyKeys_;  // what each of them looked like
+  std::uint64_t steadyBase_ = 0;           // from which child, at which output size
+  std::vector<std::uint64_t> lastKeys_;    // the screens of the frame before
+  std::uint64_t lastBase_ = 0;
 };
 
 // The immediate-mode overlay of the scene's components, painted by the renderer.

@@ -5,6 +5,10 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "app/window/GameTheme.h"
 
 namespace kv::window {
@@ -185,6 +189,41 @@ TEST_F(RendererTest, DrawsTextInsideItsLabel) {
   }
   EXPECT_GT(ink, 300);
   EXPECT_EQ(outside, 0);
+}
+
+// The screens beneath that did not change are copied from a kept picture; each
+// kind of change beneath shows at once, pixel for pixel as drawn from scratch,
+// and the large rounded panels drawn in pieces match too.
+TEST_F(RendererTest, KeptScreensShowEveryChangeBeneath) {
+  open(540, 960);
+  ViewObject& desk = panel(root, "Desk", 0, 0, 540, 960, 0xE8ECF4);
+  ViewObject& card = panel(desk, "Card", 40, 100, 460, 700, 0xFFFFFF);
+  card.image->cornerRadius = 24;
+  ViewObject& title = card.addChild("Title");
+  place(title, 20, 20, 420, 60);
+  title.text = Label{};
+  title.text->text = "Monday";
+  ViewObject& veil = panel(root, "Veil", 0, 0, 540, 960, 0x101020, 0.5F);
+  const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+      {"text", [&] { title.text->text = "Tuesday"; }},
+      {"colour", [&] { card.image->color = Color::rgb(0xFFD0D0); }},
+      {"hidden", [&] { card.setActive(false); }},
+      {"shown", [&] { card.setActive(true); }},
+      {"moved", [&] { card.localPosition.y -= 40; }},
+      {"veil", [&] { veil.image->color.a = 0.3F; }},
+  };
+  for (int i = 0; i < 3; ++i) draw();  // the desk is kept from the second frame on
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    change();
+    for (int i = 0; i < 3; ++i) {
+      draw();
+      const std::vector<Uint32> kept = pixels_;
+      renderer_->dropSteadyScreens();
+      draw();
+      ASSERT_EQ(kept, pixels_) << "frame " << i << " after the change";
+    }
+  }
 }
 
 }  // namespace
