@@ -29,6 +29,9 @@
 #include "platform/TimedTask.h"
 #include "platform/ViewObject.h"
 #include "services/Advertising.h"
+#include "services/GamesReports.h"
+#include "services/NotificationManager.h"
+#include "services/Rewards.h"
 #include "stream/Bars.h"
 #include "stream/Stream.h"
 #include "video/VideoProduction.h"
@@ -60,9 +63,7 @@ struct ControllerServices {
   const GameContent& content;
 };
 
-class Controller final : public Behaviour,
-                         public RewardedVideoListener,
-                         public InterstitialListener {
+class Controller final : public Behaviour {
   // The owners come first: the names below refer into them. Each feature is
   // built with the context, which hands it what it may use.
   Effects effects_;
@@ -78,6 +79,9 @@ class Controller final : public Behaviour,
   JobScreenRefs jobScreens_;
   VideoProduction production_;  // the video being set up and the one in production
   VideoResults results_;        // a finished video's results, the top videos, experience
+  Rewards rewards_;             // rewarded videos and the skip interstitial
+  GamesReports gamesReports_;   // achievements and leaderboards
+  ReminderTexts reminders_;     // the reminder texts by language index
 
  public:
   Controller(ViewObject& object, ControllerServices services);
@@ -92,7 +96,7 @@ class Controller final : public Behaviour,
   void start() override;
   void update(float dt) override;
   void fixedUpdate() override;
-  void OnSignIn(bool success);
+  void OnSignIn(bool success) { gamesReports_.OnSignIn(success); }
 
   // --- screen navigator (owned by `Navigator`; its rows are in controller/Routes.cpp) ---
   void ButtonsCall(const std::string& name) { navigator_.ButtonsCall(name); }
@@ -121,6 +125,8 @@ class Controller final : public Behaviour,
   void PlaySound(int source) { effects_.PlaySound(source); }  // 0 click, 1 alert, 2 purchase
   Effects& effects() { return effects_; }
   FeatureContext& context() { return context_; }
+  Rewards& rewards() { return rewards_; }
+  GamesReports& gamesReports() { return gamesReports_; }
   Stream& liveStream() { return stream_; }
   const BarsSetUp& bars() const { return bars_; }
   Shops& shops() { return shops_; }
@@ -159,14 +165,14 @@ class Controller final : public Behaviour,
   int& HumorPoints = production_.HumorPoints;
   int& CreativityPoints = production_.CreativityPoints;
   int& LampPoints = production_.LampPoints;
-  int bonusMoneyVid = 0;
-  int bonusFollowersVid = 0;
+  int& bonusMoneyVid = rewards_.bonusMoneyVid;
+  int& bonusFollowersVid = rewards_.bonusFollowersVid;
 
   // --- content, copied from the shipped tables at creation ---
   std::vector<SkillRow> skills;                                  // skillsStatistic.skills
   std::array<std::string, 6>& channelInfo = shops_.channelInfo;  // the channel-info rows' values
   std::vector<PartnersInfo>& partners = shops_.partners;
-  std::vector<std::string> Achievements;
+  std::vector<std::string>& Achievements = gamesReports_.Achievements;
   std::vector<Shop>& ShopStruct = shops_.ShopStruct;       // component kinds 0 to 9
   std::vector<GamesShop>& gamesShops = shops_.gamesShops;  // games by game number
   std::vector<CarShop>& carShop = shops_.carShop;
@@ -266,7 +272,6 @@ class Controller final : public Behaviour,
   Runtime& runtime() { return rt_; }
   PrefStore& prefs() { return rt_.store(); }
   LanguagesManager& languagesManager() { return lang_; }
-  GamesService& gamesService() { return games_; }
   const GameContent& content() const { return content_; }
 
   // --- seams into later subsystems, called by start-up and the clocks ---
@@ -399,7 +404,7 @@ class Controller final : public Behaviour,
   ViewObject*& PanelSelectGameOBJ = production_.picker.popup;  // the library's game details
   std::vector<ViewObject*>& PanelSelectGame = production_.PanelSelectGame;  // its elements
   std::string& nonePicked = production_.nonePicked;  // picture of a slot where nothing is chosen
-  bool boostTime = false;                            // the next interstitial shown is the skip ad
+  bool& boostTime = rewards_.boostTime;              // the next interstitial shown is the skip ad
   float& views = results_.views;
   float& commentsVideo = results_.commentsVideo;
   float& likes = results_.likes;
@@ -445,51 +450,55 @@ class Controller final : public Behaviour,
   std::optional<ResultBreakdown>& breakdown = results_.breakdown;  // none for an older video
   BreakdownPanelRefs& breakdownPanel = results_.breakdownPanel;
 
-  // --- advertising and rewards (services/ControllerAds.cpp) ---
-  void InitAds();
-  void DonateTypeSet(ViewObject& offer);  // a reward panel offer; its name is the reward
-  void AnothesScriptsShowAD(const std::string& type);  // "ResetTimeJob", "X2Money" or "StreamDelay"
-  void SkipTime();                                     // the recording panel's skip button
-  void InteractDonate(
-      const std::string& command);  // "Donate" opens the reward panel, "ExitDonate" closes it
-  void onRewardedVideoLoaded(bool precache) override;
-  void onRewardedVideoFailedToLoad() override;
-  void onRewardedVideoShowFailed() override;
-  void onRewardedVideoShown() override;
-  void onRewardedVideoClicked() override;
-  void onRewardedVideoClosed(bool finished) override;
-  void onRewardedVideoFinished(double amount, const std::string& name) override;
-  void onRewardedVideoExpired() override;
-  void onInterstitialLoaded(bool precache) override;
-  void onInterstitialFailedToLoad() override;
-  void onInterstitialShowFailed() override;
-  void onInterstitialShown() override;
-  void onInterstitialClosed() override;
-  void onInterstitialClicked() override;
-  void onInterstitialExpired() override;
+  // --- advertising and rewards (owned by `Rewards`, services/Rewards.cpp) ---
+  void InitAds() { rewards_.InitAds(); }
+  // A reward panel offer; its name is the reward.
+  void DonateTypeSet(ViewObject& offer) { rewards_.DonateTypeSet(offer); }
+  // "ResetTimeJob", "X2Money" or "StreamDelay".
+  void AnothesScriptsShowAD(const std::string& type) { rewards_.AnothesScriptsShowAD(type); }
+  void SkipTime() { rewards_.SkipTime(); }  // the recording panel's skip button
+  // "Donate" opens the reward panel, "ExitDonate" closes it.
+  void InteractDonate(const std::string& command) { rewards_.InteractDonate(command); }
+  // The provider's events go to `Rewards`, its listener; these reach them by name.
+  void onRewardedVideoLoaded(bool precache) { rewards_.onRewardedVideoLoaded(precache); }
+  void onRewardedVideoFailedToLoad() { rewards_.onRewardedVideoFailedToLoad(); }
+  void onRewardedVideoShowFailed() { rewards_.onRewardedVideoShowFailed(); }
+  void onRewardedVideoShown() { rewards_.onRewardedVideoShown(); }
+  void onRewardedVideoClicked() { rewards_.onRewardedVideoClicked(); }
+  void onRewardedVideoClosed(bool finished) { rewards_.onRewardedVideoClosed(finished); }
+  void onRewardedVideoFinished(double amount, const std::string& name) {
+    rewards_.onRewardedVideoFinished(amount, name);
+  }
+  void onRewardedVideoExpired() { rewards_.onRewardedVideoExpired(); }
+  void onInterstitialLoaded(bool precache) { rewards_.onInterstitialLoaded(precache); }
+  void onInterstitialFailedToLoad() { rewards_.onInterstitialFailedToLoad(); }
+  void onInterstitialShowFailed() { rewards_.onInterstitialShowFailed(); }
+  void onInterstitialShown() { rewards_.onInterstitialShown(); }
+  void onInterstitialClosed() { rewards_.onInterstitialClosed(); }
+  void onInterstitialClicked() { rewards_.onInterstitialClicked(); }
+  void onInterstitialExpired() { rewards_.onInterstitialExpired(); }
 
-  std::string DonateType;  // the reward the next finished rewarded video grants; empty for none
-  ViewObject* DonatePanel = nullptr;
-  // The reward panel's animated parts; the money reward's label and the followers reward's label
-  // sit at fixed places.
-  static constexpr std::size_t kMoneyRewardLabel = 38;
-  static constexpr std::size_t kFollowersRewardLabel = 76;
-  std::vector<ViewObject*> DonatePanelOBJSToAnim;
-  std::string APP_KEY;  // a setting of the build: never logged or shown
+  std::string& DonateType = rewards_.DonateType;  // the reward of the next finished video
+  ViewObject*& DonatePanel = rewards_.refs.DonatePanel;
+  // The reward panel's animated parts (services/RewardPanelLayout.h places its amount labels).
+  std::vector<ViewObject*>& DonatePanelOBJSToAnim = rewards_.refs.DonatePanelOBJSToAnim;
+  std::string& APP_KEY = rewards_.APP_KEY;  // a setting of the build: never logged or shown
 
-  // --- achievements and leaderboards (services/ControllerGames.cpp) ---
-  void GetTheAch(const std::string& id);
-  void CheckLVLForAchievement();                // grants the level achievements that are due
-  void CheckLeaderBoardScore();                 // reports level and followers when they grew
-  void SocialBtns(const std::string& command);  // "Achievements" or "Leaderboard"
-  std::string LeaderBoard;                      // settings of the build: the two leaderboards
-  std::string followerLeaderboard;
+  // --- achievements and leaderboards (owned by `GamesReports`, services/GamesReports.cpp) ---
+  void GetTheAch(const std::string& id) { gamesReports_.GetTheAch(id); }
+  // Grants the level achievements that are due.
+  void CheckLVLForAchievement() { gamesReports_.CheckLVLForAchievement(); }
+  // Reports level and followers when they grew.
+  void CheckLeaderBoardScore() { gamesReports_.CheckLeaderBoardScore(); }
+  // "Achievements" or "Leaderboard".
+  void SocialBtns(const std::string& command) { gamesReports_.SocialBtns(command); }
+  std::string& LeaderBoard = gamesReports_.LeaderBoard;  // settings of the build
+  std::string& followerLeaderboard = gamesReports_.followerLeaderboard;
 
-  // --- reminder texts by language index (services/NotificationManager) ---
-  struct PushNotificationsText {
-    std::string textToNotification;
-  };
-  std::vector<PushNotificationsText> pushNotificationsTexts;
+  // --- reminder texts by language index (read by services/NotificationManager) ---
+  using PushNotificationsText = kv::PushNotificationsText;
+  std::vector<PushNotificationsText>& pushNotificationsTexts = reminders_.pushNotificationsTexts;
+  const ReminderTexts& reminderTexts() const { return reminders_; }
 
  private:
   // Wraps an answer of an outside service so that it does nothing once this
@@ -510,8 +519,9 @@ class Controller final : public Behaviour,
   void writeJobDefaults();
   void fillChannelInfo();
   void fillSkillRows();
-  void computeRewardSizes();
-  void startGamesService();
+  void wireServices();  // the services' hooks into other features (controller/ServicesFlow.cpp)
+  void computeRewardSizes() { rewards_.computeRewardSizes(); }
+  void startGamesService() { gamesReports_.signIn(); }
   void countTimeInGame(float dt);
 
   // `TimeInGame` summed in a double: a float sum of frame times drifts ahead and,
@@ -523,8 +533,6 @@ class Controller final : public Behaviour,
 
   Runtime& rt_;
   LanguagesManager& lang_;
-  GamesService& games_;
-  Advertising& ads_;
   const GameContent& content_;
 };
 

@@ -31,26 +31,19 @@ Controller::Controller(ViewObject& object, ControllerServices services)
                  CheckLeaderBoardScore();
                  CheckLVLForAchievement();
                }}),
+      rewards_(context_, services.advertising),
+      gamesReports_(context_, services.gamesService),
+      reminders_(services.content),
       skills(services.content.skills),
-      Achievements(services.content.achievements),
       rt_(services.runtime),
       lang_(services.languagesManager),
-      games_(services.gamesService),
-      ads_(services.advertising),
       content_(services.content) {
-  APP_KEY = content_.serviceSettings.APP_KEY;
-  LeaderBoard = content_.serviceSettings.LeaderBoard;
-  followerLeaderboard = content_.serviceSettings.followerLeaderboard;
-  for (const auto& text : content_.pushNotificationsTexts) pushNotificationsTexts.push_back({text});
+  wireServices();
   addRoutes();
   setUpEconomy();
 }
 
-Controller::~Controller() {
-  // The ad provider outlives the scene: it must not call into a controller that is gone.
-  ads_.setRewardedVideoCallbacks(nullptr);
-  ads_.setInterstitialCallbacks(nullptr);
-}
+Controller::~Controller() = default;
 
 void Controller::awake() {
   PrefStore& p = prefs();
@@ -67,7 +60,7 @@ void Controller::start() {
   PrefStore& p = prefs();
   LoadingLanguageTextsToGame();
   StartLanguageStep();
-  ads_.muteVideoAdsWhenCallsMuted(true);
+  rewards_.muteVideoAds();
   if (p.getInt("FirstLoad") != 0) {
     RefreshShopDisplay();
     NewsRefresh();
@@ -145,25 +138,6 @@ void Controller::fillSkillRows() {
     const std::string n = std::to_string(k);
     skills[k].needEXP = p.getFloat("SkillNeedEXP" + n) - p.getFloat("SkillEXP" + n);
     skills[k].lvl = p.getInt("SkillLVL" + n);
-  }
-}
-
-void Controller::computeRewardSizes() {
-  const std::int64_t followers = truncToInt64(prefs().getFloat("Followers"));
-  bonusMoneyVid = clampToInt(followers / 200);
-  bonusFollowersVid = clampToInt(followers / 500);
-}
-
-void Controller::startGamesService() {
-  games_.signIn(whileAlive([this](bool success) { OnSignIn(success); }));
-}
-
-void Controller::OnSignIn(bool success) {
-  if (!success) return;
-  CheckLVLForAchievement();
-  // Every sign-in sends again what was earned, so a report that failed offline gets through.
-  for (std::size_t i = 0; i < Achievements.size(); ++i) {
-    if (prefs().getInt("ach" + std::to_string(i)) == 1) GetTheAch(Achievements[i]);
   }
 }
 

@@ -76,7 +76,8 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
                                  controller.jobScreens(), controller.jobHooks());
   if (services.notifications != nullptr) {
     ViewObject& notificationObject = canvas.addChild("NotificationManager");
-    scene->add<NotificationManager>(notificationObject, controller, *services.notifications);
+    scene->add<NotificationManager>(notificationObject, controller.reminderTexts(),
+                                    controller.context().store, *services.notifications);
   }
 
   MainSceneBuild b{*scene, runtime, services, controller, canvas, {}};

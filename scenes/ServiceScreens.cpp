@@ -3,6 +3,7 @@
 // screens the desktop providers draw into the scene: the house ad cards, the
 // games service's achievements and leaderboards screens and its toast.
 #include <cmath>
+#include <stdexcept>
 
 #include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
@@ -11,6 +12,8 @@
 #include "scenes/Ui.h"
 #include "services/HouseAds.h"
 #include "services/LocalGamesService.h"
+#include "services/RewardPanelLayout.h"
+#include "services/Rewards.h"
 
 namespace kv {
 
@@ -78,6 +81,14 @@ void buildOffer(MainSceneBuild& b, ViewObject& card, const std::string& reward,
   parts.push_back(&animated(amount));
 }
 
+// The rewards write their amounts by place in the parts list: an offer with a
+// different number of parts would put the amount on a bulb.
+void checkAmountLabelAt(const std::vector<ViewObject*>& parts, std::size_t place) {
+  if (parts.size() != place + 1 || parts.back()->name != "Amount")
+    throw std::logic_error("reward panel: an offer's amount label is not at part " +
+                           std::to_string(place));
+}
+
 }  // namespace
 
 void buildGamesServiceButtons(MainSceneBuild& b, ViewObject& card, float x, float y, float w,
@@ -110,8 +121,9 @@ void buildRewardPanel(MainSceneBuild& b) {
   donate.setActive(false);
   // The card fades with the other parts; this stays solid behind it while the panel is up.
   panel(donate, "CardBacking", 30, 120, 480, 780, palette::kPanel, 28);
-  c.DonatePanel = &donate;
-  std::vector<ViewObject*>& parts = c.DonatePanelOBJSToAnim;
+  RewardPanelRefs& refs = c.rewards().refs;
+  refs.DonatePanel = &donate;
+  std::vector<ViewObject*>& parts = refs.DonatePanelOBJSToAnim;
   parts.clear();
   ViewObject& card = animated(panel(donate, "Card", 30, 120, 480, 780, palette::kPanel, 28));
   parts.push_back(&card);
@@ -122,12 +134,13 @@ void buildRewardPanel(MainSceneBuild& b) {
   parts.push_back(&animated(b.translate(
       label(card, "Hint", "Watch an ad, get a reward", 20, 76, 440, 40, 22, palette::kInkSoft),
       "UI_REWARDS_HINT")));
-  // Parts 3 to 38 belong to the money offer (its amount last, at 38), 39 to 76 to the followers
-  // offer.
+  // Each offer ends with its amount label, where services/RewardPanelLayout.h places it.
   buildOffer(b, card, "Money", "UI_REWARDS_MONEY", "Coins for an ad", "icon_money", 134, 0xF59E0B,
              30, parts);
+  checkAmountLabelAt(parts, rewardpanel::kMoneyRewardLabel);
   buildOffer(b, card, "Followers", "UI_REWARDS_FOLLOWERS", "Followers for an ad", "icon_followers",
              390, 0xEC4899, 32, parts);
+  checkAmountLabelAt(parts, rewardpanel::kFollowersRewardLabel);
   ViewObject& exit = button(card, "ExitDonateBtn", "Close", 120, 650, 240, 68, palette::kPanelDark);
   b.translate(exit.child(0), "UI_REWARDS_CLOSE");
   exit.button->onClick = [&c](ViewObject&) { c.InteractDonate("ExitDonate"); };

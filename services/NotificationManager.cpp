@@ -1,6 +1,6 @@
 #include "services/NotificationManager.h"
 
-#include "controller/Controller.h"
+#include "core/StoreKeys.h"
 
 namespace kv {
 
@@ -16,11 +16,11 @@ void NotificationManager::start() {
 }
 
 std::string NotificationManager::reminderText() const {
-  const auto& texts = controller->pushNotificationsTexts;
+  const auto& texts = texts_.pushNotificationsTexts;
   if (texts.empty()) return {};
   // A stored index can be anything (an old build, a hand-edited file): one
   // outside the table falls back to the first language rather than reading past it.
-  const int selected = controller->prefs().getInt("SelectedLanguage");
+  const int selected = store_.getInt(keys::SelectedLanguage);
   const bool inTable = selected >= 0 && static_cast<std::size_t>(selected) < texts.size();
   return texts[inTable ? static_cast<std::size_t>(selected) : 0].textToNotification;
 }

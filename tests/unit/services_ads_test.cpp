@@ -1,6 +1,7 @@
 // Rewarded videos and the skip-time interstitial, played through the house ad
 // network on the test's clock: the rewards and their sizes, the popup when
 // nothing is loaded, early closes, and the interstitial ending a recording.
+#include "services/RewardPanelLayout.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
@@ -40,10 +41,10 @@ TEST_F(Ads, RewardSizesAreFixedFromTheFollowersAtStart) {
     store.setFloat("Followers", k.followers);
     launchWithAdsLoaded();
     c().InteractDonate("Donate");
-    EXPECT_EQ(c().DonatePanelOBJSToAnim[Controller::kMoneyRewardLabel]->text->text,
+    EXPECT_EQ(c().DonatePanelOBJSToAnim[rewardpanel::kMoneyRewardLabel]->text->text,
               std::to_string(k.money))
         << k.followers;
-    EXPECT_EQ(c().DonatePanelOBJSToAnim[Controller::kFollowersRewardLabel]->text->text,
+    EXPECT_EQ(c().DonatePanelOBJSToAnim[rewardpanel::kFollowersRewardLabel]->text->text,
               std::to_string(k.followersReward))
         << k.followers;
   }
@@ -83,7 +84,7 @@ TEST_F(Ads, ARewardPastTheIntLimitStillAddsMoney) {
   store.setFloat("Followers", 5e11F);
   launchWithAdsLoaded();
   c().InteractDonate("Donate");
-  EXPECT_EQ(c().DonatePanelOBJSToAnim[Controller::kMoneyRewardLabel]->text->text, "2147483747");
+  EXPECT_EQ(c().DonatePanelOBJSToAnim[rewardpanel::kMoneyRewardLabel]->text->text, "2147483747");
   run(0.6);
   c().DonateTypeSet(offer("Money"));
   watchToTheEndAndClose();

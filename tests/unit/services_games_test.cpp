@@ -166,6 +166,20 @@ TEST_F(GamesReports, OfflineReportsFailButTheMarksStayAndASignInResendsThem) {
   EXPECT_FALSE(games.best(levelBoard()).has_value()) << "the level did not grow";
 }
 
+TEST_F(GamesReports, AnAnswerForASceneThatIsGoneIsDropped) {
+  launch();
+  answer();
+  c().GetTheAch(id(3));
+  c().CheckLeaderBoardScore();
+  store.setInt("LVL", 2);
+  c().CheckLeaderBoardScore();
+  relaunch();  // the restart drops the scene while the answers are on the way
+  answer();
+  EXPECT_TRUE(games.earnedOn(id(3)).has_value()) << "the service took the report";
+  EXPECT_EQ(granted(3), 0) << "the scene that asked is gone";
+  EXPECT_FALSE(log.contains("success"));
+}
+
 TEST_F(GamesReports, TheServiceRefusesIdentifiersItDoesNotKnow) {
   launch();
   answer();
