@@ -2,6 +2,7 @@
 
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 
@@ -53,6 +54,15 @@ void JobController::showBreak() {
     area->child(kWorkAreaBreak).setActive(true);
 }
 
+void JobController::ReleaseBreak(PrefStore& store, JobScreenRefs& screens) {
+  if (store.getInt(keys::JobBlocked) != 1) return;
+  store.setInt(keys::ClickJob, 0);
+  store.setInt(keys::JobBlocked, 0);
+  ViewObject* area = screens.JobWorkArea;
+  if (area != nullptr && area->childCount() > kWorkAreaBreak)
+    area->child(kWorkAreaBreak).setActive(false);
+}
+
 void JobController::start() {
   PrefStore& p = context_.store;
   for (std::size_t j = 0; j < jobsVariants.size() && j < kStoredJobs; ++j) {
@@ -95,8 +105,8 @@ JobController::JobsVariants* JobController::shownJob() {
 }
 
 void JobController::showJobTexts(const JobsVariants& job) {
-  setText(TextUpgradeJob,
-          languagesManager->text("BUYUPGRADE") + " " + formatGeneral(job.costToUpgrade));
+  setText(TextUpgradeJob, languagesManager->text(std::string(textkeys::kBuyUpgrade)) + " " +
+                              formatGeneral(job.costToUpgrade));
   setText(RevenuePerClick, rateText(job.revenuePerClick));
 }
 

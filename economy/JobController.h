@@ -104,6 +104,10 @@ class JobController final : public Behaviour {
   // The work area opens: the arrows rest while the upgrade is out of reach.
   void RefreshArrowsOnOpen();
 
+  // The break's lock bar has run out: the taps count from zero again and the
+  // overlay goes. Nothing changes while no break is running.
+  static void ReleaseBreak(PrefStore& store, JobScreenRefs& screens);
+
   // The next upgrade price from the current one: rounded to a tenth, times 1.5,
   // rounded to a tenth again (halves to even).
   static float nextUpgradePrice(float price);

@@ -6,6 +6,7 @@
 #include "economy/Shops.h"
 #include "economy/VisualShop.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "platform/Random.h"
 
 namespace kv {
@@ -134,7 +135,8 @@ void Newspaper::RefreshNewspaper() {
                        skillList[static_cast<std::size_t>(s)].NameSkill);
       }
     } else if (o.tag == "DatePost") {
-      setText(o, std::to_string(p.getInt(keys::DatePost)) + " " + texts_.text("DAYSAGO"));
+      setText(o, std::to_string(p.getInt(keys::DatePost)) + " " +
+                     texts_.text(std::string(textkeys::kDaysAgo)));
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "economy/Shops.h"
 #include "economy/VisualShop.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "onboarding/ChannelAndCharacter.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturate.h"
@@ -67,8 +68,9 @@ void Shops::RefreshAdvertiserCards() {
     const ADType& ad = adTypes[i];
     const auto& objects = refs.AdObjs[i].gameObjects;
     if (!objects.empty() && objects[0] != nullptr && objects[0]->text) {
-      objects[0]->text->text = texts_.text("OT") + " " + std::to_string(ad.FollowersMin) + " " +
-                               texts_.text("FOLLOWERS");
+      objects[0]->text->text = texts_.text(std::string(textkeys::kFrom)) + " " +
+                               std::to_string(ad.FollowersMin) + " " +
+                               texts_.text(std::string(textkeys::kFollowers));
     }
     if (objects.size() > 1 && objects[1] != nullptr && objects[1]->richText) {
       objects[1]->richText->text = formatGeneral(ad.RevenueMin) + "<sprite=0>  - " +
@@ -115,7 +117,7 @@ void Shops::RefreshChannelInfo() {
   text(2, formatGeneral(std::int64_t{p.getInt(keys::AllVideos)}));
   text(3, formatGeneral(std::int64_t{p.getInt(keys::Points)}));
   text(4, channelInfo[4]);
-  text(5, channelInfo[5] + " " + texts_.text("HRS"));
+  text(5, channelInfo[5] + " " + texts_.text(std::string(textkeys::kHours)));
   text(6, p.getString(keys::NameChannel));
   text(7, p.getString(keys::CharacterName));
   const ChannelAndCharacter* pictures = forms();

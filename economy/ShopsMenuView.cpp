@@ -5,6 +5,7 @@
 #include "core/StoreKeys.h"
 #include "economy/Shops.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "onboarding/ChannelAndCharacter.h"
 
 namespace kv {
@@ -26,8 +27,8 @@ void ShopsMenuView::update(float /*dt*/) {
   showOutfit();
 }
 
-std::string ShopsMenuView::counted(const char* key, int count, int total) {
-  std::string text = texts_.text(key);
+std::string ShopsMenuView::counted(std::string_view key, int count, int total) {
+  std::string text = texts_.text(std::string(key));
   replace(text, "%COUNT%", std::to_string(count));
   replace(text, "%TOTAL%", std::to_string(total));
   return text;
@@ -49,7 +50,7 @@ void ShopsMenuView::showParts() {
     image.sprite = products[static_cast<std::size_t>(std::max(level - 1, 0))].img;
     image.color = level > 0 ? Color{1, 1, 1, 1} : Color{1, 1, 1, 0.3F};
   }
-  setText(componentsStatus, counted("UI_SELECTSHOP_PARTS_BOUGHT", bought, total));
+  setText(componentsStatus, counted(textkeys::kPartsBought, bought, total));
 }
 
 void ShopsMenuView::showOutfit() {
@@ -71,8 +72,7 @@ void ShopsMenuView::showOutfit() {
     // No look worn yet (or one the tables no longer have): a plain figure, never an empty plate.
     outfit->image->sprite = look.empty() ? "icon_character" : look;
   }
-  setText(clothesStatus,
-          counted("UI_SELECTSHOP_OUTFITS_OWNED", owned, static_cast<int>(outfits.size())));
+  setText(clothesStatus, counted(textkeys::kOutfitsOwned, owned, static_cast<int>(outfits.size())));
 }
 
 }  // namespace kv

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/Scene.h"
 #include "platform/Types.h"
@@ -33,7 +34,7 @@ class ShopsMenuView final : public Behaviour {
  private:
   void showParts();
   void showOutfit();
-  std::string counted(const char* key, int count, int total);
+  std::string counted(std::string_view key, int count, int total);
 
   Shops& shops_;
   LanguagesManager& texts_;

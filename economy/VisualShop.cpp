@@ -7,6 +7,7 @@
 #include "economy/ShopLayout.h"
 #include "economy/Shops.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
 
@@ -107,7 +108,7 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
     if (i / 2 < c.partners.size()) {
       const PartnersInfo& partner = c.partners[i / 2];
       // "0.5 (coin) for every 100 views": the rate in words a newcomer reads.
-      std::string rate = c.texts().text("UI_PARTNERS_PAYS");
+      std::string rate = c.texts().text(std::string(textkeys::kPartnersPays));
       auto put = [&rate](const std::string& mark, const std::string& value) {
         if (auto at = rate.find(mark); at != std::string::npos)
           rate.replace(at, mark.size(), value);

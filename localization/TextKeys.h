@@ -71,6 +71,10 @@ inline constexpr std::string_view kAchievementEarned = "ACHEARNED";
 inline constexpr std::string_view kAchievementLocked = "ACHLOCKED";
 inline constexpr std::string_view kAchievementProgress = "ACHPROGRESS";
 inline constexpr std::string_view kBoardEmpty = "BOARDEMPTY";
+// The shops: a partner program's rate and where the player stands in each shop.
+inline constexpr std::string_view kPartnersPays = "UI_PARTNERS_PAYS";
+inline constexpr std::string_view kPartsBought = "UI_SELECTSHOP_PARTS_BOUGHT";
+inline constexpr std::string_view kOutfitsOwned = "UI_SELECTSHOP_OUTFITS_OWNED";
 
 // Every single key above: the content check requires each in every file.
 inline constexpr std::array kSingleKeys = {
@@ -130,6 +134,9 @@ inline constexpr std::array kSingleKeys = {
     kAchievementLocked,
     kAchievementProgress,
     kBoardEmpty,
+    kPartnersPays,
+    kPartsBought,
+    kOutfitsOwned,
 };
 
 // --- families: a prefix followed by the entry's index in decimal, from 0 ---
