@@ -1,6 +1,8 @@
 // The shops behind the one purchase handler: components, games and the library,
 // cars and outfits, partner programs and advertisers.
+#include "economy/JobController.h"
 #include "economy/PriceMark.h"
+#include "economy/ShopLayout.h"
 #include "economy/VisualShop.h"
 #include "onboarding/ChannelAndCharacter.h"
 #include "platform/Layout.h"
@@ -30,6 +32,67 @@ class Shops : public MainSceneFixture {
     return shown;
   }
 };
+
+// The positions the shops read by number name the objects the builders meant
+// there: a builder that adds a child in between fails here, not in a purchase.
+TEST_F(Shops, EveryNamedPositionHoldsTheObjectItNames) {
+  namespace l = shop_layout;
+  ViewObject& card = component(0);
+  ViewObject& veil = card.child(l::kComponentVeil);
+  ViewObject& game = gameButton(0);
+  ViewObject& car = *c().CarShopOBJS.at(0);
+  ViewObject& outfit = *c().ClothesOBJS.at(0);
+  ViewObject& status = outfit.child(l::kOutfitStatus);
+  ViewObject& slot = *c().libraryGames.at(0).iconGame->parent()->parent();
+  ViewObject& ad = *c().AdObjs.at(0).gameObjects[0]->parent();
+  const auto& dialog = c().PanelBuyGame;
+  ViewObject& job = *c().JobsPanel.at(0);
+  const std::vector<std::pair<const ViewObject*, std::string>> cases = {
+      {&card.child(l::kComponentBuyCaption), "BuyCaption"},
+      {&card.child(l::kComponentProductName), "0"},  // named with its kind, as the display reads
+      {&card.child(l::kComponentCost), "Cost"},
+      {&card.child(l::kComponentPoints), "Points"},
+      {&veil, "Overlay"},
+      {&veil.child(l::kVeilSweep), "Fill"},
+      {&veil.child(l::kVeilBadge), "TopModel"},
+      {&game.child(l::kGamePrice), "Price"},
+      {&game.child(l::kGamePrice).child(l::kGameOwnedMark), "Owned"},
+      {dialog.at(l::kDialogGameName), "GameName"},
+      {dialog.at(l::kDialogCpuStatus), "ProcessorState"},
+      {dialog.at(l::kDialogCpuName), "ProcessorName"},
+      {dialog.at(l::kDialogGpuStatus), "GraphicsState"},
+      {dialog.at(l::kDialogGpuName), "GraphicsName"},
+      {dialog.at(l::kDialogRamStatus), "MemoryState"},
+      {dialog.at(l::kDialogRamName), "MemoryName"},
+      {dialog.at(l::kDialogAccept), "AcceptBuyGame"},
+      {dialog.at(l::kDialogPrice), "Price"},
+      {dialog.at(l::kDialogDecline), "DeclineBuyGame"},
+      {&slot.child(l::kSlotBackground), "Background"},
+      {&slot.child(l::kSlotFrame), "Frame"},
+      {&slot.child(l::kSlotName), "NameHolder"},
+      {&car.child(l::kCarOwnedMark), "Owned"},
+      {&car.child(l::kCarSaleCaption), "BuyCaption"},
+      {&car.child(l::kCarSaleTag), "PriceTag"},
+      {&car.child(l::kCarPrice), "Price"},
+      {&car.child(l::kCarName), "Name"},
+      {&outfit.child(l::kOutfitPicture), "Picture"},
+      {&status, "Status"},
+      {&status.child(l::kOutfitOwned), "Owned"},
+      {&status.child(l::kOutfitPrice), "Price"},
+      {&outfit.child(l::kOutfitWorn), "Worn"},
+      {&c().PartnersOBJS.at(0)->child(l::kRowChosenMark), "Joined"},
+      {&ad.child(l::kRowChosenMark), "Chosen"},
+      {&job.child(JobController::kCardRate), "Rate"},
+      {&job.child(JobController::kCardWork), "JobSelectBtn"},
+      {&job.child(JobController::kCardLock), "Lock"},
+      {&c().JobWorkArea->child(JobController::kWorkAreaBreak), "JobLock"},
+  };
+  for (const auto& [object, name] : cases) {
+    ASSERT_NE(object, nullptr) << name;
+    EXPECT_EQ(object->name, name) << object->path();
+  }
+  EXPECT_EQ(dialog.size(), l::kDialogElements);
+}
 
 TEST_F(Shops, ProcessorAndMotherboardMoveInStepFromAFirstStart) {
   store.setFloat("Money", 1000);
