@@ -60,6 +60,10 @@ void Controller::RefreshShopDisplay() {
   if (visualShop != nullptr) visualShop->StartRefreshData();
 }
 
+void Controller::releaseJobLockWhenDue() {
+  JobController::ReleaseBreak(prefs(), jobScreens_);
+}
+
 // The navigator's refreshes of the job screens.
 void Controller::RefreshJobCards() {
   if (jobController != nullptr) jobController->RefreshJobList(true);

@@ -41,13 +41,4 @@ void Controller::ShowStreamChoice() {
   StreamChoiceText->text->text = shown;
 }
 
-void Controller::releaseJobLockWhenDue() {
-  PrefStore& p = prefs();
-  if (p.getInt("JobBlocked") != 1) return;
-  p.setInt("ClickJob", 0);
-  p.setInt("JobBlocked", 0);
-  ViewObject* area = JobWorkArea;
-  if (area != nullptr && area->childCount() > 7) area->child(7).setActive(false);
-}
-
 }  // namespace kv
