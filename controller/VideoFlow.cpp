@@ -17,12 +17,12 @@ void Controller::CreateVideoBTN() {
   production_.takeName();
   ButtonsCall("RecordingPanel");
   production_.startRecording();
-  if (prefs().getInt("educationStep") == 29) ShowStep(29);
+  if (prefs().getInt(keys::educationStep) == 29) ShowStep(29);
 }
 
 void Controller::RecordingPanel(const std::string& type) {
   production_.RecordingPanel(type);
-  if (type == "OnResults" && prefs().getInt("educationStep") == 32) ShowStep(32);
+  if (type == "OnResults" && prefs().getInt(keys::educationStep) == 32) ShowStep(32);
 }
 
 void Controller::RecordingTimeUp(ViewObject& label) {

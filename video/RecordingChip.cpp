@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "video/VideoProduction.h"
 
@@ -41,8 +42,8 @@ float RecordingChip::phaseDone(int phase, float left) {
 void RecordingChip::update(float /*dt*/) {
   PrefStore& p = production_.context().store;
   const LanguagesManager& lang = production_.languages();
-  const int phase = p.getInt("VideoRecording");
-  const float left = p.getFloat("TimeRecording");
+  const int phase = p.getInt(keys::VideoRecording);
+  const float left = p.getFloat(keys::TimeRecording);
   const bool finished = phase == 2 && left <= 0;
   const bool panelShown = isShown(production_.recording.panel);
   if (phase == 1 || phase == 2) phaseDone(phase, left);
@@ -75,7 +76,7 @@ void RecordingChip::refreshPanel(int phase, float left) {
   setText(panelTitle, lang.text(phase == 1 ? "UI_RECORDING_TITLE"
                                 : finished ? "UI_RECORDING_TITLE_READY"
                                            : "UI_RECORDING_TITLE_RENDERING"));
-  setText(videoTitle, production_.context().store.getString("NameVideo"));
+  setText(videoTitle, production_.context().store.getString(keys::NameVideo));
   if (readyNote != nullptr && readyNote->activeSelf() != finished) readyNote->setActive(finished);
 }
 

@@ -7,6 +7,9 @@
 // shows the finished look.
 #pragma once
 
+#include <string_view>
+
+#include "core/StoreKeys.h"
 #include "platform/Scene.h"
 
 namespace kv {
@@ -17,8 +20,8 @@ class RecordingChip final : public Behaviour {
  public:
   // The store keys of the running phase's length, so the bars fill from where
   // they were after a restart.
-  static constexpr const char* kPhaseTotalKey = "RecordingPhaseTotal";
-  static constexpr const char* kPhaseOfKey = "RecordingPhaseOf";
+  static constexpr std::string_view kPhaseTotalKey = keys::RecordingPhaseTotal;
+  static constexpr std::string_view kPhaseOfKey = keys::RecordingPhaseOf;
 
   // `resultsPanel` is the results screen, which the chip stays off.
   RecordingChip(ViewObject& hud, VideoProduction& production, ViewObject* const& resultsPanel)

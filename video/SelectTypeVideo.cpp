@@ -1,5 +1,6 @@
 #include "video/SelectTypeVideo.h"
 
+#include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "video/VideoProduction.h"
 #include "video/VideoViews.h"
@@ -46,7 +47,7 @@ std::string SelectTypeVideo::StreamTypeText(const LanguagesManager& lang, int v)
 void SelectTypeVideo::Dropdown_indexChanged(int index) {
   VideoProduction& c = *production;
   c.index = index;
-  c.context().store.setInt("index", index);
+  c.context().store.setInt(keys::index, index);
   if (index == 0) {
     // No type: everything stays covered; the game already chosen is kept.
     for (ViewObject* bg : BGs) setShown(bg, true);

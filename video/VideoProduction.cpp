@@ -1,6 +1,8 @@
 #include "video/VideoProduction.h"
 
+#include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturate.h"
 #include "services/Advertising.h"
@@ -27,15 +29,15 @@ AnimationPlayer* animationOf(ViewObject* o) {
 }  // namespace
 
 const VideoProduction::FrozenCounter VideoProduction::kFrozen[9] = {
-    {"HumorPoints", &VideoProduction::HumorPoints},
-    {"CreativityPoints", &VideoProduction::CreativityPoints},
-    {"LampPoints", &VideoProduction::LampPoints},
-    {"CameraPoints", &VideoProduction::cameraPoints},
-    {"MontagePoints", &VideoProduction::montagePoints},
-    {"VoicePoints", &VideoProduction::voicePoints},
-    {"QualityPoints", &VideoProduction::qualityPoints},
-    {"BackgroundPoints", &VideoProduction::BackgroundPoints},
-    {"MusicPoints", &VideoProduction::MusicPoints},
+    {keys::HumorPoints, &VideoProduction::HumorPoints},
+    {keys::CreativityPoints, &VideoProduction::CreativityPoints},
+    {keys::LampPoints, &VideoProduction::LampPoints},
+    {keys::CameraPoints, &VideoProduction::cameraPoints},
+    {keys::MontagePoints, &VideoProduction::montagePoints},
+    {keys::VoicePoints, &VideoProduction::voicePoints},
+    {keys::QualityPoints, &VideoProduction::qualityPoints},
+    {keys::BackgroundPoints, &VideoProduction::BackgroundPoints},
+    {keys::MusicPoints, &VideoProduction::MusicPoints},
 };
 
 VideoProduction::VideoProduction(FeatureContext& context, const LanguagesManager& lang,
@@ -48,19 +50,19 @@ void VideoProduction::indexScreens() {
 }
 
 void VideoProduction::loadPools() {
-  pointsToDistribute = ctx_.store.getInt("Points");
-  skillPointsToDistribute = ctx_.store.getInt("SkillPoints");
+  pointsToDistribute = ctx_.store.getInt(keys::Points);
+  skillPointsToDistribute = ctx_.store.getInt(keys::SkillPoints);
   pointsQuality = pointsToDistribute;
   pointsSkill = skillPointsToDistribute;
 }
 
 void VideoProduction::restore() {
   PrefStore& p = ctx_.store;
-  sponsoredToVideo = truncToInt(p.getFloat("SponsoredToVideo"));
+  sponsoredToVideo = truncToInt(p.getFloat(keys::SponsoredToVideo));
   for (const auto& [key, field] : kFrozen) this->*field = p.getInt(key);
-  NameVideo = p.getString("NameVideo");
-  selectedGame = p.getInt("GameSelected");
-  selectedAD = p.getInt("ADSelected");
+  NameVideo = p.getString(keys::NameVideo);
+  selectedGame = p.getInt(keys::GameSelected);
+  selectedAD = p.getInt(keys::ADSelected);
 }
 
 void VideoProduction::clearForNextVideo() {
@@ -74,7 +76,7 @@ void VideoProduction::clearForNextVideo() {
 // --- setup ---
 
 void VideoProduction::RefreshStreamEntryLock() {
-  const bool open = ctx_.store.getFloat("Followers") >= 1000;
+  const bool open = ctx_.store.getFloat(keys::Followers) >= 1000;
   setShown(hub.streamLock, !open);
   if (hub.streamEntry != nullptr && hub.streamEntry->button)
     hub.streamEntry->button->interactable = open;
@@ -96,7 +98,7 @@ void VideoProduction::OpenVideoSetup() {
       input->input->text.clear();
   }
   setText(setup.partnerNote,
-          notificationsCreateVideo[ctx_.store.getInt("PartnersInt") == 100 ? 0 : 1]);
+          notificationsCreateVideo[ctx_.store.getInt(keys::PartnersInt) == 100 ? 0 : 1]);
 }
 
 void VideoProduction::QualityPointsDistribution(ViewObject& pressed) {
@@ -142,7 +144,7 @@ void VideoProduction::QualityPointsDistribution(ViewObject& pressed) {
     if (plus) {
       // One more unit only while the money covers it whole: the promotion is
       // taken from the money when recording starts, and must never leave it below 0.
-      const float money = ctx_.store.getFloat("Money");
+      const float money = ctx_.store.getFloat(keys::Money);
       if (money >= static_cast<float>(sponsoredToVideo) + 1.0F &&
           sponsoredToVideo < kMaxSponsorship) {
         ++sponsoredToVideo;
@@ -173,7 +175,7 @@ void VideoProduction::SponsoredVideo(ViewObject& input) {
   if (!input.input) return;
   const auto typed = parseInt(input.input->text);
   if (!typed) return;  // not a whole number: nothing changes
-  const float money = ctx_.store.getFloat("Money");
+  const float money = ctx_.store.getFloat(keys::Money);
   if (*typed < 1) {
     sponsoredToVideo = 0;
   } else if (money < static_cast<float>(*typed)) {
@@ -206,17 +208,18 @@ void VideoProduction::takeName() {
 
 void VideoProduction::startRecording() {
   PrefStore& p = ctx_.store;
-  p.setFloat("Money", p.getFloat("Money") - static_cast<float>(sponsoredToVideo));
-  p.setFloat("SponsoredToVideo", static_cast<float>(sponsoredToVideo));
+  p.setFloat(keys::Money, p.getFloat(keys::Money) - static_cast<float>(sponsoredToVideo));
+  p.setFloat(keys::SponsoredToVideo, static_cast<float>(sponsoredToVideo));
   for (const auto& [key, field] : kFrozen) p.setInt(key, this->*field);
-  p.setString("NameVideo", NameVideo);
-  p.setInt("GameSelected", selectedGame);
-  p.setInt("ADSelected", selectedAD);
-  p.setInt("VideoRecording", 1);
+  p.setString(keys::NameVideo, NameVideo);
+  p.setInt(keys::GameSelected, selectedGame);
+  p.setInt(keys::ADSelected, selectedAD);
+  p.setInt(keys::VideoRecording, 1);
   // Better hardware records faster; the time may come out at 0 or below.
   int time = drawInt(ctx_.random, 30, 89);
-  time -= 2 * (p.getInt("Shop00") + p.getInt("Shop02") + p.getInt("Shop03"));
-  p.setFloat("TimeRecording", static_cast<float>(time));
+  time -= 2 * (p.getInt(keys::shopLevel(0)) + p.getInt(keys::shopLevel(2)) +
+               p.getInt(keys::shopLevel(3)));
+  p.setFloat(keys::TimeRecording, static_cast<float>(time));
   setShown(setup.panel, false);
   if (recording.gamePicture != nullptr)
     ctx_.effects.start(Effects::EnableComponentAnimation(*recording.gamePicture, 0.2F));
@@ -226,7 +229,7 @@ void VideoProduction::startRecording() {
 
 void VideoProduction::RecordingPanel(const std::string& type) {
   if (type == "OffResults") {
-    setText(recording.phase, lang_.text("RECORDINGVIDEO"));
+    setText(recording.phase, lang_.text(std::string(textkeys::kRecordingVideo)));
     if (AnimationPlayer* a = animationOf(recording.renderBar)) a->enabled = true;
     if (AnimationPlayer* a = animationOf(recording.recordBar)) a->enabled = true;
     setShown(recording.resultsButton, false);
@@ -255,7 +258,7 @@ void VideoProduction::ReopenRecording(ViewObject* settingsElement9) {
   if (selectedGame == 100) {
     // The type was changed to the game type while the video was in production.
     selectedGame = GameContent::kStandInGame;
-    p.setInt("GameSelected", selectedGame);
+    p.setInt(keys::GameSelected, selectedGame);
   }
   RecordingPanel("OffResults");
   setShown(recording.panel, true);
@@ -263,27 +266,27 @@ void VideoProduction::ReopenRecording(ViewObject* settingsElement9) {
     ctx_.effects.start(Effects::EnableComponentAnimation(*recording.gamePicture, 0.2F));
   setText(recording.gameName, gameName(tables_.gamesShops, selectedGame));
   setSprite(recording.gamePicture, gamePicture(tables_.gamesShops, selectedGame, nonePicked));
-  const int phase = p.getInt("VideoRecording");
-  if (phase == 2) setText(recording.phase, lang_.text("RENDERINGVIDEO"));
-  if (phase == 2 && p.getFloat("TimeRecording") <= 0) setShown(settingsElement9, false);
+  const int phase = p.getInt(keys::VideoRecording);
+  if (phase == 2) setText(recording.phase, lang_.text(std::string(textkeys::kRenderingVideo)));
+  if (phase == 2 && p.getFloat(keys::TimeRecording) <= 0) setShown(settingsElement9, false);
   setShown(recording.skipButton, ads_.isLoaded(AdKind::Interstitial));
 }
 
 bool VideoProduction::PhaseChange(ViewObject& label) {
   PrefStore& p = ctx_.store;
-  const int phase = p.getInt("VideoRecording");
+  const int phase = p.getInt(keys::VideoRecording);
   if (phase == 1) {
     // Rendering begins; a fast processor can bring it to zero or below.
     int rendering = drawInt(ctx_.random, 40, 79);
-    rendering -= 5 * p.getInt("Shop00");
-    p.setFloat("TimeRecording", static_cast<float>(rendering));
+    rendering -= 5 * p.getInt(keys::shopLevel(0));
+    p.setFloat(keys::TimeRecording, static_cast<float>(rendering));
     if (recording.phase != nullptr && recording.phase->text)
-      recording.phase->text->text = lang_.text("RENDERINGVIDEO");
-    p.setInt("VideoRecording", 2);
+      recording.phase->text->text = lang_.text(std::string(textkeys::kRenderingVideo));
+    p.setInt(keys::VideoRecording, 2);
     return false;
   }
   if (phase != 2) return false;
-  if (label.text) label.text->text = lang_.text("VIDEOFINISHED");
+  if (label.text) label.text->text = lang_.text(std::string(textkeys::kVideoFinished));
   return true;
 }
 

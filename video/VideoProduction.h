@@ -95,7 +95,7 @@ class VideoProduction {
  private:
   // The counters and the store keys that freeze them while the video is made.
   struct FrozenCounter {
-    const char* key;
+    std::string_view key;
     int VideoProduction::*field;
   };
   static const FrozenCounter kFrozen[9];

@@ -125,10 +125,11 @@ TEST_F(RecordingCountdown, RenderingWithEightProcessorsIsDoneOnTheNextTick) {
   run(0.03);  // two frames, one fixed tick
   EXPECT_EQ(store.getInt("VideoRecording"), 2);
   EXPECT_EQ(store.getFloat("TimeRecording"), 0.0F);
-  EXPECT_EQ(controller().recordingPanel[8]->text->text, lang->text("RENDERINGVIDEO"));
+  EXPECT_EQ(controller().production().recording.phase->text->text, lang->text("RENDERINGVIDEO"));
   run(0.04);
   EXPECT_EQ(obj("HUD/TimeAmount").text->text, lang->text("VIDEOFINISHED"));
-  EXPECT_TRUE(controller().recordingPanel[3]->shown()) << "the results can be opened";
+  EXPECT_TRUE(controller().production().recording.resultsButton->shown())
+      << "the results can be opened";
   EXPECT_TRUE(scripted->empty());
 }
 
@@ -156,7 +157,7 @@ TEST_F(RecordingCountdown, PhasesMoveOnWithThePanelClosed) {
   EXPECT_FALSE(controller().PanelShop->shown());
   EXPECT_FALSE(chip.shown());
   EXPECT_TRUE(obj("RecordingPanelOBJ/ReadyNote").shown());
-  EXPECT_FLOAT_EQ(controller().recordingPanel[5]->image->fillAmount, 1.0F);
+  EXPECT_FLOAT_EQ(controller().production().recording.renderBar->image->fillAmount, 1.0F);
 }
 
 // The panel's bars fill from the countdowns, and its title follows the phase.
@@ -167,9 +168,9 @@ TEST_F(RecordingCountdown, ThePanelFillsItsBarsAndTitlesThePhase) {
   run(0.05);
   store.setFloat("TimeRecording", 10);
   run(0.05);
-  const auto& r = controller().recordingPanel;
-  EXPECT_NEAR(r[4]->image->fillAmount, 0.75F, 0.01F);
-  EXPECT_FLOAT_EQ(r[5]->image->fillAmount, 0.0F);
+  const RecordingPanelRefs& r = controller().production().recording;
+  EXPECT_NEAR(r.recordBar->image->fillAmount, 0.75F, 0.01F);
+  EXPECT_FLOAT_EQ(r.renderBar->image->fillAmount, 0.0F);
   EXPECT_EQ(obj("RecordingPanelOBJ/VideoTitle").text->text, "First steps");
   EXPECT_EQ(obj("RecordingPanelOBJ/TitleBar/Title").text->text, lang->text("UI_RECORDING_TITLE"));
   store.setInt("VideoRecording", 2);
@@ -177,8 +178,8 @@ TEST_F(RecordingCountdown, ThePanelFillsItsBarsAndTitlesThePhase) {
   run(0.05);
   store.setFloat("TimeRecording", 5);
   run(0.05);
-  EXPECT_FLOAT_EQ(r[4]->image->fillAmount, 1.0F);
-  EXPECT_NEAR(r[5]->image->fillAmount, 0.75F, 0.01F);
+  EXPECT_FLOAT_EQ(r.recordBar->image->fillAmount, 1.0F);
+  EXPECT_NEAR(r.renderBar->image->fillAmount, 0.75F, 0.01F);
   EXPECT_EQ(obj("RecordingPanelOBJ/TitleBar/Title").text->text,
             lang->text("UI_RECORDING_TITLE_RENDERING"));
   EXPECT_FALSE(obj("RecordingPanelOBJ/ReadyNote").shown());

@@ -211,6 +211,29 @@ TEST_F(SceneContract, VideoProductionObjectsHaveTheirIndexes) {
     EXPECT_TRUE(row->child(5).child(1).image && row->child(5).child(1).image->filled);
     EXPECT_TRUE(row->child(6).child(0).text);
   }
+
+  // The game reads these panels by name: each name is the object at its position.
+  const VideoProduction& v = c.production();
+  EXPECT_EQ(v.hub.streamEntry, &c.SelectTypeVideo->child(1));
+  EXPECT_EQ(v.hub.streamLock, &c.SelectTypeVideo->child(1).child(2));
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_EQ(v.picker.statusIcons[k], &c.PanelSelectGame[picker::kStatus[k]]->child(0)) << k;
+    EXPECT_EQ(v.picker.productNames[k], c.PanelSelectGame[picker::kProduct[k]]) << k;
+  }
+  const VideoResults& res = c.results();
+  for (std::size_t s = 0; s < 3; ++s) {
+    const TopVideoCard& card = res.top.cards[s];
+    EXPECT_EQ(card.picture, &card.card->child(0));
+    EXPECT_EQ(card.name, &card.card->child(1));
+    for (std::size_t f = 0; f < 6; ++f)
+      EXPECT_EQ(card.values[f], &card.card->child(3 + f).child(1));
+  }
+  for (std::size_t j = 0; j < 3; ++j) {
+    const SkillRowRefs& row = res.skillRows[j];
+    EXPECT_EQ(row.level, &row.row->child(5).child(0)) << j;
+    EXPECT_EQ(row.bar, &row.row->child(5).child(1)) << j;
+    EXPECT_EQ(row.need, &row.row->child(6).child(0)) << j;
+  }
 }
 
 // Every control bound to the navigator is reachable by the naming rule: its name

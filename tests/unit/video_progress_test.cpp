@@ -47,13 +47,13 @@ TEST_F(Progress, SkillLevelAddsASkillPointAndThePanelShowsWhatIsLeft) {
   store.setFloat("SkillEXP2", 50);
   c.ButtonsCall("Skills");
   run(0.6);
-  ViewObject& row = *c.skillsOBJS[1];
-  EXPECT_EQ(row.child(6).child(0).text->text, "128xp");
-  EXPECT_EQ(row.child(5).child(0).text->text, "2");
-  EXPECT_FLOAT_EQ(row.child(5).child(1).image->fillAmount, 5 / (400.0F / 3));
-  EXPECT_EQ(c.skillsOBJS[2]->child(6).child(0).text->text, "50xp");
-  EXPECT_FLOAT_EQ(c.skillsOBJS[2]->child(5).child(1).image->fillAmount, 0.5F);
-  EXPECT_EQ(c.skillsOBJS[0]->child(6).child(0).text->text, "100xp");
+  const auto& rows = c.results().skillRows;
+  EXPECT_EQ(rows[1].need->text->text, "128xp");
+  EXPECT_EQ(rows[1].level->text->text, "2");
+  EXPECT_FLOAT_EQ(rows[1].bar->image->fillAmount, 5 / (400.0F / 3));
+  EXPECT_EQ(rows[2].need->text->text, "50xp");
+  EXPECT_FLOAT_EQ(rows[2].bar->image->fillAmount, 0.5F);
+  EXPECT_EQ(rows[0].need->text->text, "100xp");
 }
 
 TEST_F(Progress, TopVideosKeepTheBestThreeWithStrictComparisons) {

@@ -24,7 +24,7 @@ class Recording : public VideoFixture {
     input.input->text = text;
     input.input->onEndEdit(input, text);
   }
-  ViewObject& part(std::size_t i) { return *controller().recordingPanel[i]; }
+  RecordingPanelRefs& rec() { return controller().production().recording; }
 };
 
 TEST_F(Recording, ChecksRunInOrderAndARefusalStoresNothing) {
@@ -68,9 +68,9 @@ TEST_F(Recording, ChecksRunInOrderAndARefusalStoresNothing) {
   EXPECT_EQ(store.getFloat("TimeRecording"), 24)
       << "30 less 2 for each of the three first-start levels";
   EXPECT_FALSE(c.VideoPanel->activeSelf());
-  EXPECT_EQ(part(8).text->text, "Recording video...");
-  EXPECT_TRUE(part(2).activeSelf());
-  EXPECT_FALSE(part(3).activeSelf());
+  EXPECT_EQ(rec().phase->text->text, "Recording video...");
+  EXPECT_TRUE(rec().inProduction->activeSelf());
+  EXPECT_FALSE(rec().resultsButton->activeSelf());
 }
 
 TEST_F(Recording, HardwareShortensRecordingAndRendering) {
@@ -97,7 +97,7 @@ TEST_F(Recording, HardwareShortensRecordingAndRendering) {
     run(0.7);  // the navigator opens the recording panel, whose time-left label ticks
     EXPECT_EQ(store.getInt("VideoRecording"), 2);
     EXPECT_NEAR(store.getFloat("TimeRecording"), k.rendering, 0.7F);
-    EXPECT_EQ(part(8).text->text, "Rendering video...");
+    EXPECT_EQ(rec().phase->text->text, "Rendering video...");
     c.ButtonsCall("ExitRecordingPanel");
     run(1.1);
   }
@@ -110,19 +110,19 @@ TEST_F(Recording, FinishedLookAndReopeningKeepTheStoredVideo) {
   c.CreateVideoBTN();
   run(0.7);
   EXPECT_TRUE(c.RecordingPanelOBJ->activeSelf());
-  EXPECT_EQ(part(7).text->text, c.gamesShops[50].nameProduct);
-  EXPECT_EQ(part(1).image->sprite, c.gamesShops[50].img);
-  EXPECT_FALSE(part(6).activeSelf()) << "no interstitial is ready";
-  EXPECT_TRUE(part(1).animation->enabled);
+  EXPECT_EQ(rec().gameName->text->text, c.gamesShops[50].nameProduct);
+  EXPECT_EQ(rec().gamePicture->image->sprite, c.gamesShops[50].img);
+  EXPECT_FALSE(rec().skipButton->activeSelf()) << "no interstitial is ready";
+  EXPECT_TRUE(rec().gamePicture->animation->enabled);
   // The skip ad's effect: rendering with no time left is finished at the next tick.
   store.setInt("VideoRecording", 2);
   store.setFloat("TimeRecording", 0);
   run(0.05);
-  EXPECT_TRUE(part(3).activeSelf());
-  EXPECT_FALSE(part(2).activeSelf());
-  EXPECT_EQ(part(4).image->fillAmount, 1);
-  EXPECT_EQ(part(5).image->fillAmount, 1);
-  EXPECT_FALSE(part(4).animation->enabled || part(5).animation->enabled);
+  EXPECT_TRUE(rec().resultsButton->activeSelf());
+  EXPECT_FALSE(rec().inProduction->activeSelf());
+  EXPECT_EQ(rec().recordBar->image->fillAmount, 1);
+  EXPECT_EQ(rec().renderBar->image->fillAmount, 1);
+  EXPECT_FALSE(rec().recordBar->animation->enabled || rec().renderBar->animation->enabled);
   // The type changed to the game type during production: the stand-in game.
   c.ButtonsCall("ExitRecordingPanel");
   run(1.1);
@@ -133,8 +133,8 @@ TEST_F(Recording, FinishedLookAndReopeningKeepTheStoredVideo) {
   EXPECT_TRUE(c.RecordingPanelOBJ->activeSelf());
   EXPECT_EQ(c.selectedGame, 47);
   EXPECT_EQ(store.getInt("GameSelected"), 47);
-  EXPECT_EQ(part(7).text->text, c.gamesShops[47].nameProduct);
-  EXPECT_EQ(part(8).text->text, "Rendering video...");
+  EXPECT_EQ(rec().gameName->text->text, c.gamesShops[47].nameProduct);
+  EXPECT_EQ(rec().phase->text->text, "Rendering video...");
 }
 
 TEST_F(Recording, ARestartInTheMiddleOfRecordingResumesTheCountdown) {
@@ -161,7 +161,7 @@ TEST_F(Recording, ARestartInTheMiddleOfRecordingResumesTheCountdown) {
   again.ButtonsCall("Video");
   run(0.6);
   EXPECT_TRUE(again.RecordingPanelOBJ->activeSelf());
-  EXPECT_EQ(again.recordingPanel[7]->text->text, again.gamesShops[3].nameProduct);
+  EXPECT_EQ(again.production().recording.gameName->text->text, again.gamesShops[3].nameProduct);
   EXPECT_NEAR(store.getFloat("TimeRecording"), left - 1.8F, 0.05F);
   EXPECT_EQ(store.getInt("VideoRecording"), 1);
 }

@@ -326,12 +326,13 @@ TEST_F(Results, CommentsAndAReopenedResultAfterARestart) {
   const int kinds[] = {2, 4, 3};
   const std::vector<std::string> nicks = c.nicknames->nicks;
   for (int s = 0; s < 3; ++s) {
-    EXPECT_EQ(c.EndScreenComm[static_cast<std::size_t>(7 + s)]->text->text, expected[s]) << s;
+    EXPECT_EQ(c.results().refs.comments[static_cast<std::size_t>(s)]->text->text, expected[s]) << s;
     EXPECT_EQ(store.getString("Comment" + std::to_string(s)), expected[s]);
     EXPECT_EQ(store.getInt("comment" + std::to_string(s)), kinds[s]);
-    EXPECT_TRUE(sameColour(c.EndScreenComm[static_cast<std::size_t>(7 + s)]->parent()->image->color,
-                           c.clrs[static_cast<std::size_t>(kinds[s])]));
-    EXPECT_EQ(c.EndScreenComm[static_cast<std::size_t>(10 + s)]->text->text,
+    EXPECT_TRUE(
+        sameColour(c.results().refs.comments[static_cast<std::size_t>(s)]->parent()->image->color,
+                   c.clrs[static_cast<std::size_t>(kinds[s])]));
+    EXPECT_EQ(c.results().refs.nicks[static_cast<std::size_t>(s)]->text->text,
               nicks[static_cast<std::size_t>(5 + s)]);
   }
   const auto first = shownNumbers();
@@ -357,18 +358,18 @@ TEST_F(Results, CommentsAndAReopenedResultAfterARestart) {
   again.ShowVideoResults();
   EXPECT_EQ(shownNumbers(), first);
   for (int s = 0; s < 3; ++s) {
-    EXPECT_EQ(again.EndScreenComm[static_cast<std::size_t>(7 + s)]->text->text, expected[s]);
-    EXPECT_EQ(again.EndScreenComm[static_cast<std::size_t>(10 + s)]->text->text,
+    EXPECT_EQ(again.results().refs.comments[static_cast<std::size_t>(s)]->text->text, expected[s]);
+    EXPECT_EQ(again.results().refs.nicks[static_cast<std::size_t>(s)]->text->text,
               nicks[static_cast<std::size_t>(5 + s)]);
-    EXPECT_TRUE(
-        sameColour(again.EndScreenComm[static_cast<std::size_t>(7 + s)]->parent()->image->color,
-                   again.clrs[static_cast<std::size_t>(kinds[s])]));
+    EXPECT_TRUE(sameColour(
+        again.results().refs.comments[static_cast<std::size_t>(s)]->parent()->image->color,
+        again.clrs[static_cast<std::size_t>(kinds[s])]));
   }
   EXPECT_EQ(store.getFloat("EXP"), 30);
   EXPECT_EQ(store.getFloat("SkillEXP0"), humorExp);
   EXPECT_EQ(store.getFloat("Vid10"), 0) << "the video is not entered a second time";
   EXPECT_TRUE(again.LikesBTN[1]->activeSelf());
-  EXPECT_EQ(again.EndScreenComm[0]->text->text, formatFixed(first[0], 1));
+  EXPECT_EQ(again.results().refs.numbers[0]->text->text, formatFixed(first[0], 1));
 }
 
 // Only the comments there are get a card; with none, one line says so.
@@ -382,10 +383,10 @@ TEST_F(Results, CommentCardsShowOnlyTheCommentsThereAre) {
                {{"Nice!", "", ""}, {true, false, false}},
                {{"a", "b", "c"}, {true, true, true}}};
   for (const auto& k : cases) {
-    for (std::size_t s = 0; s < 3; ++s) c.EndScreenComm[7 + s]->text->text = k.comments[s];
+    for (std::size_t s = 0; s < 3; ++s) c.results().refs.comments[s]->text->text = k.comments[s];
     c.ShowCommentCards();
     for (std::size_t s = 0; s < 3; ++s)
-      EXPECT_EQ(c.EndScreenComm[7 + s]->parent()->activeSelf(), k.cards[s]) << s;
+      EXPECT_EQ(c.results().refs.comments[s]->parent()->activeSelf(), k.cards[s]) << s;
     EXPECT_EQ(none.activeSelf(), !k.cards[0]);
   }
 }

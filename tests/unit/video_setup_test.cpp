@@ -9,7 +9,7 @@ namespace {
 class VideoSetup : public VideoFixture {
  protected:
   SelectTypeVideo& stv() { return *controller().selectTypeVideo; }
-  ViewObject& gamePicture() { return *controller().createVideo.divs_[0].gameObjects[0]; }
+  ViewObject& gamePicture() { return *controller().production().setup.gamePicture; }
   bool createInteractable() { return obj("VideoPanel/CreateVideo").button->interactable; }
   // Library slot `slot` holds `game`, as a purchase leaves it.
   ViewObject& fillSlot(std::size_t slot, int game) {
@@ -92,17 +92,17 @@ TEST_F(VideoSetup, DetailsPopupChecksHardwareAndChoosesForVideoOrStream) {
   // Processor level 1 meets a recommended processor 0 (game 0), not 1 (game 3).
   ViewObject& slot0 = fillSlot(0, 0);
   ViewObject& slot1 = fillSlot(1, 3);
-  ViewObject& cpuStatus = c.PanelSelectGame[3]->child(0);
+  ViewObject& cpuStatus = *c.production().picker.statusIcons[0];
   c.BuyBTN(slot0);
   EXPECT_TRUE(c.PanelSelectGameOBJ->activeSelf());
-  EXPECT_EQ(c.PanelSelectGame[2]->text->text, c.gamesShops[0].nameProduct);
+  EXPECT_EQ(c.production().picker.gameName->text->text, c.gamesShops[0].nameProduct);
   EXPECT_EQ(cpuStatus.image->sprite, c.states[0]);
-  EXPECT_EQ(c.PanelSelectGame[7]->text->text, c.ShopStruct[0].dateProduct[0].name);
+  EXPECT_EQ(c.production().picker.productNames[0]->text->text, c.ShopStruct[0].dateProduct[0].name);
   c.BuyBTN(slot1);
   EXPECT_EQ(cpuStatus.image->sprite, c.states[1]);
-  EXPECT_EQ(c.PanelSelectGame[7]->text->text, c.ShopStruct[0].dateProduct[1].name);
-  EXPECT_EQ(c.PanelSelectGame[13]->text->text, c.ShopStruct[2].dateProduct[0].name);
-  EXPECT_EQ(c.PanelSelectGame[19]->text->text, c.ShopStruct[3].dateProduct[0].name);
+  EXPECT_EQ(c.production().picker.productNames[0]->text->text, c.ShopStruct[0].dateProduct[1].name);
+  EXPECT_EQ(c.production().picker.productNames[1]->text->text, c.ShopStruct[2].dateProduct[0].name);
+  EXPECT_EQ(c.production().picker.productNames[2]->text->text, c.ShopStruct[3].dateProduct[0].name);
   // Not met does not block the choice.
   c.BuyBTN(obj("AcceptSelectGame"));
   EXPECT_EQ(c.selectedGame, 3);
