@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Denomination.h"
 #include "core/Effects.h"
 #include "core/FeatureContext.h"
 #include "core/GameContent.h"
@@ -72,6 +73,7 @@ class Controller final : public Behaviour {
   Milestones milestones_;  // the follower milestones screen
   Stream stream_;          // the live stream
   BarsSetUp bars_;         // what every fill bar reads and tells
+  CounterSetUp counters_;  // what every counter label reads
   // The economy: the shops, the purchase table behind BuyBTN, the newspaper and the job screens.
   Shops shops_;
   Purchases purchases_;
@@ -134,6 +136,7 @@ class Controller final : public Behaviour {
   const Purchases& purchases() const { return purchases_; }  // the rows BuyBTN dispatches on
   JobScreenRefs& jobScreens() { return jobScreens_; }
   JobHooks jobHooks();  // what the job controller asks of the other features
+  const CounterSetUp& counters() const { return counters_; }
 
   VideoProduction& production() { return production_; }
   VideoResults& results() { return results_; }

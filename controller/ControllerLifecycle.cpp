@@ -20,6 +20,10 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       milestones_(context_),
       stream_(context_, services.languagesManager, streamHooks()),
       bars_{context_.store, stream_, [this] { releaseJobLockWhenDue(); }},
+      counters_{context_.store,
+                [&texts = services.languagesManager](const std::string& key) -> const std::string& {
+                  return texts.text(key);
+                }},
       shops_(context_, services.languagesManager),
       newspaper_(context_, services.languagesManager, shops_),
       production_(context_, services.languagesManager, services.advertising,

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include "controller/Controller.h"
-#include "localization/LanguagesManager.h"
+#include "core/StoreKeys.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {
@@ -38,16 +37,16 @@ void Denomination::awake() {
 }
 
 void Denomination::fixedUpdate() {
-  PrefStore& p = controller->prefs();
+  const PrefStore& p = setUp_.store;
   switch (role_) {
     case Role::Money:
-      showCompact(p.getFloat("Money"));
+      showCompact(p.getFloat(keys::Money));
       break;
     case Role::Followers:
-      showCompact(p.getFloat("Followers"));
+      showCompact(p.getFloat(keys::Followers));
       break;
     case Role::Level:
-      if (object().text) object().text->text = std::to_string(p.getInt("LVL"));
+      if (object().text) object().text->text = std::to_string(p.getInt(keys::LVL));
       break;
     case Role::Countdown:
       stepCountdown();
@@ -58,23 +57,21 @@ void Denomination::fixedUpdate() {
 }
 
 void Denomination::stepCountdown() {
-  Controller& c = *controller;
-  PrefStore& p = c.prefs();
-  const LanguagesManager& lang = c.languagesManager();
-  const float t = p.getFloat("TimeRecording");
+  const auto& text = setUp_.text;
+  const float t = setUp_.store.getFloat(keys::TimeRecording);
   auto setLabel = [this](const std::string& text) {
     if (object().text) object().text->text = text;
   };
   if (t > 0 && t < 60) {
-    setLabel(lang.text("TIMELEFT") + ": " + formatGeneral(std::floor(t)) + " " + lang.text("SEC"));
+    setLabel(text("TIMELEFT") + ": " + formatGeneral(std::floor(t)) + " " + text("SEC"));
   } else if (t <= 0) {
     // The phase that ran out is the production's to change.
     if (timeUp) timeUp(object());
   } else if (t > 60) {
     const float m = std::floor(t / 60);
     const float s = std::floor(t) - 60 * m;
-    setLabel(lang.text("TIMELEFT") + ": " + formatGeneral(m) + " " + lang.text("MIN") + " " +
-             formatGeneral(s) + " " + lang.text("SEC"));
+    setLabel(text("TIMELEFT") + ": " + formatGeneral(m) + " " + text("MIN") + " " +
+             formatGeneral(s) + " " + text("SEC"));
   }
   // Exactly 60 s matches no case: the label keeps its text for this tick.
 }

@@ -1,18 +1,25 @@
-// Denomination: keeps the HUD counters up to date, shows the recording countdown
-// and moves a video from recording to rendering to finished. Its behaviour is
-// chosen by the name of the label it sits on: "Money", "Followers", "LVLText"
-// or "TimeAmount"; on other labels only DenominationText is used.
+// Denomination: keeps the HUD counters up to date and shows the recording
+// countdown; what happens when the countdown runs out is the video production's,
+// handed in as `timeUp`. Its behaviour is chosen by the name of the label it sits
+// on: "Money", "Followers", "LVLText" or "TimeAmount"; on other labels only
+// DenominationText is used.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "platform/PrefStore.h"
 #include "platform/Scene.h"
 
 namespace kv {
 
-class Controller;
+// What every counter label reads: the store, and the texts of the language shown
+// (the countdown's words).
+struct CounterSetUp {
+  const PrefStore& store;
+  std::function<const std::string&(const std::string& key)> text;
+};
 
 // The short form of a number: "12.3", "12.35k", "1.50m". No text between
 // 999999 and 1000000 (exclusive) and above 1000000000: the label keeps what it showed.
@@ -23,8 +30,7 @@ void DenominationText(ViewObject& label);
 
 class Denomination final : public Behaviour {
  public:
-  Denomination(ViewObject& object, Controller& controller)
-      : Behaviour(object), controller(&controller) {
+  Denomination(ViewObject& object, const CounterSetUp& setUp) : Behaviour(object), setUp_(setUp) {
     noFrameStep();  // it works on the fixed tick only
   }
 
@@ -33,7 +39,6 @@ class Denomination final : public Behaviour {
   // Rewrites the plain number the label shows in its compact form (rich labels get " <sprite=0>").
   void DenominationText();
 
-  Controller* controller;
   // On the countdown label: what runs on each tick with no time left, set by the
   // label's builder (the video production moves the video to its next phase).
   std::function<void(ViewObject& label)> timeUp;
@@ -41,6 +46,8 @@ class Denomination final : public Behaviour {
  private:
   void showCompact(float value);
   void stepCountdown();
+
+  const CounterSetUp& setUp_;
 
   // The value last written and its text: a counter whose value has not moved
   // keeps its label without formatting the number again every tick.

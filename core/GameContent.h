@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "core/RequestedQualities.h"
 #include "platform/Resources.h"
 #include "platform/Types.h"
-#include "video/RequestedQualities.h"
 
 namespace kv {
 

@@ -294,7 +294,7 @@ void buildCarShop(MainSceneBuild& b) {
     ViewObject& price = node(btn, "Price", 220, 92, 170, 44);
     ViewObject& priceLabel =
         richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
-    b.scene.add<Denomination>(priceLabel, c);
+    b.scene.add<Denomination>(priceLabel, c.counters());
     b.scene.add<PriceMark>(priceLabel, c.context(), &btn, Color::rgb(0xFFD6D6));
     ViewObject& name =
         label(btn, "Name", car.carName, 210, 12, 276, 38, 24, palette::kInk, HAlign::Left);

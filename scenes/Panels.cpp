@@ -139,7 +139,9 @@ void buildVideoScreens(MainSceneBuild& b) {
       .setActive(false);
   r.phase = &label(inProduction, "Phase", "", 0, 0, 460, 40, 26, palette::kInk);
   ViewObject& timeLeft = label(inProduction, "TimeAmount", "", 0, 40, 460, 44, 30, palette::kInk);
-  b.scene.add<Denomination>(timeLeft, c).timeUp = [&c](ViewObject& l) { c.RecordingTimeUp(l); };
+  b.scene.add<Denomination>(timeLeft, c.counters()).timeUp = [&c](ViewObject& l) {
+    c.RecordingTimeUp(l);
+  };
   r.panel = &rec;
   c.production().indexScreens();
 

@@ -52,7 +52,9 @@ void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
   // every screen. It has no size: the chip shows the time in its own short form.
   ViewObject& driver = label(hud, "TimeAmount", "", 0, 0, 0, 0, 1);
   driver.text->color.a = 0;
-  b.scene.add<Denomination>(driver, c).timeUp = [&c](ViewObject& l) { c.RecordingTimeUp(l); };
+  b.scene.add<Denomination>(driver, c.counters()).timeUp = [&c](ViewObject& l) {
+    c.RecordingTimeUp(l);
+  };
   ViewObject& chip = button(hud, "RecordingChip", "", 10, 880, 132, 56, palette::kPanelDark);
   chip.image->cornerRadius = 16;
   chip.button->onClick = [&c](ViewObject&) { c.ButtonsCall("RecordingChip"); };
@@ -89,7 +91,7 @@ void buildHud(MainSceneBuild& b) {
   ViewObject& level =
       label(hud, "LVLText", "", 456, 24, 70, 48, 28, palette::kInkOnDark, HAlign::Left);
   for (ViewObject* counter : {&moneyLabel, &followers, &level})
-    b.scene.add<Denomination>(*counter, b.controller);
+    b.scene.add<Denomination>(*counter, b.controller.counters());
   // The channel's experience towards the next level, under the level.
   panel(hud, "EXPTrack", 410, 76, 116, 8, Color{1, 1, 1, 0.18F}, 4);
   ViewObject& exp = panel(hud, "EXPBar", 410, 76, 116, 8, palette::kGold, 4);

@@ -340,7 +340,7 @@ void buildResultsPanel(MainSceneBuild& b) {
         label(cell, "Text", "0", 6, 32, 154, 42, 28, i == 5 ? palette::kPositive : palette::kInk);
     value.text->bold = true;
     r.numbers[i] = &value;
-    c.EndScreenCounters.push_back(&b.scene.add<Denomination>(value, c));
+    c.EndScreenCounters.push_back(&b.scene.add<Denomination>(value, c.counters()));
   }
   c.LikesBTN.clear();
   for (std::size_t s = 0; s < 3; ++s) {
@@ -399,7 +399,7 @@ void buildTopVideosPanel(MainSceneBuild& b) {
           label(field, "Value", "0", 0, 22, 130, 32, 22, palette::kInk, HAlign::Left);
       refs.values[f] = &value;
       refs.videoParts.push_back(&field);
-      c.Top3Counters.push_back(&b.scene.add<Denomination>(value, c));
+      c.Top3Counters.push_back(&b.scene.add<Denomination>(value, c.counters()));
     }
     // What an empty rank shows instead of a video.
     refs.empty = &b.translate(

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/GameContent.h"
+#include "core/RequestedQualities.h"
 #include "platform/Random.h"
-#include "video/RequestedQualities.h"
 #include "video/ResultBreakdown.h"
 
 namespace kv {

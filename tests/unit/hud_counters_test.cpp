@@ -59,7 +59,7 @@ TEST_F(HudCounters, DenominationTextRewritesAPlainNumber) {
   ViewObject& plain = obj("HUD/Money");
   ViewObject& rich = rt->scene()->root().addChild("Price");
   rich.richText = Label{};
-  Denomination d(rich, controller());
+  Denomination d(rich, controller().counters());
   rich.richText->text = "2500";
   d.DenominationText();
   EXPECT_EQ(rich.richText->text, "2.50k <sprite=0>");

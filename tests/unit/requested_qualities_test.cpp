@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/RequestedQualities.h"
 #include "platform/ContentError.h"
-#include "video/RequestedQualities.h"
 
 namespace kv {
 namespace {

@@ -1,4 +1,4 @@
-#include "video/RequestedQualities.h"
+#include "core/RequestedQualities.h"
 
 #include <nlohmann/json.hpp>
 #include <string>
