@@ -82,7 +82,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     const std::string sprite =
         kind.dateProduct.empty() ? std::string() : kind.dateProduct.front().img;
     ViewObject& pic = picture(btn, k == 9 ? "MontageIcon" : "Picture", sprite, 14, 12, 96, 96);
-    if (k == 9) c.MontageIcon = &pic;
+    if (k == 9) c.shops().refs.MontageIcon = &pic;
     b.translate(
         label(btn, "BuyCaption", "Buy", 380, 8, 108, 30, 20, palette::kAccentAlt, HAlign::Right),
         "UI_SHOP_BUY");
@@ -191,8 +191,9 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   for (ViewObject* o : e) {
     if (o != nullptr && o != e[0] && (o->image || o->text || o->richText)) o->animation = player();
   }
-  c.PanelShopGame = &dim;
-  c.PanelBuyGame = e;
+  ShopRefs& refs = c.shops().refs;
+  refs.PanelShopGame = &dim;
+  refs.PanelBuyGame = e;
 }
 
 void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
@@ -234,7 +235,8 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
 void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
   const auto slots = static_cast<std::size_t>(std::max(0, b.services.content.librarySlots));
-  c.libraryGames.assign(slots, LibraryGame{});
+  auto& library = c.shops().libraryGames;
+  library.assign(slots, LibraryGame{});
   ViewObject& list = scrollList(*c.LibraryPanel, "Slots", 20, 180, 500, 680,
                                 static_cast<float>((slots + 3) / 4) * 170.0F);
   for (std::size_t s = 0; s < slots; ++s) {
@@ -251,8 +253,8 @@ void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
     icon.image->enabled = false;
     ViewObject& nameHolder = node(entry, "NameHolder", 4, 104, 110, 52);
     ViewObject& name = label(nameHolder, "Name", "-", 0, 0, 110, 52, 16, palette::kInk);
-    c.libraryGames[s].iconGame = &icon;
-    c.libraryGames[s].textName = &name;
+    library[s].iconGame = &icon;
+    library[s].textName = &name;
     shop.objs[VisualShop::kLibraryGroup].push_back(&entry);
   }
 }
@@ -299,7 +301,7 @@ void buildCarShop(MainSceneBuild& b) {
     ViewObject& name =
         label(btn, "Name", car.carName, 210, 12, 276, 38, 24, palette::kInk, HAlign::Left);
     name.text->bold = true;
-    c.CarShopOBJS.push_back(&btn);
+    c.shops().refs.CarShopOBJS.push_back(&btn);
   }
 }
 
@@ -330,7 +332,7 @@ void buildClothesShop(MainSceneBuild& b) {
                 "UI_CLOTHES_WORN")
         .text->bold = true;
     worn.setActive(false);
-    c.ClothesOBJS.push_back(&btn);
+    c.shops().refs.ClothesOBJS.push_back(&btn);
   }
 }
 
@@ -367,7 +369,7 @@ void buildPartners(MainSceneBuild& b, VisualShop& shop) {
     rate.tag = "RevenueViews";
     // Over the followers needed, which the badge says again.
     lockedVeil(b, row, 500, 140, partner.FollowersNeed, 58);
-    c.PartnersOBJS.push_back(&row);
+    c.shops().refs.PartnersOBJS.push_back(&row);
     shop.objs[VisualShop::kPartnerGroup].push_back(&needs);
     shop.objs[VisualShop::kPartnerGroup].push_back(&rate);
   }
@@ -401,7 +403,7 @@ void buildAdvertisers(MainSceneBuild& b) {
     name.text->bold = true;
     // Where the chosen mark goes: a locked advertiser cannot be chosen.
     lockedVeil(b, row, 500, 110, static_cast<float>(ad.FollowersMin), 70);
-    c.AdObjs.push_back(AdRow{{&needs, &pays}, static_cast<int>(n)});
+    c.shops().refs.AdObjs.push_back(AdRow{{&needs, &pays}, static_cast<int>(n)});
   }
 }
 
@@ -503,13 +505,14 @@ void buildEconomyScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& holder = b.canvas.addChild("VisualShop");
   VisualShop& shop = b.scene.add<VisualShop>(holder, c.shops(), c.newspaper(), c.skills);
-  c.visualShop = &shop;
+  ShopRefs& refs = c.shops().refs;
+  refs.visualShop = &shop;
   // The money counter shakes when a price cannot be paid.
   if (ViewObject* hud = b.canvas.childNamed("HUD")) {
     if (ViewObject* money = hud->childNamed("Money")) {
       money->animation = AnimationPlayer{};
       money->animation->defaultClip = "money_short";
-      c.MoneyText = money;
+      refs.MoneyText = money;
     }
   }
   buildComponentShop(b, shop);

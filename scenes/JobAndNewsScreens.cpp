@@ -4,6 +4,7 @@
 #include "controller/Controller.h"
 #include "economy/JobController.h"
 #include "economy/Newspaper.h"
+#include "economy/Shops.h"
 #include "economy/VisualShop.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
@@ -32,7 +33,8 @@ void openJob(Controller& c, ViewObject& card) {
 void buildJobList(MainSceneBuild& b, JobController& jobs) {
   Controller& c = b.controller;
   static const char* nameKeys[] = {"UI_JOBS_CONSTRUCTION", "UI_JOBS_WAITER", "UI_JOBS_DELIVERY"};
-  c.JobsPanel.clear();
+  auto& cards = c.jobScreens().JobsPanel;
+  cards.clear();
   for (std::size_t k = 0; k < jobs.jobsVariants.size(); ++k) {
     const JobController::JobsVariants& job = jobs.jobsVariants[k];
     const float y = 196 + static_cast<float>(k) * 220;
@@ -70,7 +72,7 @@ void buildJobList(MainSceneBuild& b, JobController& jobs) {
                 "UI_JOBS_LOCKED");
     label(lock, "NeededLevel", std::to_string(job.LVLJob), 196, 0, 50, 56, 32, palette::kGold)
         .text->bold = true;
-    c.JobsPanel.push_back(&card);
+    cards.push_back(&card);
   }
 }
 
@@ -239,7 +241,7 @@ void trendBadge(MainSceneBuild& b, ViewObject& holder, float x, float y,
 }
 
 void buildTrendBadges(MainSceneBuild& b, VisualShop& shop) {
-  Controller& c = b.controller;
+  Shops& shops = b.controller.shops();
   const auto& prices = shop.objs[VisualShop::kGamePriceGroup];
   for (std::size_t n = 0; n < prices.size(); ++n) {
     ViewObject* price = prices[n];
@@ -247,23 +249,23 @@ void buildTrendBadges(MainSceneBuild& b, VisualShop& shop) {
         price != nullptr && price->parent() != nullptr ? price->parent()->parent() : nullptr;
     if (gameButton == nullptr) continue;
     trendBadge(b, *gameButton, 72, 4,
-               [&c, n] { return n < c.gamesShops.size() && c.gamesShops[n].boosted; });
+               [&shops, n] { return n < shops.gamesShops.size() && shops.gamesShops[n].boosted; });
   }
-  for (std::size_t s = 0; s < c.libraryGames.size(); ++s) {
+  for (std::size_t s = 0; s < shops.libraryGames.size(); ++s) {
     ViewObject& slot = *shop.objs[VisualShop::kLibraryGroup][s];
-    trendBadge(b, slot, 30, 0, [&c, s] {
-      const LibraryGame& g = c.libraryGames[s];
+    trendBadge(b, slot, 30, 0, [&shops, s] {
+      const LibraryGame& g = shops.libraryGames[s];
       return g.nameGame != "-" && g.idGame >= 0 &&
-             static_cast<std::size_t>(g.idGame) < c.gamesShops.size() &&
-             c.gamesShops[static_cast<std::size_t>(g.idGame)].boosted;
+             static_cast<std::size_t>(g.idGame) < shops.gamesShops.size() &&
+             shops.gamesShops[static_cast<std::size_t>(g.idGame)].boosted;
     });
   }
-  for (const AdRow& row : c.AdObjs) {
+  for (const AdRow& row : shops.refs.AdObjs) {
     ViewObject* card = row.gameObjects.empty() ? nullptr : row.gameObjects[0]->parent();
     if (card == nullptr) continue;
     const auto n = static_cast<std::size_t>(row.id);
     trendBadge(b, *card, 13, 80,
-               [&c, n] { return n < c.adTypes.size() && c.adTypes[n].adBoosted; });
+               [&shops, n] { return n < shops.adTypes.size() && shops.adTypes[n].adBoosted; });
   }
 }
 
