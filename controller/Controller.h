@@ -25,6 +25,8 @@
 #include "economy/Newspaper.h"
 #include "economy/Purchases.h"
 #include "economy/Shops.h"
+#include "onboarding/SettingsMenu.h"
+#include "onboarding/Tutorial.h"
 #include "platform/Runtime.h"
 #include "platform/Scene.h"
 #include "platform/TimedTask.h"
@@ -84,6 +86,8 @@ class Controller final : public Behaviour {
   Rewards rewards_;             // rewarded videos and the skip interstitial
   GamesReports gamesReports_;   // achievements and leaderboards
   ReminderTexts reminders_;     // the reminder texts by language index
+  Tutorial tutorial_;           // the tutorial's dialogues
+  SettingsMenu settings_;       // the settings panel: sound, music, links, the save as one file
 
  public:
   Controller(ViewObject& object, ControllerServices services);
@@ -130,6 +134,8 @@ class Controller final : public Behaviour {
   Rewards& rewards() { return rewards_; }
   GamesReports& gamesReports() { return gamesReports_; }
   Stream& liveStream() { return stream_; }
+  Tutorial& tutorial() { return tutorial_; }
+  SettingsMenu& settingsMenu() { return settings_; }
   const BarsSetUp& bars() const { return bars_; }
   Shops& shops() { return shops_; }
   Newspaper& newspaper() { return newspaper_; }
@@ -239,11 +245,7 @@ class Controller final : public Behaviour {
   };
   using CommentsVariables = kv::CommentsVariables;  // the results' comment content (video/)
   using CommentsTypes = kv::CommentsTypes;
-  struct TutorialTexts {
-    bool endDialog = false;            // the last line of a dialogue: tapping closes the panel
-    std::string Dialog;                // filled by the language pass
-    std::string spriteOfStepTutorial;  // picture shown instead of the mentor; empty for none
-  };
+  using TutorialTexts = kv::TutorialTexts;  // a row of the tutorial's step table
   struct Divs {
     std::string nameDiv;
     std::vector<std::string> info;
@@ -263,7 +265,7 @@ class Controller final : public Behaviour {
   // texts, `Notifications`, sit with the popup above).
   std::vector<std::string> Tips;
   CommentsTypes& commentsTypes = results_.commentsTypes;
-  std::vector<TutorialTexts> TutorialTexts_;
+  std::vector<TutorialTexts>& TutorialTexts_ = tutorial_.TutorialTexts_;
   NewsStruct newsStruct;
   ViewObject* Dropdown = nullptr;  // the video type choice, once the video set-up has one
   std::array<std::string, 2>& notificationsCreateVideo =
@@ -285,7 +287,7 @@ class Controller final : public Behaviour {
   // new one; CheckNews is the daily check.
   void NewsRefresh() { newspaper_.NewsRefresh(); }
   void CheckNews() { newspaper_.CheckNews(); }
-  void ShowStep(int numberText);  // onboarding: shows a tutorial step (onboarding/Tutorial.cpp)
+  void ShowStep(int numberText) { tutorial_.ShowStep(numberText); }  // onboarding: a tutorial step
   void RecordingPanel(const std::string& type);  // video: production or finished look (VideoFlow)
   // The time-left label's step once no time is left (controller/VideoFlow.cpp).
   void RecordingTimeUp(ViewObject& label);
@@ -348,8 +350,8 @@ class Controller final : public Behaviour {
   // Run when a video's results are closed, after its followers are booked: tells
   // the player about the first newly open advertiser and partner program, one each.
   void AnnounceUnlockedOffers() { shops_.AnnounceUnlockedOffers(); }
-  void OpenSettingsPanel();  // onboarding: the settings panel (pressed through BuyBTN)
-  void CloseSettingsPanel();
+  void OpenSettingsPanel() { settings_.Open(); }  // onboarding: the settings panel (via BuyBTN)
+  void CloseSettingsPanel() { settings_.Close(); }
   // Shows the continue button of the creation menu once channel and character exist.
   void ShowResumeWhenCreated();
 
@@ -369,16 +371,16 @@ class Controller final : public Behaviour {
   VisualShop*& visualShop = shops_.refs.visualShop;
   ChannelAndCharacter* channelAndCharacter = nullptr;
 
-  // --- tutorial (onboarding/Tutorial.cpp) ---
-  void NextStep();  // a tap on the dialogue panel: the next line, or the end of the dialogue
+  // --- tutorial (owned by `Tutorial`; its hooks in controller/OnboardingFlow.cpp) ---
+  // A tap on the dialogue panel: the next line, or the end of the dialogue.
+  void NextStep() { tutorial_.NextStep(); }
   // True when `step` continues a dialogue rather than beginning one, i.e. the
   // game was closed while that dialogue was on screen.
-  bool TutorialStepContinuesDialogue(int step) const;
-  ViewObject* TutorialPanel = nullptr;  // the dialogue panel; itself the button bound to NextStep
-  // The panel's parts by element: 0 the picture's holder ("ShowSprite"), 1 the
-  // guide ("man_nextstep"), 2 the speech bubble, 3 the line, 4 the tap hint,
-  // 5 the picture frame (its child 0 shows the picture), 6 that picture, 7 the shade.
-  std::vector<ViewObject*> TutorialOBJS;
+  bool TutorialStepContinuesDialogue(int step) const {
+    return tutorial_.StepContinuesDialogue(step);
+  }
+  ViewObject*& TutorialPanel = tutorial_.TutorialPanel;  // the dialogue panel, bound to NextStep
+  TutorialParts& TutorialOBJS = tutorial_.TutorialOBJS;  // the panel's parts, by name
 
   // --- video production: setup, points, recording, results, top videos, skills (video/) ---
   using EndScreenComments = kv::EndScreenComments;  // a row of the results table
@@ -421,28 +423,28 @@ class Controller final : public Behaviour {
   std::vector<Denomination*>& Top3Counters = results_.Top3Counters;  // six per card
   std::vector<ViewObject*>& skillsOBJS = results_.skillsOBJS;        // skill rows by skill index
 
-  // --- settings, sound and links (onboarding/Settings.cpp) ---
+  // --- settings, sound and links (owned by `SettingsMenu`) ---
   // The sound and music switches: the control's tag, "Sound" or "Music", picks the switch.
-  void Settings(ViewObject& pressed);
+  void Settings(ViewObject& pressed) { settings_.Settings(pressed); }
   // Applies the stored switches to the sources at start.
-  void RefreshSounds();
+  void RefreshSounds() { settings_.RefreshSounds(); }
   // Opens a web page: "Icon8", "Privacy", "VK" or "Site"; any other type does nothing.
-  void Links(const std::string& type);
+  void Links(const std::string& type) { settings_.Links(type); }
 
-  ViewObject* SettingsPanel = nullptr;
-  // The panel's parts, all faded out on closing: 1 the sound icon, 2 the music
-  // icon, 10 the sound caption, 11 the music caption (the switches recolour
-  // them); 9 is hidden by the recording panel when a finished video is reopened.
-  std::vector<ViewObject*> settingsPanel;
+  ViewObject*& SettingsPanel = settings_.refs.SettingsPanel;
+  // The panel's parts, all faded out on closing (onboarding/SettingsLayout.h:
+  // the icons and captions the switches recolour; 9 is hidden by the recording
+  // panel when a finished video is reopened).
+  std::vector<ViewObject*>& settingsPanel = settings_.refs.settingsPanel;
   // Sound objects: 0 carries the music source, 5, 6 and 7 the three sound-effect sources.
-  std::vector<ViewObject*> Audio;
+  std::vector<ViewObject*>& Audio = settings_.refs.Audio;
 
-  // --- the save as one file (onboarding/SaveButtons.cpp) ---
-  void ExportSave();  // writes the whole channel to a file and says where
-  void
-  ImportSave();  // checks a save file; a sound one replaces the save and the game restarts on it
-  SaveFiles* saveFiles = nullptr;    // the host's side; none in a scene without one
-  ViewObject* SaveStatus = nullptr;  // the settings panel's line that answers the two buttons
+  // --- the save as one file (owned by `SettingsMenu`) ---
+  void ExportSave() { settings_.ExportSave(); }  // writes the whole channel to a file, says where
+  // Checks a save file; a sound one replaces the save and the game restarts on it.
+  void ImportSave() { settings_.ImportSave(); }
+  SaveFiles*& saveFiles = settings_.saveFiles;          // the host's side; none without one
+  ViewObject*& SaveStatus = settings_.refs.SaveStatus;  // the line that answers the two buttons
   // --- why a video did well or not (video/ResultBreakdownPanel.cpp) ---
   // Turns the results card over to the breakdown, and back.
   void Breakdown() { results_.Breakdown(); }
@@ -514,9 +516,10 @@ class Controller final : public Behaviour {
   }
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
-  void addRoutes();              // the navigator's rows (controller/Routes.cpp)
-  StreamHooks streamHooks();     // what the stream asks of the controller
-  void releaseJobLockWhenDue();  // the job lock bar's timer is out
+  void addRoutes();               // the navigator's rows (controller/Routes.cpp)
+  StreamHooks streamHooks();      // what the stream asks of the controller
+  void releaseJobLockWhenDue();   // the job lock bar's timer is out
+  TutorialHooks tutorialHooks();  // what the tutorial asks of the controller
   void setUpEconomy();  // the shops' hooks and the purchase table (controller/EconomyFlow.cpp)
   void writeFirstLaunchDefaults();
   void writeJobDefaults();

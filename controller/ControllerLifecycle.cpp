@@ -38,6 +38,8 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       rewards_(context_, services.advertising),
       gamesReports_(context_, services.gamesService),
       reminders_(services.content),
+      tutorial_(context_, tutorialHooks()),
+      settings_(context_, services.languagesManager, clrs),
       skills(services.content.skills),
       rt_(services.runtime),
       lang_(services.languagesManager),

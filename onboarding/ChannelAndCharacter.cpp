@@ -1,6 +1,6 @@
 #include "onboarding/ChannelAndCharacter.h"
 
-#include "controller/Controller.h"
+#include "onboarding/CreationLayout.h"
 #include "platform/NumberFormat.h"
 
 namespace kv {
@@ -27,7 +27,7 @@ const std::string& inputText(const ViewObject* field) {
 }  // namespace
 
 void ChannelAndCharacter::start() {
-  PrefStore& p = controller->prefs();
+  PrefStore& p = context_.store;
   selectedIco = p.getInt("selectedIcoChannel");
   selectedChar = p.getInt("selectedIcoCharacter");
   const auto element = [this](std::size_t i) {
@@ -35,22 +35,22 @@ void ChannelAndCharacter::start() {
                                                          : nullptr;
   };
   if (bothCreated(p)) {
-    setShown(element(4), true);
+    setShown(element(creationlayout::kResume), true);
     setShown(ChannelAndCharacterMenuCreating, false);
-    setShown(controller->MonitorPanel, true);
+    setShown(MonitorPanel, true);
     return;
   }
   setShown(ChannelAndCharacterMenuCreating, true);
-  setShown(element(4), false);
+  setShown(element(creationlayout::kResume), false);
   const bool channel = p.getInt("CreatedChannel") == 1;
   const bool character = p.getInt("CreatedCharacter") == 1;
   if (channel) {
-    setShown(element(2), false);
-    setShown(element(3), false);
+    setShown(element(creationlayout::kChannelButton), false);
+    setShown(element(creationlayout::kChannelMark), false);
   }
   if (character) {
-    setShown(element(0), false);
-    setShown(element(1), false);
+    setShown(element(creationlayout::kCharacterButton), false);
+    setShown(element(creationlayout::kCharacterMark), false);
   }
 }
 
@@ -58,27 +58,26 @@ void ChannelAndCharacter::SelectIconChannel(ViewObject& icon) {
   const auto n = parseInt(icon.name);
   if (!n) return;
   selectedIco = *n;
-  tint(&icon, controller->clrs, 4);
-  if (previousIcon != nullptr && previousIcon->name != icon.name)
-    tint(previousIcon, controller->clrs, 6);
+  tint(&icon, clrs_, 4);
+  if (previousIcon != nullptr && previousIcon->name != icon.name) tint(previousIcon, clrs_, 6);
   previousIcon = &icon;
 }
 
 void ChannelAndCharacter::CreateChannel() {
   if (selectedIco == kNone) {
-    controller->Notification(15);
+    context_.effects.Notification(15);
     return;
   }
   const std::string& name = inputText(NameChannel);
   if (name.empty()) {
-    controller->Notification(16);
+    context_.effects.Notification(16);
     return;
   }
-  PrefStore& p = controller->prefs();
+  PrefStore& p = context_.store;
   p.setString("NameChannel", name);
   p.setInt("selectedIcoChannel", selectedIco);
   p.setInt("CreatedChannel", 1);
-  controller->ButtonsCall("CreateChannel");
+  buttonsCall_("CreateChannel");
 }
 
 void ChannelAndCharacter::SelectGender(ViewObject& type) {
@@ -94,7 +93,7 @@ void ChannelAndCharacter::SelectGender(ViewObject& type) {
       b->child(1).image->sprite = characterSprite(*t, static_cast<int>(i));
     }
   }
-  PrefStore& p = controller->prefs();
+  PrefStore& p = context_.store;
   p.setInt("CharacterType", *t);
   p.setInt("0Clothes", 1);
 }
@@ -102,31 +101,31 @@ void ChannelAndCharacter::SelectGender(ViewObject& type) {
 void ChannelAndCharacter::SelectIconCharacter(ViewObject& look) {
   const auto n = parseInt(look.name);
   if (!n) return;
-  tint(&look, controller->clrs, 4);
-  if (look.childCount() > 0) tint(&look.child(0), controller->clrs, 6);
+  tint(&look, clrs_, 4);
+  if (look.childCount() > 0) tint(&look.child(0), clrs_, 6);
   selectedChar = *n;
-  controller->prefs().setInt("selectedIcoCharacter", selectedChar);
+  context_.store.setInt("selectedIcoCharacter", selectedChar);
 }
 
 void ChannelAndCharacter::CreateCharacter() {
   if (selectedChar == kNone) {
-    controller->Notification(19);
+    context_.effects.Notification(19);
     return;
   }
   const std::string& name = inputText(NameCharacter);
   if (name.empty()) {
-    controller->Notification(20);
+    context_.effects.Notification(20);
     return;
   }
-  PrefStore& p = controller->prefs();
+  PrefStore& p = context_.store;
   p.setString("CharacterName", name);
   p.setInt("selectedIcoCharacter", selectedChar);
   p.setInt("CreatedCharacter", 1);
-  controller->ButtonsCall("CreateCharacter");
+  buttonsCall_("CreateCharacter");
 }
 
 void ChannelAndCharacter::ResumeGame() {
-  controller->ButtonsCall("ResumeGame");
+  buttonsCall_("ResumeGame");
 }
 
 std::string ChannelAndCharacter::characterSprite(int type, int look) const {
@@ -139,14 +138,6 @@ std::string ChannelAndCharacter::characterSprite(int type, int look) const {
 std::string ChannelAndCharacter::channelSprite(int icon) const {
   if (icon < 0 || icon >= static_cast<int>(channelIcons.size())) return {};
   return channelIcons[static_cast<std::size_t>(icon)];
-}
-
-// The navigator's creation branches call this after closing a form.
-void Controller::ShowResumeWhenCreated() {
-  if (ChannelAndCharacterMenuCreatingOBJ.size() <= 4 ||
-      ChannelAndCharacterMenuCreatingOBJ[4] == nullptr)
-    return;
-  ChannelAndCharacterMenuCreatingOBJ[4]->setActive(bothCreated(prefs()));
 }
 
 }  // namespace kv

@@ -3,21 +3,26 @@
 // choice at every start between the creation menu and the computer's desktop.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "core/FeatureContext.h"
 #include "platform/Scene.h"
+#include "platform/Types.h"
 
 namespace kv {
-
-class Controller;
 
 class ChannelAndCharacter final : public Behaviour {
  public:
   static constexpr int kNone = 100;  // no icon or look picked
 
-  ChannelAndCharacter(ViewObject& object, Controller& controller)
-      : Behaviour(object), controller(&controller) {}
+  // `clrs` is the scene's colour table; `buttonsCall` the screen navigator, which
+  // closes a finished form and opens the desktop.
+  ChannelAndCharacter(ViewObject& object, const FeatureContext& context,
+                      const std::vector<Color>& clrs,
+                      std::function<void(const std::string&)> buttonsCall)
+      : Behaviour(object), context_(context), clrs_(clrs), buttonsCall_(std::move(buttonsCall)) {}
 
   void start() override;
   void SelectIconChannel(ViewObject& icon);
@@ -48,7 +53,12 @@ class ChannelAndCharacter final : public Behaviour {
   int selectedIco = kNone;
   int selectedChar = kNone;
   ViewObject* previousIcon = nullptr;
-  Controller* controller;
+  ViewObject* MonitorPanel = nullptr;  // the desktop, shown when both exist at the start
+
+ private:
+  FeatureContext context_;
+  const std::vector<Color>& clrs_;
+  std::function<void(const std::string&)> buttonsCall_;
 };
 
 }  // namespace kv

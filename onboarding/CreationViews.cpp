@@ -1,6 +1,5 @@
 #include "onboarding/CreationViews.h"
 
-#include "controller/Controller.h"
 #include "onboarding/ChannelAndCharacter.h"
 
 namespace kv {
@@ -22,12 +21,12 @@ void setSprite(ViewObject* o, const std::string& sprite) {
 }  // namespace
 
 void CreationMenuView::update(float /*dt*/) {
-  PrefStore& p = controller_.prefs();
+  PrefStore& p = store_;
   const bool channel = p.getInt("CreatedChannel") == 1;
   const bool character = p.getInt("CreatedCharacter") == 1;
   setShown(channelDone, channel);
   setShown(characterDone, character);
-  const ChannelAndCharacter* creation = controller_.channelAndCharacter;
+  const ChannelAndCharacter* creation = creation_;
   if (channel) {
     setText(channelName, p.getString("NameChannel"));
     const std::string icon =
@@ -45,7 +44,7 @@ void CreationMenuView::update(float /*dt*/) {
 }
 
 void CharacterFormView::update(float /*dt*/) {
-  const int type = controller_.prefs().getInt("CharacterType");
+  const int type = store_.getInt("CharacterType");
   // The picked type in its full colour, the other faded.
   for (std::size_t t = 0; t < typeButtons.size(); ++t) {
     ViewObject* b = typeButtons[t];

@@ -5,18 +5,20 @@
 
 #include <vector>
 
+#include "platform/PrefStore.h"
 #include "platform/Scene.h"
 #include "platform/Types.h"
 
 namespace kv {
 
-class Controller;
 class ChannelAndCharacter;
 
 class CreationMenuView final : public Behaviour {
  public:
-  CreationMenuView(ViewObject& menu, Controller& controller)
-      : Behaviour(menu), controller_(controller) {}
+  // `creation` is where the scene keeps its creation component, which is made
+  // after the menu; until then a finished entry shows the default pictures.
+  CreationMenuView(ViewObject& menu, PrefStore& store, ChannelAndCharacter* const& creation)
+      : Behaviour(menu), store_(store), creation_(creation) {}
   void update(float dt) override;
 
   ViewObject* channelDone = nullptr;     // shown once the channel exists
@@ -27,13 +29,14 @@ class CreationMenuView final : public Behaviour {
   ViewObject* characterName = nullptr;
 
  private:
-  Controller& controller_;
+  PrefStore& store_;
+  ChannelAndCharacter* const& creation_;
 };
 
 class CharacterFormView final : public Behaviour {
  public:
-  CharacterFormView(ViewObject& form, Controller& controller, ChannelAndCharacter& creation)
-      : Behaviour(form), controller_(controller), creation_(creation) {}
+  CharacterFormView(ViewObject& form, PrefStore& store, ChannelAndCharacter& creation)
+      : Behaviour(form), store_(store), creation_(creation) {}
   void update(float dt) override;
 
   std::vector<ViewObject*> typeButtons;  // by character type
@@ -43,7 +46,7 @@ class CharacterFormView final : public Behaviour {
   Color face;        // a look button's own colour
 
  private:
-  Controller& controller_;
+  PrefStore& store_;
   ChannelAndCharacter& creation_;
 };
 

@@ -1,15 +1,15 @@
 // The settings panel's "Export save" and "Import save": the host does the work and
 // the panel's status line tells the player where the file went, or why not.
-#include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
+#include "onboarding/SettingsMenu.h"
 #include "services/SaveFiles.h"
 
 namespace kv {
 
 namespace {
 
-std::string answerText(Controller& c, const SaveFiles::Answer& a) {
+std::string answerText(const LanguagesManager& texts, const SaveFiles::Answer& a) {
   using Kind = SaveFiles::Answer::Kind;
   std::string_view key = textkeys::kSaveFailed;
   switch (a.kind) {
@@ -31,13 +31,13 @@ std::string answerText(Controller& c, const SaveFiles::Answer& a) {
     case Kind::Failed:
       break;
   }
-  std::string text = c.languagesManager().text(std::string(key));
+  std::string text = texts.text(std::string(key));
   if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, a.detail);
   return text;
 }
 
-void show(Controller& c, const SaveFiles::Answer& a) {
-  if (c.SaveStatus != nullptr && c.SaveStatus->text) c.SaveStatus->text->text = answerText(c, a);
+void show(ViewObject* status, const LanguagesManager& texts, const SaveFiles::Answer& a) {
+  if (status != nullptr && status->text) status->text->text = answerText(texts, a);
 }
 
 SaveFiles::Answer noHost() {
@@ -46,14 +46,22 @@ SaveFiles::Answer noHost() {
 
 }  // namespace
 
-void Controller::ExportSave() {
-  auto later = whileAlive([this](const SaveFiles::Answer& a) { show(*this, a); });
-  show(*this, saveFiles != nullptr ? saveFiles->exportSave(later) : noHost());
+// An answer that comes later (from the desktop's file dialog) is shown only
+// while this panel's scene is still there.
+SaveFiles::Later SettingsMenu::answerLater() {
+  return [alive = std::weak_ptr<bool>(alive_), this](const SaveFiles::Answer& a) {
+    if (alive.lock()) show(refs.SaveStatus, texts_, a);
+  };
 }
 
-void Controller::ImportSave() {
-  auto later = whileAlive([this](const SaveFiles::Answer& a) { show(*this, a); });
-  show(*this, saveFiles != nullptr ? saveFiles->importSave(later) : noHost());
+void SettingsMenu::ExportSave() {
+  show(refs.SaveStatus, texts_,
+       saveFiles != nullptr ? saveFiles->exportSave(answerLater()) : noHost());
+}
+
+void SettingsMenu::ImportSave() {
+  show(refs.SaveStatus, texts_,
+       saveFiles != nullptr ? saveFiles->importSave(answerLater()) : noHost());
 }
 
 }  // namespace kv

@@ -3,16 +3,9 @@
 // hook (a purchase, a screen opened, a recording...) shows the next step.
 #include "onboarding/Tutorial.h"
 
-#include "controller/Controller.h"
-#include "services/GamesService.h"
-
 namespace kv {
 
 namespace {
-
-ViewObject* element(const std::vector<ViewObject*>& list, std::size_t i) {
-  return i < list.size() ? list[i] : nullptr;
-}
 
 void play(ViewObject* o, const std::string& clip) {
   if (o != nullptr && o->animation) o->animation->play(clip);
@@ -44,31 +37,32 @@ void restoreLook(const std::vector<ViewObject*>& parts) {
 
 }  // namespace
 
-void Controller::ShowStep(int numberText) {
+void Tutorial::ShowStep(int numberText) {
   if (TutorialPanel == nullptr || numberText < 0 ||
       numberText >= static_cast<int>(TutorialTexts_.size()))
     return;
   const TutorialTexts& row = TutorialTexts_[static_cast<std::size_t>(numberText)];
-  ViewObject* line = element(TutorialOBJS, 3);
+  const TutorialParts& parts = TutorialOBJS;
+  ViewObject* line = parts.line;
   const bool opening = !TutorialPanel->activeSelf() || !buttonEnabled(TutorialPanel);
   // A hook that asks again for the line already on screen (the end of
   // rendering asks on every tick) changes nothing, so the dialogue holds still.
   if (!opening && line != nullptr && line->text && line->text->text == row.Dialog) return;
-  if (opening) restoreLook(TutorialOBJS);
+  if (opening) restoreLook(parts.all());
 
   setButtonEnabled(TutorialPanel, true);
   TutorialPanel->setActive(true);
   play(line, "text_color_fade_up");
   if (line != nullptr && line->text) line->text->text = row.Dialog;
 
-  ViewObject* guide = element(TutorialOBJS, 1);
-  ViewObject* frame = element(TutorialOBJS, 5);
+  ViewObject* guide = parts.guide;
+  ViewObject* frame = parts.pictureFrame;
   if (!row.spriteOfStepTutorial.empty()) {
-    play(element(TutorialOBJS, 0), "ShowSprite");
+    play(parts.pictureHolder, "ShowSprite");
     setShown(guide, false);
     setShown(frame, true);
-    if (frame != nullptr && frame->childCount() > 0 && frame->child(0).image) {
-      frame->child(0).image->sprite = row.spriteOfStepTutorial;
+    if (parts.picture != nullptr && parts.picture->image) {
+      parts.picture->image->sprite = row.spriteOfStepTutorial;
     }
     return;
   }
@@ -78,41 +72,39 @@ void Controller::ShowStep(int numberText) {
   }
 }
 
-void Controller::NextStep() {
-  PrefStore& p = prefs();
+void Tutorial::NextStep() {
+  PrefStore& p = context_.store;
   const int step = p.getInt("educationStep");
   const bool known = step >= 0 && step < static_cast<int>(TutorialTexts_.size());
   if (!known || TutorialTexts_[static_cast<std::size_t>(step)].endDialog) {
     setButtonEnabled(TutorialPanel, false);
-    EnableAnimations(TutorialOBJS, "off");
+    context_.effects.EnableAnimations(TutorialOBJS.all(), "off");
     if (TutorialPanel != nullptr) {
       // Hidden once the fade is over, unless a hook has opened the next
       // dialogue in the meantime (the task cannot be called off).
-      rt_.start(TimedTask{0.5F,
-                          [panel = TutorialPanel] {
-                            if (!buttonEnabled(panel)) panel->setActive(false);
-                          },
-                          "OffObj " + TutorialPanel->name});
+      context_.runtime.start(TimedTask{0.5F,
+                                       [panel = TutorialPanel] {
+                                         if (!buttonEnabled(panel)) panel->setActive(false);
+                                       },
+                                       "OffObj " + TutorialPanel->name});
     }
     if (known) p.setInt("educationStep", step + 1);
     if (known && step + 1 == tutorial::kFinished && p.getInt("ach13") != 1) {
       p.setInt("education", 2);
-      if (tutorial::kAchievement < static_cast<int>(Achievements.size())) {
-        GetTheAch(Achievements[static_cast<std::size_t>(tutorial::kAchievement)]);
-      }
+      if (hooks_.reportFinished) hooks_.reportFinished();
       p.setInt("ach13", 1);
     }
   } else {
     p.setInt("educationStep", step + 1);
-    play(element(TutorialOBJS, 3), "text_color_fade_down");
+    play(TutorialOBJS.line, "text_color_fade_down");
     ShowStep(step + 1);
-    play(element(TutorialOBJS, 1), "man_nextstep");
-    if (step + 1 == tutorial::kRewardPanelStep) InteractDonate("Donate");
+    play(TutorialOBJS.guide, "man_nextstep");
+    if (step + 1 == tutorial::kRewardPanelStep && hooks_.openRewardPanel) hooks_.openRewardPanel();
   }
-  PlaySound(0);
+  context_.effects.PlaySound(0);
 }
 
-bool Controller::TutorialStepContinuesDialogue(int step) const {
+bool Tutorial::StepContinuesDialogue(int step) const {
   return step > 0 && step < static_cast<int>(TutorialTexts_.size()) &&
          !TutorialTexts_[static_cast<std::size_t>(step - 1)].endDialog;
 }

@@ -2,6 +2,7 @@
 // them. The menu and the two form panels come from the screen builder.
 #include "controller/Controller.h"
 #include "onboarding/ChannelAndCharacter.h"
+#include "onboarding/CreationLayout.h"
 #include "onboarding/CreationViews.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
@@ -60,7 +61,7 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
   ViewObject& types = node(form, "CharacterTypes", 20, 220, 380, 64);
   static const char* typeKeys[] = {"UI_CHARACTER_MALE", "UI_CHARACTER_FEMALE"};
   static const char* typeCaptions[] = {"Guy", "Girl"};
-  CharacterFormView& view = b.scene.add<CharacterFormView>(form, c, cc);
+  CharacterFormView& view = b.scene.add<CharacterFormView>(form, c.context().store, cc);
   for (std::size_t t = 0; t < cc.characterIcons.size() && t < 2; ++t) {
     ViewObject& type =
         button(types, std::to_string(t), typeCaptions[t], static_cast<float>(t) * 190, 0, 176, 64,
@@ -114,7 +115,9 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
 void buildCreationScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& holder = b.canvas.addChild("ChannelAndCharacter");
-  ChannelAndCharacter& cc = b.scene.add<ChannelAndCharacter>(holder, c);
+  ChannelAndCharacter& cc = b.scene.add<ChannelAndCharacter>(
+      holder, c.context(), c.clrs, [&c](const std::string& name) { c.ButtonsCall(name); });
+  cc.MonitorPanel = c.MonitorPanel;
   cc.ChannelAndCharacterMenuCreating = c.ChannelAndCharacterMenuCreating;
   cc.ChannelAndCharacterMenuCreatingOBJ = c.ChannelAndCharacterMenuCreatingOBJ;
   cc.ChannelCreating = c.ChannelCreating;
@@ -122,13 +125,10 @@ void buildCreationScreens(MainSceneBuild& b) {
   c.channelAndCharacter = &cc;
   buildChannelForm(b, cc);
   buildCharacterForm(b, cc);
-  if (!c.ChannelAndCharacterMenuCreatingOBJ.empty() &&
-      c.ChannelAndCharacterMenuCreatingOBJ.size() > 4 &&
-      c.ChannelAndCharacterMenuCreatingOBJ[4] != nullptr &&
-      c.ChannelAndCharacterMenuCreatingOBJ[4]->button) {
-    c.ChannelAndCharacterMenuCreatingOBJ[4]->button->onClick = [&cc](ViewObject&) {
-      cc.ResumeGame();
-    };
+  const auto& menu = c.ChannelAndCharacterMenuCreatingOBJ;
+  if (menu.size() > creationlayout::kResume && menu[creationlayout::kResume] != nullptr &&
+      menu[creationlayout::kResume]->button) {
+    menu[creationlayout::kResume]->button->onClick = [&cc](ViewObject&) { cc.ResumeGame(); };
   }
 }
 

@@ -298,7 +298,8 @@ void buildCreationMenu(MainSceneBuild& b) {
   c.ChannelAndCharacterMenuCreatingOBJ = {character.button, character.mark, channel.button,
                                           channel.mark, &resume};
   // A finished entry stays on the menu, marked done, where its button was, with what was made.
-  CreationMenuView& view = b.scene.add<CreationMenuView>(menu, c);
+  CreationMenuView& view =
+      b.scene.add<CreationMenuView>(menu, c.context().store, c.channelAndCharacter);
   view.channelDone = channel.done;
   view.channelPicture = channel.donePicture;
   view.channelName = channel.doneName;

@@ -4,6 +4,7 @@
 // two controls named "Settings" that open it, one on the desktop and one in the
 // room. The purchase handler dispatches on those names.
 #include "controller/Controller.h"
+#include "onboarding/SettingsLayout.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 
@@ -66,6 +67,18 @@ struct PanelBuild {
   }
 };
 
+ViewObject* at(const std::vector<ViewObject*>& list, std::size_t i) {
+  return i < list.size() ? list[i] : nullptr;
+}
+
+// The switches reach the sound objects, which the scene makes first, by name.
+void bindSounds(const std::vector<ViewObject*>& audio, SettingsRefs& refs) {
+  refs.musicSource = at(audio, settingslayout::kMusicSource);
+  for (std::size_t i = 0; i < refs.effectSources.size(); ++i) {
+    refs.effectSources[i] = at(audio, settingslayout::kEffectSources[i]);
+  }
+}
+
 // The controls that open the panel: they go through the purchase handler, which knows them by name.
 void openers(MainSceneBuild& b) {
   Controller& c = b.controller;
@@ -117,10 +130,15 @@ void buildSettingsPanel(MainSceneBuild& b) {
       p.toggle("SoundSwitch", "Sound", "icon_sound", "Sound", "UI_SETTINGS_SOUND", kInset, y);
   ViewObject& music = p.toggle("MusicSwitch", "Music", "icon_music", "Music", "UI_SETTINGS_MUSIC",
                                kInset + kHalf + 12, y);
-  p.put(1, *sound.childNamed("Icon"));
-  p.put(10, sound.child(0));
-  p.put(2, *music.childNamed("Icon"));
-  p.put(11, music.child(0));
+  SettingsRefs& refs = c.settingsMenu().refs;
+  refs.soundIcon = sound.childNamed("Icon");
+  refs.soundCaption = &sound.child(0);
+  refs.musicIcon = music.childNamed("Icon");
+  refs.musicCaption = &music.child(0);
+  p.put(settingslayout::kSoundIcon, *refs.soundIcon);
+  p.put(settingslayout::kSoundCaption, *refs.soundCaption);
+  p.put(settingslayout::kMusicIcon, *refs.musicIcon);
+  p.put(settingslayout::kMusicCaption, *refs.musicCaption);
   y += 128 + 24;
 
   ViewObject& language = p.button("CallSelectLanguageBtn", "Language", "UI_SETTINGS_LANGUAGE",
@@ -161,9 +179,11 @@ void buildSettingsPanel(MainSceneBuild& b) {
       &label(card, "SaveStatus", "", kInset, y, kInner, 52, 16, palette::kInkSoft, HAlign::Left);
   p.parts.push_back(&fades(*c.SaveStatus));
   y += 52 + 20;
-  // Element 9 stays empty: the recording panel hides it when a finished video is
-  // reopened, and nothing of this panel should vanish then.
-  if (p.parts.size() < 10) p.parts.resize(10, nullptr);
+  // This element stays empty: the recording panel hides it when a finished video
+  // is reopened, and nothing of this panel should vanish then.
+  if (p.parts.size() <= settingslayout::kHiddenOnReopen) {
+    p.parts.resize(settingslayout::kHiddenOnReopen + 1, nullptr);
+  }
   buildGamesServiceButtons(b, card, kInset, y, kHalf, 60);
   y += 60 + 28;
 
@@ -175,6 +195,7 @@ void buildSettingsPanel(MainSceneBuild& b) {
   place(card, (540 - kCardW) / 2, (960 - y) / 2, kCardW, y);
 
   openers(b);
+  bindSounds(c.Audio, refs);
 }
 
 }  // namespace kv

@@ -43,7 +43,14 @@ void buildTutorialPanel(MainSceneBuild& b) {
   b.translate(hint, "UI_TUTORIAL_TAP");
 
   c.TutorialPanel = &root;
-  c.TutorialOBJS = {&holder, &guide, &bubble, &line, &hint, &frame, &image, &shade};
+  c.TutorialOBJS = TutorialParts{.pictureHolder = &holder,
+                                 .guide = &guide,
+                                 .bubble = &bubble,
+                                 .line = &line,
+                                 .tapHint = &hint,
+                                 .pictureFrame = &frame,
+                                 .picture = &image,
+                                 .shade = &shade};
 }
 
 }  // namespace kv

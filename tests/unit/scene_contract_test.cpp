@@ -85,7 +85,7 @@ TEST_F(SceneContract, TutorialPanelPartsHaveWhatTheyAreUsedFor) {
   ASSERT_TRUE(c.TutorialPanel && c.TutorialPanel->button && c.TutorialPanel->button->onClick);
   EXPECT_EQ(c.TutorialPanel->name, "TutorialPanel");
   EXPECT_FALSE(c.TutorialPanel->activeSelf()) << "the panel starts hidden";
-  const auto& t = c.TutorialOBJS;
+  const auto t = c.TutorialOBJS.all();
   ASSERT_GE(t.size(), 6U);
   for (ViewObject* o : t) ASSERT_NE(o, nullptr);
   EXPECT_TRUE(t[0]->animation);
@@ -94,6 +94,7 @@ TEST_F(SceneContract, TutorialPanelPartsHaveWhatTheyAreUsedFor) {
   ASSERT_GE(t[5]->childCount(), 1U) << "the picture frame";
   EXPECT_TRUE(t[5]->child(0).image);
   EXPECT_FALSE(t[5]->activeSelf());
+  EXPECT_EQ(c.TutorialOBJS.picture, &t[5]->child(0)) << "the picture is the frame's";
 }
 
 TEST_F(SceneContract, RecordingPanelPartsHaveWhatTheyAreUsedFor) {

@@ -29,7 +29,7 @@ class Tutorial : public MainSceneFixture {
 
   Controller& c() { return controller(); }
   ViewObject& panel() { return *c().TutorialPanel; }
-  ViewObject& part(std::size_t i) { return *c().TutorialOBJS.at(i); }
+  ViewObject& part(std::size_t i) { return *c().TutorialOBJS.all().at(i); }
   bool inDialogue() { return panel().activeSelf() && panel().button->enabled; }
   const std::string& line() { return part(3).text->text; }
   const std::string& dialog(int step) {

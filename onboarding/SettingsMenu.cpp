@@ -1,0 +1,84 @@
+#include "onboarding/SettingsMenu.h"
+
+#include "core/Effects.h"
+
+namespace kv {
+
+namespace {
+
+// Colours an icon (its image) or a caption (its label) with entry `i` of the colour table.
+void paint(ViewObject* o, const std::vector<Color>& clrs, std::size_t i) {
+  if (o == nullptr || i >= clrs.size()) return;
+  if (o->image) o->image->color = clrs[i];
+  if (o->text) o->text->color = clrs[i];
+}
+
+void enableSource(ViewObject* o, bool on) {
+  if (o != nullptr && o->sound) o->sound->enabled = on;
+}
+
+constexpr std::size_t kOffLook = 5, kOnLook = 6;  // entries of the colour table
+
+// Undoes what the last close's fade left: clips hold their last key, so without
+// this a panel opened a second time would show nothing.
+void restoreLook(ViewObject* o) {
+  if (o == nullptr) return;
+  if (o->animation) o->animation->stop();
+  if (o->image) o->image->color.a = 1;
+  if (o->text) o->text->color.a = 1;
+  if (o->richText) o->richText->color.a = 1;
+}
+
+}  // namespace
+
+void SettingsMenu::Open() {
+  for (ViewObject* o : refs.settingsPanel) restoreLook(o);
+  if (refs.SettingsPanel != nullptr) refs.SettingsPanel->setActive(true);
+}
+
+void SettingsMenu::Close() {
+  context_.effects.EnableAnimations(refs.settingsPanel, "off");
+  if (refs.SettingsPanel != nullptr)
+    context_.runtime.start(Effects::OffObj(*refs.SettingsPanel, 0.5F));
+}
+
+void SettingsMenu::Settings(ViewObject& pressed) {
+  const bool sound = pressed.tag == "Sound";
+  if (!sound && pressed.tag != "Music") return;
+  PrefStore& p = context_.store;
+  const char* key = sound ? "SoundOn" : "MusicOn";
+  const bool wasMuted = p.getInt(key) != 0;
+  const std::size_t look = wasMuted ? kOnLook : kOffLook;
+  paint(sound ? refs.soundIcon : refs.musicIcon, clrs_, look);
+  paint(sound ? refs.soundCaption : refs.musicCaption, clrs_, look);
+  p.setInt(key, wasMuted ? 0 : 1);
+  if (sound) {
+    for (ViewObject* source : refs.effectSources) enableSource(source, wasMuted);
+  } else {
+    enableSource(refs.musicSource, wasMuted);
+  }
+}
+
+// An audible setting keeps the colours the scene gave the icon and caption.
+void SettingsMenu::RefreshSounds() {
+  PrefStore& p = context_.store;
+  const bool soundMuted = p.getInt("SoundOn") != 0;
+  for (ViewObject* source : refs.effectSources) enableSource(source, !soundMuted);
+  if (soundMuted) {
+    paint(refs.soundIcon, clrs_, kOffLook);
+    paint(refs.soundCaption, clrs_, kOffLook);
+  }
+  const bool musicMuted = p.getInt("MusicOn") != 0;
+  enableSource(refs.musicSource, !musicMuted);
+  if (musicMuted) {
+    paint(refs.musicCaption, clrs_, kOffLook);
+    paint(refs.musicIcon, clrs_, kOffLook);
+  }
+}
+
+void SettingsMenu::Links(const std::string& type) {
+  const auto& links = context_.content.links.byType;
+  if (auto it = links.find(type); it != links.end()) context_.runtime.device().openUrl(it->second);
+}
+
+}  // namespace kv
