@@ -401,7 +401,7 @@ class Controller final : public Behaviour {
     results_.UpdateTopVideos(v, c, l, d, followers, r);
   }
 
-  std::vector<RequestedQualites> requestedQualites;    // by video type
+  std::vector<RequestedQualites>& requestedQualites = results_.requestedQualites;  // by type
   CreateVideo& createVideo = production_.createVideo;  // the setup panel by group
   kv::SelectTypeVideo* selectTypeVideo =
       nullptr;                   // the type choosers (the hub panel is `SelectTypeVideo`)

@@ -29,8 +29,7 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       production_(context_, services.languagesManager, services.advertising,
                   {shops_.gamesShops, shops_.adTypes}),
       results_(context_, services.languagesManager, production_,
-               {shops_.gamesShops, shops_.adTypes, shops_.partners, requestedQualites, Tips,
-                nicknames, clrs},
+               {shops_.gamesShops, shops_.adTypes, shops_.partners, Tips, nicknames, clrs},
                {[this] {
                  CheckLeaderBoardScore();
                  CheckLVLForAchievement();

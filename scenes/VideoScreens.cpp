@@ -63,7 +63,8 @@ void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
   c.selectTypeVideo = component;
 }
 
-// A quality row: 0 caption, 1 "Plus", 2 "Minus", 3 the count box (its child 0 the count).
+// A quality row: its caption, "Plus", "Minus", then the count box (setup::kRowCountBox), in
+// that order, its child 0 the count.
 ViewObject& qualityRow(MainSceneBuild& b, ViewObject& parent, const std::string& name,
                        const std::string& key, const std::string& caption, float x, float y,
                        ViewObject*& count) {

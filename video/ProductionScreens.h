@@ -84,6 +84,8 @@ inline constexpr std::size_t kGameGroup = 0, kAdvertiserGroup = 1, kSkillGroup =
                              kPartnerGroup = 6, kGroups = 7;
 inline constexpr std::size_t kSkillPointsLeft = 3;    // in the skill group, after the counts
 inline constexpr std::size_t kQualityPointsLeft = 6;  // in the quality group, after the counts
+// A quality row's children: its caption, "Plus", "Minus", and the box whose child 0 is the count.
+inline constexpr std::size_t kRowCountBox = 3;
 }  // namespace setup
 
 namespace recording {

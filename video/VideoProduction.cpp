@@ -16,10 +16,11 @@ namespace {
 
 constexpr int kMaxSponsorship = 10000;
 
-// The count label of a row: child 3, child 0.
+// The count label of a row, in its count box.
 const std::string* countShown(const ViewObject& row) {
-  if (row.childCount() < 4 || row.child(3).childCount() < 1) return nullptr;
-  return row.child(3).child(0).readableText();
+  if (row.childCount() <= setup::kRowCountBox || row.child(setup::kRowCountBox).childCount() < 1)
+    return nullptr;
+  return row.child(setup::kRowCountBox).child(0).readableText();
 }
 
 AnimationPlayer* animationOf(ViewObject* o) {

@@ -40,7 +40,7 @@ ResultsInput VideoResults::gatherInput() const {
   in.pointsToDistribute = v.pointsToDistribute;
   in.skillPointsToDistribute = v.skillPointsToDistribute;
   in.videoType = v.index;
-  in.requestedQualites = &tables_.requestedQualites;
+  in.requestedQualites = &requestedQualites;
   in.counters = {v.cameraPoints,  v.montagePoints,    v.voicePoints,
                  v.qualityPoints, v.BackgroundPoints, v.MusicPoints,
                  v.HumorPoints,   v.CreativityPoints, v.LampPoints};

@@ -33,7 +33,6 @@ class VideoResults {
     const std::vector<GamesShop>& gamesShops;
     const std::vector<ADType>& adTypes;
     const std::vector<PartnersInfo>& partners;
-    const std::vector<RequestedQualites>& requestedQualites;
     const std::vector<std::string>& tips;
     NicknamesData* const& nicknames;
     const std::vector<Color>& clrs;
@@ -75,6 +74,7 @@ class VideoResults {
   float views = 0, commentsVideo = 0, likes = 0, dislikes = 0, revenue = 0;
   std::vector<EndScreenComments> endScreenComments;
   CommentsTypes commentsTypes;
+  std::vector<RequestedQualites> requestedQualites;  // what each video type asks, by type
   bool recordBreakdown = true;               // off only to prove the results do not depend on it
   std::optional<ResultBreakdown> breakdown;  // of the results on screen; none for an older video
 
