@@ -2,6 +2,7 @@
 // achievement, the reward panel that a tutorial step opens, and the creation
 // menu's continue button after a form closes.
 #include "controller/Controller.h"
+#include "core/StoreKeys.h"
 #include "onboarding/CreationLayout.h"
 
 namespace kv {
@@ -24,7 +25,8 @@ void Controller::ShowResumeWhenCreated() {
   const std::size_t resume = creationlayout::kResume;
   if (menu.size() <= resume || menu[resume] == nullptr) return;
   const PrefStore& p = prefs();
-  menu[resume]->setActive(p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1);
+  menu[resume]->setActive(p.getInt(keys::CreatedCharacter) == 1 &&
+                          p.getInt(keys::CreatedChannel) == 1);
 }
 
 }  // namespace kv

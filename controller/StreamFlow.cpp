@@ -4,6 +4,7 @@
 #include "controller/Controller.h"
 #include "localization/LanguagesController.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "localization/TextTranslator.h"
 #include "video/SelectTypeVideo.h"
 #include "video/VideoViews.h"
@@ -34,7 +35,7 @@ void Controller::ShowStreamChoice() {
   if (selectTypeVideo->SelectType != nullptr && selectTypeVideo->SelectType->activeSelf()) return;
   const int type = selectTypeVideo->indexSelectedTypeStream;
   std::string shown = type > 0 && type <= 9 ? kv::SelectTypeVideo::StreamTypeText(lang_, type)
-                                            : lang_.text("UI_STREAM_TALKSTREAM");
+                                            : lang_.text(std::string(textkeys::kTalkStream));
   // The chooser closes only on a complete choice, so type 9 comes with its game.
   const std::string game = video::gameName(gamesShops, selectedGameToStream);
   if (type == 9 && !game.empty()) shown += ": " + game;

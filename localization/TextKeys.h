@@ -23,6 +23,7 @@ inline constexpr std::string_view kJobWaiter = "JOBWAITER";
 inline constexpr std::string_view kJobDelivery = "JOBDELIVERY";
 inline constexpr std::string_view kStartStream = "STARTSTREAM";
 inline constexpr std::string_view kStopStream = "STOPSTREAM";
+inline constexpr std::string_view kTalkStream = "UI_STREAM_TALKSTREAM";  // a stream of no type
 inline constexpr std::string_view kTimeLeft = "TIMELEFT";
 inline constexpr std::string_view kMin = "MIN";
 inline constexpr std::string_view kSec = "SEC";
@@ -89,6 +90,7 @@ inline constexpr std::array kSingleKeys = {
     kJobDelivery,
     kStartStream,
     kStopStream,
+    kTalkStream,
     kTimeLeft,
     kMin,
     kSec,

@@ -1,5 +1,6 @@
 #include "onboarding/ChannelAndCharacter.h"
 
+#include "core/StoreKeys.h"
 #include "onboarding/CreationLayout.h"
 #include "platform/NumberFormat.h"
 
@@ -16,7 +17,7 @@ void tint(ViewObject* o, const std::vector<Color>& colours, std::size_t index) {
 }
 
 bool bothCreated(const PrefStore& p) {
-  return p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1;
+  return p.getInt(keys::CreatedCharacter) == 1 && p.getInt(keys::CreatedChannel) == 1;
 }
 
 const std::string& inputText(const ViewObject* field) {
@@ -28,8 +29,8 @@ const std::string& inputText(const ViewObject* field) {
 
 void ChannelAndCharacter::start() {
   PrefStore& p = context_.store;
-  selectedIco = p.getInt("selectedIcoChannel");
-  selectedChar = p.getInt("selectedIcoCharacter");
+  selectedIco = p.getInt(keys::selectedIcoChannel);
+  selectedChar = p.getInt(keys::selectedIcoCharacter);
   const auto element = [this](std::size_t i) {
     return i < ChannelAndCharacterMenuCreatingOBJ.size() ? ChannelAndCharacterMenuCreatingOBJ[i]
                                                          : nullptr;
@@ -42,8 +43,8 @@ void ChannelAndCharacter::start() {
   }
   setShown(ChannelAndCharacterMenuCreating, true);
   setShown(element(creationlayout::kResume), false);
-  const bool channel = p.getInt("CreatedChannel") == 1;
-  const bool character = p.getInt("CreatedCharacter") == 1;
+  const bool channel = p.getInt(keys::CreatedChannel) == 1;
+  const bool character = p.getInt(keys::CreatedCharacter) == 1;
   if (channel) {
     setShown(element(creationlayout::kChannelButton), false);
     setShown(element(creationlayout::kChannelMark), false);
@@ -74,9 +75,9 @@ void ChannelAndCharacter::CreateChannel() {
     return;
   }
   PrefStore& p = context_.store;
-  p.setString("NameChannel", name);
-  p.setInt("selectedIcoChannel", selectedIco);
-  p.setInt("CreatedChannel", 1);
+  p.setString(keys::NameChannel, name);
+  p.setInt(keys::selectedIcoChannel, selectedIco);
+  p.setInt(keys::CreatedChannel, 1);
   buttonsCall_("CreateChannel");
 }
 
@@ -94,8 +95,8 @@ void ChannelAndCharacter::SelectGender(ViewObject& type) {
     }
   }
   PrefStore& p = context_.store;
-  p.setInt("CharacterType", *t);
-  p.setInt("0Clothes", 1);
+  p.setInt(keys::CharacterType, *t);
+  p.setInt(keys::clothesOwned(0), 1);
 }
 
 void ChannelAndCharacter::SelectIconCharacter(ViewObject& look) {
@@ -104,7 +105,7 @@ void ChannelAndCharacter::SelectIconCharacter(ViewObject& look) {
   tint(&look, clrs_, 4);
   if (look.childCount() > 0) tint(&look.child(0), clrs_, 6);
   selectedChar = *n;
-  context_.store.setInt("selectedIcoCharacter", selectedChar);
+  context_.store.setInt(keys::selectedIcoCharacter, selectedChar);
 }
 
 void ChannelAndCharacter::CreateCharacter() {
@@ -118,9 +119,9 @@ void ChannelAndCharacter::CreateCharacter() {
     return;
   }
   PrefStore& p = context_.store;
-  p.setString("CharacterName", name);
-  p.setInt("selectedIcoCharacter", selectedChar);
-  p.setInt("CreatedCharacter", 1);
+  p.setString(keys::CharacterName, name);
+  p.setInt(keys::selectedIcoCharacter, selectedChar);
+  p.setInt(keys::CreatedCharacter, 1);
   buttonsCall_("CreateCharacter");
 }
 

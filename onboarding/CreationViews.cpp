@@ -1,5 +1,6 @@
 #include "onboarding/CreationViews.h"
 
+#include "core/StoreKeys.h"
 #include "onboarding/ChannelAndCharacter.h"
 
 namespace kv {
@@ -22,29 +23,29 @@ void setSprite(ViewObject* o, const std::string& sprite) {
 
 void CreationMenuView::update(float /*dt*/) {
   PrefStore& p = store_;
-  const bool channel = p.getInt("CreatedChannel") == 1;
-  const bool character = p.getInt("CreatedCharacter") == 1;
+  const bool channel = p.getInt(keys::CreatedChannel) == 1;
+  const bool character = p.getInt(keys::CreatedCharacter) == 1;
   setShown(channelDone, channel);
   setShown(characterDone, character);
   const ChannelAndCharacter* creation = creation_;
   if (channel) {
-    setText(channelName, p.getString("NameChannel"));
+    setText(channelName, p.getString(keys::NameChannel));
     const std::string icon =
-        creation != nullptr ? creation->channelSprite(p.getInt("selectedIcoChannel")) : "";
+        creation != nullptr ? creation->channelSprite(p.getInt(keys::selectedIcoChannel)) : "";
     setSprite(channelPicture, icon.empty() ? "icon_channel" : icon);
   }
   if (character) {
-    setText(characterName, p.getString("CharacterName"));
-    const std::string look =
-        creation != nullptr
-            ? creation->characterSprite(p.getInt("CharacterType"), p.getInt("selectedIcoCharacter"))
-            : "";
+    setText(characterName, p.getString(keys::CharacterName));
+    const std::string look = creation != nullptr
+                                 ? creation->characterSprite(p.getInt(keys::CharacterType),
+                                                             p.getInt(keys::selectedIcoCharacter))
+                                 : "";
     setSprite(characterPicture, look.empty() ? "icon_character" : look);
   }
 }
 
 void CharacterFormView::update(float /*dt*/) {
-  const int type = store_.getInt("CharacterType");
+  const int type = store_.getInt(keys::CharacterType);
   // The picked type in its full colour, the other faded.
   for (std::size_t t = 0; t < typeButtons.size(); ++t) {
     ViewObject* b = typeButtons[t];

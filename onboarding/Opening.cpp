@@ -1,5 +1,6 @@
 #include "onboarding/Opening.h"
 
+#include "core/StoreKeys.h"
 #include "localization/LanguagesController.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextTranslator.h"
@@ -7,7 +8,7 @@
 namespace kv {
 
 void loading::start() {
-  rt_.loadScene(rt_.store().getInt("result_gdpr") != 0 ? scenes::kMain : scenes::kConsent);
+  rt_.loadScene(rt_.store().getInt(keys::result_gdpr) != 0 ? scenes::kMain : scenes::kConsent);
 }
 
 const char* const GDPR::kConsentText =
@@ -23,8 +24,8 @@ void GDPR::awake() {
   // The consent screen comes before the main scene, so before any language was
   // chosen: English then, the player's language when it comes back later.
   PrefStore& p = rt_.store();
-  lang_.LoadLanguage(p.hasKey("SelectedLanguage_") ? p.getString("SelectedLanguage_")
-                                                   : std::string("en"));
+  lang_.LoadLanguage(p.hasKey(keys::SelectedLanguage_) ? p.getString(keys::SelectedLanguage_)
+                                                       : std::string("en"));
 }
 
 void GDPR::start() {
@@ -37,8 +38,8 @@ void GDPR::start() {
 
 void GDPR::answer(int agreed) {
   PrefStore& p = rt_.store();
-  p.setInt("result_gdpr", 1);
-  p.setInt("result_gdpr_sdk", agreed);
+  p.setInt(keys::result_gdpr, 1);
+  p.setInt(keys::result_gdpr_sdk, agreed);
   if (mainPanel != nullptr) mainPanel->setActive(false);
   ViewObject* shown = agreed != 0 ? yesPanel : noPanel;
   if (shown != nullptr) shown->setActive(true);

@@ -1,6 +1,7 @@
 #include "onboarding/SettingsMenu.h"
 
 #include "core/Effects.h"
+#include "core/StoreKeys.h"
 
 namespace kv {
 
@@ -46,7 +47,7 @@ void SettingsMenu::Settings(ViewObject& pressed) {
   const bool sound = pressed.tag == "Sound";
   if (!sound && pressed.tag != "Music") return;
   PrefStore& p = context_.store;
-  const char* key = sound ? "SoundOn" : "MusicOn";
+  const std::string_view key = sound ? keys::SoundOn : keys::MusicOn;
   const bool wasMuted = p.getInt(key) != 0;
   const std::size_t look = wasMuted ? kOnLook : kOffLook;
   paint(sound ? refs.soundIcon : refs.musicIcon, clrs_, look);
@@ -62,13 +63,13 @@ void SettingsMenu::Settings(ViewObject& pressed) {
 // An audible setting keeps the colours the scene gave the icon and caption.
 void SettingsMenu::RefreshSounds() {
   PrefStore& p = context_.store;
-  const bool soundMuted = p.getInt("SoundOn") != 0;
+  const bool soundMuted = p.getInt(keys::SoundOn) != 0;
   for (ViewObject* source : refs.effectSources) enableSource(source, !soundMuted);
   if (soundMuted) {
     paint(refs.soundIcon, clrs_, kOffLook);
     paint(refs.soundCaption, clrs_, kOffLook);
   }
-  const bool musicMuted = p.getInt("MusicOn") != 0;
+  const bool musicMuted = p.getInt(keys::MusicOn) != 0;
   enableSource(refs.musicSource, !musicMuted);
   if (musicMuted) {
     paint(refs.musicCaption, clrs_, kOffLook);

@@ -3,6 +3,8 @@
 // hook (a purchase, a screen opened, a recording...) shows the next step.
 #include "onboarding/Tutorial.h"
 
+#include "core/StoreKeys.h"
+
 namespace kv {
 
 namespace {
@@ -74,7 +76,7 @@ void Tutorial::ShowStep(int numberText) {
 
 void Tutorial::NextStep() {
   PrefStore& p = context_.store;
-  const int step = p.getInt("educationStep");
+  const int step = p.getInt(keys::educationStep);
   const bool known = step >= 0 && step < static_cast<int>(TutorialTexts_.size());
   if (!known || TutorialTexts_[static_cast<std::size_t>(step)].endDialog) {
     setButtonEnabled(TutorialPanel, false);
@@ -88,14 +90,15 @@ void Tutorial::NextStep() {
                                        },
                                        "OffObj " + TutorialPanel->name});
     }
-    if (known) p.setInt("educationStep", step + 1);
-    if (known && step + 1 == tutorial::kFinished && p.getInt("ach13") != 1) {
-      p.setInt("education", 2);
+    if (known) p.setInt(keys::educationStep, step + 1);
+    if (known && step + 1 == tutorial::kFinished &&
+        p.getInt(keys::achievement(tutorial::kAchievement)) != 1) {
+      p.setInt(keys::education, 2);
       if (hooks_.reportFinished) hooks_.reportFinished();
-      p.setInt("ach13", 1);
+      p.setInt(keys::achievement(tutorial::kAchievement), 1);
     }
   } else {
-    p.setInt("educationStep", step + 1);
+    p.setInt(keys::educationStep, step + 1);
     play(TutorialOBJS.line, "text_color_fade_down");
     ShowStep(step + 1);
     play(TutorialOBJS.guide, "man_nextstep");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/StoreKeys.h"
 #include "platform/NumberFormat.h"
 #include "stream/Stream.h"
 
@@ -38,12 +39,12 @@ void Bars::Handle(float dt) {
       skill(dt);
       break;
     case Kind::Experience: {
-      const float exp = p.getFloat("EXP");
-      fillTowards(exp == 0 ? 0 : exp / p.getFloat("EXPMAX"), dt);
+      const float exp = p.getFloat(keys::EXP);
+      fillTowards(exp == 0 ? 0 : exp / p.getFloat(keys::EXPMAX), dt);
       break;
     }
     case Kind::JobBuff: {
-      const float left = p.getFloat("X2MoneyBonusJob");
+      const float left = p.getFloat(keys::X2MoneyBonusJob);
       fillTowards(left > 0 ? left / kBuffLength : 0, dt);
       break;
     }
@@ -66,12 +67,12 @@ void Bars::skill(float dt) {
   const auto index = parseInt(object().name);
   if (!index) return;  // a skill bar must be named by its skill
   const std::string k = std::to_string(*index);
-  const float exp = p.getFloat("SkillEXP" + k);
+  const float exp = p.getFloat(keys::skillExp(k));
   if (exp == 0) {
     fillTowards(0, dt);
     return;
   }
-  fillTowards(exp / p.getFloat("SkillNeedEXP" + k), dt);
+  fillTowards(exp / p.getFloat(keys::skillNeedExp(k)), dt);
 }
 
 void Bars::streamTime(float dt) {
@@ -86,7 +87,7 @@ void Bars::streamTime(float dt) {
 }
 
 void Bars::streamLock(float dt) {
-  const float delay = setUp_.store.getFloat("StreamDelay");
+  const float delay = setUp_.store.getFloat(keys::StreamDelay);
   if (delay > 0) {
     fillTowards(delay / Stream::kCooldown, dt);
     return;
@@ -97,7 +98,7 @@ void Bars::streamLock(float dt) {
 }
 
 void Bars::jobLock(float dt) {
-  const float delay = setUp_.store.getFloat("JobDelay");
+  const float delay = setUp_.store.getFloat(keys::JobDelay);
   if (delay > 0) {
     fillTowards(delay / kJobCooldown, dt);
     return;

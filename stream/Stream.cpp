@@ -4,6 +4,7 @@
 
 #include "core/Denomination.h"
 #include "core/NicknamesData.h"
+#include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"
@@ -64,8 +65,8 @@ Stream::Stream(const FeatureContext& context, LanguagesManager& texts, StreamHoo
 void Stream::update(float dt) {
   PrefStore& p = context_.store;
   // The cooldown runs whether or not a stream runs; it may end slightly below 0.
-  const float delay = p.getFloat("StreamDelay");
-  if (delay > 0) p.setFloat("StreamDelay", delay - dt);
+  const float delay = p.getFloat(keys::StreamDelay);
+  if (delay > 0) p.setFloat(keys::StreamDelay, delay - dt);
   if (StartedStream) moveKnob(dt);
 }
 
@@ -120,13 +121,13 @@ void Stream::startStream() {
   PrefStore& p = context_.store;
   // Every stream earns from zero: a second stream must not book the first one's takings again.
   FollowersPlus = Money = Likes = Dislikes = viewersStreamToFollow = RevenueDonate = 0;
-  const float followers = p.getFloat("Followers");
+  const float followers = p.getFloat(keys::Followers);
   maxViewers = followers / 10;
   viewersStream = followers / static_cast<float>(drawInt(context_.random, 50, 100));
   StartedStream = true;
   StreamTime = kStreamLength;
   ShowCaption(std::string(textkeys::kStopStream));
-  p.setInt("ValuesUpdated", 0);
+  p.setInt(keys::ValuesUpdated, 0);
   setShown(refs.RightSide, true);
   setShown(refs.LeftSide, true);
   setShown(refs.ExitStream, false);
@@ -136,16 +137,16 @@ void Stream::startStream() {
 void Stream::stopStream() {
   // Settlement, if the stream earned enough, is left to the stream-time bar.
   StreamTime = 0;
-  context_.store.setFloat("StreamDelay", kCooldown);
+  context_.store.setFloat(keys::StreamDelay, kCooldown);
   StartedStream = false;
   setShown(refs.ExitStream, true);
 }
 
 void Stream::UpdateValuesAfterStream() {
   PrefStore& p = context_.store;
-  p.setFloat("Money", p.getFloat("Money") + Money);
-  p.setFloat("Followers", p.getFloat("Followers") + FollowersPlus);
-  p.setFloat("StreamDelay", kCooldown);
+  p.setFloat(keys::Money, p.getFloat(keys::Money) + Money);
+  p.setFloat(keys::Followers, p.getFloat(keys::Followers) + FollowersPlus);
+  p.setFloat(keys::StreamDelay, kCooldown);
   setShown(refs.StartLock, true);
   setShown(refs.LeftSide, false);
   setShown(refs.RightSide, false);
@@ -158,7 +159,7 @@ void Stream::SkipTime() {
 
 void Stream::CheckPositionPolzunok() {
   Random& random = context_.random;
-  const float followers = context_.store.getFloat("Followers");
+  const float followers = context_.store.getFloat(keys::Followers);
   const float cap = followers / static_cast<float>(drawInt(random, 7, 11));
   const float x = refs.Polzunok != nullptr ? refs.Polzunok->localPosition.x : 0;
   const Zone& zone = zoneAt(x);
@@ -248,10 +249,10 @@ void Stream::ShowCaption(const std::string& key) {
 void Stream::CheckStreamEnd() {
   // A stream that has won a follower or less runs on until it wins more or the player stops it.
   PrefStore& p = context_.store;
-  if (p.getInt("ValuesUpdated") == 0 && FollowersPlus > 1) {
+  if (p.getInt(keys::ValuesUpdated) == 0 && FollowersPlus > 1) {
     StartedStream = false;
     UpdateValuesAfterStream();
-    p.setInt("ValuesUpdated", 1);
+    p.setInt(keys::ValuesUpdated, 1);
   }
 }
 
@@ -269,7 +270,7 @@ void Stream::ReleaseStartLock() {
 void Stream::RefreshStartLock() {
   ViewObject* button = refs.StartOrStopStream;
   if (button == nullptr) return;
-  const bool cooling = context_.store.getFloat("StreamDelay") > 0;
+  const bool cooling = context_.store.getFloat(keys::StreamDelay) > 0;
   if (ViewObject* lock = refs.StartLock) {
     // A cooldown that ran out while the panel was closed ends as the lock bar ends
     // it, caption included: the button must not offer to end a stream that is over.
