@@ -299,6 +299,8 @@ class Controller final : public Behaviour {
   void RefreshStreamEntryLock() { production_.RefreshStreamEntryLock(); }
   void RefreshStreamStartLock();  // stream (controller/StreamFlow.cpp): the lock on opening
   void ShowStreamChoice();        // stream: the confirmed stream type and game, on the stream panel
+  void
+  RecordingChipPressed();  // the HUD's chip: opens the recording panel, unless a stream is live
   void RefreshSkillRows() { results_.RefreshSkillRows(); }
   void RefreshNewspaper() { newspaper_.RefreshNewspaper(); }
   // The shop display's newspaper label that the day clock updates.

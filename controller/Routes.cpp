@@ -111,6 +111,7 @@ void Controller::addRoutes() {
   // From any screen: whatever is open closes, and the recording panel opens.
   nav.add({"RecordingChip", {}, {}, [this] {
              closeEveryScreen(RecordingPanelOBJ != nullptr ? RecordingPanelOBJ->parent() : nullptr);
+             stream = false;  // the stream panel, if it was open, is closed now
              hidePanel(MainRoom);
              hidePanel(MonitorPanel);
              hidePanel(PanelSelectGameOBJ);

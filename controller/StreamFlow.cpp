@@ -42,4 +42,13 @@ void Controller::ShowStreamChoice() {
   StreamChoiceText->text->text = shown;
 }
 
+void Controller::RecordingChipPressed() {
+  // A live stream is left only by ending it: the chip says so instead of opening the recording.
+  if (stream_.StartedStream) {
+    Notification(Stream::kLiveNotification);
+    return;
+  }
+  ButtonsCall("RecordingChip");
+}
+
 }  // namespace kv

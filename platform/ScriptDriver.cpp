@@ -403,17 +403,35 @@ ScriptDriver::Result ScriptDriver::press(const std::string& sel) {
 }
 
 ScriptDriver::Result ScriptDriver::pointer(const std::string& sel, bool down) {
-  ViewObject* t = nullptr;
-  if (auto r = select(sel, true, "pointer", t); !r.ok) return r;
+  ViewObject* t = down ? nullptr : heldMatch(sel);
+  if (t == nullptr) {
+    if (auto r = select(sel, true, "pointer", t); !r.ok) return r;
+  }
   if (down) {
     if (auto r = scrollIntoView(*t); !r.ok) return r;
     if (auto r = blockedAt(*t); !r.ok) return r;
+    held_.push_back(t);
+  } else {
+    std::erase(held_, t);
   }
   if (t->pointer) {
     auto& fn = down ? t->pointer->onDown : t->pointer->onUp;
     if (fn) fn(*t);
   }
   return {};
+}
+
+ViewObject* ScriptDriver::heldMatch(const std::string& sel) {
+  Runtime& rt = host_.runtime();
+  if (rt.scene() == nullptr || sel.empty()) return nullptr;
+  // Only objects of the live tree are looked at: a held one that is gone stays unmatched.
+  ViewObject* found = nullptr;
+  for (ViewObject* o : match(rt.scene()->root(), sel)) {
+    if (std::find(held_.begin(), held_.end(), o) == held_.end()) continue;
+    if (found != nullptr) return nullptr;  // ambiguous: let the usual selection explain
+    found = o;
+  }
+  return found;
 }
 
 ScriptDriver::Result ScriptDriver::type(const std::string& rest) {

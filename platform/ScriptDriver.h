@@ -73,6 +73,10 @@ class ScriptDriver {
   Result select(const std::string& sel, bool needsInput, const char* inputKind, ViewObject*& found);
   Result press(const std::string& sel);
   Result pointer(const std::string& sel, bool down);
+  // The one object matching `sel` that a `hold` pressed and no `release` let go
+  // yet, shown or not: a control hidden or disabled while held still hears its
+  // release. Null when there is none (or more than one).
+  ViewObject* heldMatch(const std::string& sel);
   Result type(const std::string& rest);
   Result choose(const std::string& rest);
   Result scroll(const std::string& rest);
@@ -92,6 +96,7 @@ class ScriptDriver {
   bool quit_ = false;
   bool failed_ = false;
   std::vector<std::filesystem::path> includeDirs_;  // innermost script last
+  std::vector<ViewObject*> held_;  // pressed by `hold`, not released yet; only compared, never read
 };
 
 // Quotes a text for output: double quotes, with \, ", controls and malformed UTF-8 escaped.

@@ -57,7 +57,7 @@ void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
   };
   ViewObject& chip = button(hud, "RecordingChip", "", 10, 880, 132, 56, palette::kPanelDark);
   chip.image->cornerRadius = 16;
-  chip.button->onClick = [&c](ViewObject&) { c.ButtonsCall("RecordingChip"); };
+  chip.button->onClick = [&c](ViewObject&) { c.RecordingChipPressed(); };
   panel(chip, "Dot", 12, 21, 14, 14, palette::kAccent, 7);
   ViewObject& phase =
       label(chip, "Phase", "", 32, 6, 96, 22, 15, palette::kInkOnDark, HAlign::Left);

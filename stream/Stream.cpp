@@ -140,6 +140,13 @@ void Stream::stopStream() {
   context_.store.setFloat(keys::StreamDelay, kCooldown);
   StartedStream = false;
   setShown(refs.ExitStream, true);
+  // One that won a follower or less is never settled, so nothing else would end
+  // it on the panel: it shows as a stream that is not running (the button stays usable).
+  if (FollowersPlus <= 1) {
+    ShowCaption(std::string(textkeys::kStartStream));
+    setShown(refs.RightSide, false);
+    setShown(refs.LeftSide, false);
+  }
 }
 
 void Stream::UpdateValuesAfterStream() {

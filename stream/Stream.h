@@ -39,6 +39,8 @@ class Stream {
   static constexpr float kCooldown = 300;       // seconds before the next stream may start
   static constexpr float kTrackEnd = 120;       // the knob's track runs from -120 to +120
   static constexpr float kScoringInterval = 2;  // seconds between scoring steps
+  // The popup that says a live stream is left only by ending it.
+  static constexpr int kLiveNotification = 22;
 
   Stream(const FeatureContext& context, LanguagesManager& texts, StreamHooks hooks);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 #include "platform/Layout.h"
 #include "platform/Utf8.h"
@@ -133,7 +134,9 @@ void UiInput::validate(ViewObject& root) {
     if (p != nullptr && (!inTree(root, p) || !p->shown())) p = nullptr;
   };
   keep(hovered_);
-  keep(pressed_);
+  // A control hidden or disabled while pressed still hears the release of its
+  // press (so a held flag never outlives it); only one that left the tree is dropped.
+  if (pressed_ != nullptr && !inTree(root, pressed_)) pressed_ = nullptr;
   if (focused_ != nullptr && (!inTree(root, focused_) || !focused_->shown() || !focused_->input))
     focused_ = nullptr;
   if (list_.owner != nullptr &&
@@ -211,8 +214,9 @@ void UiInput::pointerUp(ViewObject& root, float x, float y) {
     auto fn = target->pointer->onUp;
     fn(*target);
     validate(root);
-    if (!inTree(root, target) || !target->shown()) return;
+    if (!inTree(root, target)) return;
   }
+  if (!target->shown()) return;  // released, but a hidden control does not click
   ViewObject* over = hitTest(root, w_, h_, x, y);
   if (!within(over, target)) return;
   if (target->button) {
@@ -258,7 +262,13 @@ void UiInput::enter(ViewObject& root) {
 void UiInput::focusLost(ViewObject& root) {
   validate(root);
   endEdit();
-  pressed_ = nullptr;
+  validate(root);
+  // The button goes up with the window's focus: the press it held ends, without a click.
+  if (ViewObject* target = std::exchange(pressed_, nullptr);
+      target != nullptr && target->pointer && target->pointer->onUp) {
+    auto fn = target->pointer->onUp;
+    fn(*target);
+  }
   hovered_ = nullptr;
 }
 

@@ -18,6 +18,8 @@
 //
 // Objects are held by pointer between events; every call first drops those that
 // are no longer in the tree or no longer shown, since a click may rebuild a panel.
+// The pressed object is the exception: hidden or disabled, it still gets the
+// onUp of its press (and no click), so no flag a press sets outlives it.
 #pragma once
 
 #include <string>

@@ -211,6 +211,28 @@ TEST_F(InputTest, AHoldKeyPressesAndReleasesTheControlThatNamesIt) {
   EXPECT_EQ(ups, 1);
 }
 
+TEST_F(InputTest, AControlHiddenOrDisabledWhilePressedStillHearsTheRelease) {
+  // A stream that ends under a held press area hides it: its flag must not outlive the press.
+  in.pointerDown(root, 150, 120);
+  button->setActive(false);
+  in.pointerMove(root, 150, 120);  // every event checks what it still holds
+  in.pointerUp(root, 150, 120);
+  EXPECT_EQ(ups, 1);
+  EXPECT_EQ(clicks, 0) << "a hidden control does not click";
+  button->setActive(true);
+  in.pointerDown(root, 150, 120);
+  button->button->interactable = false;
+  in.pointerUp(root, 150, 120);
+  EXPECT_EQ(ups, 2);
+  EXPECT_EQ(clicks, 0);
+  EXPECT_EQ(in.pressed(), nullptr);
+  // One that left the tree is forgotten, not called.
+  in.pointerDown(root, 150, 120);
+  root.destroyChildren();
+  in.pointerUp(root, 150, 120);
+  EXPECT_EQ(ups, 2);
+}
+
 TEST_F(InputTest, DropdownOpensAListAndChoosesAnOption) {
   ViewObject& dd = root.addChild("Quality");
   place(dd, 100, 500, 300, 50);
