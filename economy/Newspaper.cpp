@@ -58,6 +58,7 @@ void Newspaper::NewsRefresh() {
     // is never used as an index: the edition is drawn anew, as a missing one is.
     log.error(
         "newspaper: the stored edition names an entry that does not exist; drawing a new one");
+    p.setInt(keys::DatePost, 0);  // a new edition is new: its age starts again
   }
   // Every draw that repeats a number still stored in any slot is thrown away, so
   // the four games differ from each other and from the previous edition's game

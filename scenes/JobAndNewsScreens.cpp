@@ -10,6 +10,7 @@
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
 #include "stream/Bars.h"
+#include "stream/ObjectScaleChangeOnClick.h"
 
 namespace kv {
 
@@ -108,6 +109,9 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   target.image->cornerRadius = 28;
   target.clips = true;
   target.button->onClick = [&jobs](ViewObject&) { jobs.JobClick(); };
+  // The press feedback: the target swells a little while pressed.
+  target.tag = "Job";
+  b.scene.add<ObjectScaleChangeOnClick>(target, nullptr);
   ViewObject& effectTemplate = picture(target, "EffectTemplate", "", 220, 110, 60, 60);
   effectTemplate.setActive(false);
   ViewObject& pool = node(target, "PoolEffects", 0, 0, 500, 340);
@@ -154,6 +158,8 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   ViewObject& lock = panel(area, "JobLock", 20, 340, 500, 340, palette::kPanelDark, 28);
   lock.image->color.a = 0.98F;
   lock.blocksInput = true;
+  // A tap on the break is a tap on the work: the job says why it pays nothing now.
+  lock.pointer = PointerHandler{[&jobs](ViewObject&) { jobs.JobClick(); }, {}};
   lock.setActive(false);
   panel(lock, "Track", 60, 44, 380, 12, Color::rgb(0xFFFFFF, 0.18F), 6);
   ViewObject& bar = panel(lock, "JobLock", 60, 44, 380, 12, palette::kGold, 6);

@@ -77,6 +77,23 @@ TEST_F(Jobs, AShiftPays170TapsThenTheBreakRefusesTheNext) {
   EXPECT_EQ(popup(), c().Notifications[21]);
   EXPECT_EQ(store.getFloat("Money"), money);
   EXPECT_EQ(store.getInt("ClickJob"), 170);
+  // The player taps the break that covers the target: it says why, and pays nothing.
+  ViewObject& cover = breakOverlay();
+  ASSERT_TRUE(cover.pointer && cover.pointer->onDown) << "the break takes the tap";
+  cover.pointer->onDown(cover);
+  EXPECT_EQ(popup(), c().Notifications[21]);
+  EXPECT_EQ(store.getFloat("Money"), money);
+}
+
+TEST_F(Jobs, TheTapTargetSwellsWhilePressed) {
+  ViewObject& target = *jobs().ClickArea;
+  EXPECT_EQ(target.tag, "Job");
+  ASSERT_TRUE(target.pointer);
+  target.pointer->onDown(target);
+  EXPECT_FLOAT_EQ(target.scale.x, 1.02F);
+  EXPECT_FLOAT_EQ(target.scale.y, 1.02F);
+  target.pointer->onUp(target);
+  EXPECT_FLOAT_EQ(target.scale.x, 1);
 }
 
 TEST_F(Jobs, DoublePayOnTheThirdJobPaysOneSeventyAndRunsOut) {

@@ -157,7 +157,9 @@ TEST_F(News, AStoredNumberOutsideItsTableIsDrawnAnewNotUsed) {
     store = PrefStore{};
     launch();
     store.setInt(k.key, k.value);
+    store.setInt("DatePost", 7);
     relaunch();
+    EXPECT_EQ(store.getInt("DatePost"), 0) << k.key << ": a drawn edition is a new one";
     EXPECT_TRUE(log.contains(
         "newspaper: the stored edition names an entry that does not exist; drawing a new one"))
         << k.key;
