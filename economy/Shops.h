@@ -91,7 +91,7 @@ class Shops {
   int buyDialogOpenings_ = 0;  // a fade-out hides the dialog only if none opened since
   ShopRefs refs;
   ShopHooks hooks;
-  std::vector<Color> const* colours = nullptr;  // the colour table of the library's frames
+  const std::vector<Color>* colours = nullptr;  // the colour table of the library's frames
   // The advertiser chosen for the next video (100 = none); the video setup keeps
   // it, the advertiser list chooses it. Set by the controller.
   int* selectedAD = nullptr;
