@@ -90,8 +90,9 @@ void ChannelAndCharacter::SelectGender(ViewObject& type) {
   // The look buttons show the looks of the chosen type.
   for (std::size_t i = 0; i < characterLookButtons.size(); ++i) {
     ViewObject* b = characterLookButtons[i];
-    if (b != nullptr && b->childCount() > 1 && b->child(1).image) {
-      b->child(1).image->sprite = characterSprite(*t, static_cast<int>(i));
+    if (b == nullptr || b->childCount() <= creationlayout::kLookPicture) continue;
+    if (ViewObject& picture = b->child(creationlayout::kLookPicture); picture.image) {
+      picture.image->sprite = characterSprite(*t, static_cast<int>(i));
     }
   }
   PrefStore& p = context_.store;
@@ -103,7 +104,9 @@ void ChannelAndCharacter::SelectIconCharacter(ViewObject& look) {
   const auto n = parseInt(look.name);
   if (!n) return;
   tint(&look, clrs_, 4);
-  if (look.childCount() > 0) tint(&look.child(0), clrs_, 6);
+  if (look.childCount() > creationlayout::kLookRing) {
+    tint(&look.child(creationlayout::kLookRing), clrs_, 6);
+  }
   selectedChar = *n;
   context_.store.setInt(keys::selectedIcoCharacter, selectedChar);
 }

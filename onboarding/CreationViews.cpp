@@ -2,6 +2,7 @@
 
 #include "core/StoreKeys.h"
 #include "onboarding/ChannelAndCharacter.h"
+#include "onboarding/CreationLayout.h"
 
 namespace kv {
 
@@ -57,7 +58,8 @@ void CharacterFormView::update(float /*dt*/) {
     if (look == nullptr || look->childCount() == 0) continue;
     const bool chosen = static_cast<int>(i) == picked;
     if (look->image) look->image->color = chosen ? pickedRing : face;
-    if (look->child(0).image) look->child(0).image->color = chosen ? pickedRing : ring;
+    ViewObject& lookRing = look->child(creationlayout::kLookRing);
+    if (lookRing.image) lookRing.image->color = chosen ? pickedRing : ring;
   }
   if (preview != nullptr && preview->image) {
     preview->image->sprite =

@@ -89,7 +89,7 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
     const float y = static_cast<float>(i / 4) * 110;
     ViewObject& look = button(looks, std::to_string(i), "", x, y, 104, 104, palette::kPanel);
     look.image->cornerRadius = 52;
-    // Child 0 is the ring that marks the picked look, child 1 the look itself.
+    // The ring that marks the picked look, then the look itself (CreationLayout.h).
     // A soft grey ring until a look is picked (the colour table's "off" grey is
     // the muted switches' darker one).
     ViewObject& ring = panel(look, "Ring", 2, 2, 100, 100, palette::kSettingOff, 50);

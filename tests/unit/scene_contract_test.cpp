@@ -6,6 +6,8 @@
 #include "core/Denomination.h"
 #include "economy/JobController.h"
 #include "economy/VisualShop.h"
+#include "onboarding/ChannelAndCharacter.h"
+#include "onboarding/CreationLayout.h"
 #include "stream/Bars.h"
 #include "stream/StreamController.h"
 #include "stream/StreamLayout.h"
@@ -319,6 +321,10 @@ TEST_F(SceneContract, EconomyAndCreationObjectsHaveTheirChildren) {
   EXPECT_GE(obj("ChannelIcons").childCount(), 12U);
   EXPECT_EQ(obj("CharacterTypes").childCount(), 2U);
   EXPECT_EQ(obj("CharacterLooks").childCount(), 12U);
+  for (const ViewObject* look : c.channelAndCharacter->characterLookButtons) {
+    EXPECT_EQ(look->child(creationlayout::kLookRing).name, "Ring") << look->name;
+    EXPECT_EQ(look->child(creationlayout::kLookPicture).name, "Picture") << look->name;
+  }
   for (const char* name : {"NameChannel", "NameCharacter"}) EXPECT_TRUE(obj(name).input) << name;
 }
 
