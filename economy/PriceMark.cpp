@@ -34,9 +34,11 @@ void PriceMark::update(float /*dt*/) {
   label->color = c;
   if (button_ != nullptr && button_->image && button_->button && button_->button->interactable) {
     if (!buttonOwn_) buttonOwn_ = button_->image->color;
-    // Dimmed towards the screen's grey, opaque, so the card's shadow does not show through.
+    // Dimmed towards the screen's grey, opaque, so the card's shadow does not show through;
+    // a dark button towards a dark grey, so that its white caption still reads.
     const Color own = *buttonOwn_;
-    const Color grey = Color::rgb(0xDCE0E8);
+    const bool dark = own.r * 0.2126F + own.g * 0.7152F + own.b * 0.0722F < 0.5F;
+    const Color grey = dark ? Color::rgb(0x5C6478) : Color::rgb(0xDCE0E8);
     auto mix = [](float a, float b) { return a + (b - a) * 0.6F; };
     button_->image->color =
         canPay ? own : Color{mix(own.r, grey.r), mix(own.g, grey.g), mix(own.b, grey.b), own.a};

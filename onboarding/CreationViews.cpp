@@ -50,7 +50,7 @@ void CharacterFormView::update(float /*dt*/) {
   // The picked type in its full colour, the other faded.
   for (std::size_t t = 0; t < typeButtons.size(); ++t) {
     ViewObject* b = typeButtons[t];
-    if (b != nullptr && b->image) b->image->color.a = static_cast<int>(t) == type ? 1.0F : 0.4F;
+    if (b != nullptr && b->image) b->image->color.a = static_cast<int>(t) == type ? 1.0F : 0.75F;
   }
   const int picked = creation_.selectedChar;
   for (std::size_t i = 0; i < creation_.characterLookButtons.size(); ++i) {

@@ -138,8 +138,8 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   }
   jobs.TextUpgradeJob = &price;
 
-  ViewObject& x2 =
-      button(area, "X2BonusOneMinuteBtn", "x2 for 1 minute", 336, 700, 184, 90, palette::kGold);
+  ViewObject& x2 = button(area, "X2BonusOneMinuteBtn", "x2 for 1 minute", 336, 700, 184, 90,
+                          palette::kGold, palette::kInk);
   x2.child(0).text->size = 22;
   b.translate(x2.child(0), "UI_JOB_X2");
   x2.button->onClick = [&jobs](ViewObject&) { jobs.X2BonusOneMinute(); };
@@ -172,8 +172,8 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   b.translate(label(lock, "Hint", "170 taps done, time for a rest", 20, 128, 460, 70, 24,
                     palette::kInkOnDark),
               "UI_JOB_COOLDOWNHINT");
-  ViewObject& reset =
-      button(lock, "ResetTimeBtn", "Skip the break", 90, 220, 320, 76, palette::kGold);
+  ViewObject& reset = button(lock, "ResetTimeBtn", "Skip the break", 90, 220, 320, 76,
+                             palette::kGold, palette::kInk);
   b.translate(reset.child(0), "UI_JOB_RESET");
   reset.button->onClick = [&jobs](ViewObject&) { jobs.ResetTime(); };
 }

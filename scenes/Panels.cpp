@@ -125,8 +125,8 @@ void buildVideoScreens(MainSceneBuild& b) {
     bar.animation->defaultClip = "fillamount_up";
     (record ? r.recordBar : r.renderBar) = &bar;
   }
-  ViewObject& skip =
-      button(rec, "SkipTimeBtn", "Skip with an ad", 90, 740, 360, 70, palette::kGold);
+  ViewObject& skip = button(rec, "SkipTimeBtn", "Skip with an ad", 90, 740, 360, 70, palette::kGold,
+                            palette::kInk);
   b.translate(skip.child(0), "UI_RECORDING_SKIP");
   skip.button->onClick = [&c](ViewObject&) { c.SkipTime(); };
   skip.setActive(false);

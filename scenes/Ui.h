@@ -16,13 +16,18 @@ inline constexpr Color kPanelDark = Color::rgb(0x232A3D);
 inline constexpr Color kInk = Color::rgb(0x1E2333);
 inline constexpr Color kInkSoft = Color::rgb(0x5C6478);
 inline constexpr Color kInkOnDark = Color::rgb(0xFFFFFF);
-inline constexpr Color kAccent = Color::rgb(0xFF5A5F);     // primary buttons
-inline constexpr Color kAccentAlt = Color::rgb(0x3D7BFF);  // secondary buttons
-inline constexpr Color kPositive = Color::rgb(0x2BB673);
-inline constexpr Color kNegative = Color::rgb(0xE5484D);
+// Every text colour reads at 4.5:1 or better on the panels it is used on, white
+// captions on the button colours too (tests/window/contrast_test.cpp measures it).
+inline constexpr Color kAccent = Color::rgb(0xC8343A);     // primary buttons
+inline constexpr Color kAccentAlt = Color::rgb(0x2A5FD6);  // secondary buttons
+inline constexpr Color kPositive = Color::rgb(0x1B7A4C);
+inline constexpr Color kNegative = Color::rgb(0xC42B30);
+// Gold is a fill: text on it is dark ink, and gold as a text colour is kGoldInk.
 inline constexpr Color kGold = Color::rgb(0xF5B83D);
-inline constexpr Color kSlot = Color::rgb(0xF4F6FB);          // library slot, normal
-inline constexpr Color kSlotSelected = Color::rgb(0xFFE9A8);  // library slot, selected
+inline constexpr Color kGoldInk = Color::rgb(0x8A5A00);
+inline constexpr Color kInkOnPanelDark = Color::rgb(0xA8AFC0);  // quiet text on kPanelDark
+inline constexpr Color kSlot = Color::rgb(0xF4F6FB);            // library slot, normal
+inline constexpr Color kSlotSelected = Color::rgb(0xFFE9A8);    // library slot, selected
 // Element 4 of the colour table is both the general comment's card and the
 // mark of a picked icon, so it is a warm highlight; element 6 is both a
 // switched-on setting and an unpicked icon, so it is a quiet green.

@@ -386,7 +386,7 @@ void buildTopVideosPanel(MainSceneBuild& b) {
     refs.name = &label(card, "Name", "", 154, 12, 346, 40, 24, palette::kInk, HAlign::Left);
     refs.name->text->bold = true;
     refs.videoParts = {refs.picture, refs.name};
-    label(card, "Rank", "#" + std::to_string(s + 1), 100, 12, 46, 40, 24, palette::kGold,
+    label(card, "Rank", "#" + std::to_string(s + 1), 100, 12, 46, 40, 24, palette::kGoldInk,
           HAlign::Left)
         .text->bold = true;
     for (std::size_t f = 0; f < 6; ++f) {
