@@ -25,6 +25,7 @@
 #include "economy/Newspaper.h"
 #include "economy/Purchases.h"
 #include "economy/Shops.h"
+#include "localization/LanguageSelection.h"
 #include "onboarding/SettingsMenu.h"
 #include "onboarding/Tutorial.h"
 #include "platform/Runtime.h"
@@ -86,6 +87,7 @@ class Controller final : public Behaviour {
   Rewards rewards_;             // rewarded videos and the skip interstitial
   GamesReports gamesReports_;   // achievements and leaderboards
   ReminderTexts reminders_;     // the reminder texts by language index
+  LanguageSelection language_;  // the language the player reads and its selection panel
   Tutorial tutorial_;           // the tutorial's dialogues
   SettingsMenu settings_;       // the settings panel: sound, music, links, the save as one file
 
@@ -131,6 +133,7 @@ class Controller final : public Behaviour {
   void PlaySound(int source) { effects_.PlaySound(source); }  // 0 click, 1 alert, 2 purchase
   Effects& effects() { return effects_; }
   FeatureContext& context() { return context_; }
+  LanguageSelection& languageSelection() { return language_; }
   Rewards& rewards() { return rewards_; }
   GamesReports& gamesReports() { return gamesReports_; }
   Stream& liveStream() { return stream_; }
@@ -150,7 +153,7 @@ class Controller final : public Behaviour {
   // --- state of this scene (initial values as a fresh scene has them) ---
   float time = 0;                                // seconds towards the next in-game day
   int& index = production_.index;                // selected video type
-  int lastpick = 999;                            // language row last picked; 999 = none
+  int& lastpick = language_.lastpick;            // language row last picked; 999 = none
   int& selectedGame = production_.selectedGame;  // game of the next video; 100 = none
   int& selectedGameToStream = stream_.selectedGameToStream;
   std::string& NameVideo = production_.NameVideo;
@@ -198,7 +201,7 @@ class Controller final : public Behaviour {
   ViewObject* MainRoom = nullptr;
   ViewObject* MonitorPanel = nullptr;
   ViewObject*& Zastavka = effects_.Zastavka;
-  ViewObject* SelectLanguagePanel = nullptr;
+  ViewObject*& SelectLanguagePanel = language_.refs.SelectLanguagePanel;
   // Screens the navigator switches between.
   ViewObject*& VideoPanel = production_.setup.panel;
   ViewObject*& RecordingPanelOBJ = production_.recording.panel;
@@ -234,15 +237,13 @@ class Controller final : public Behaviour {
   ViewObject*& NotificationPanel = effects_.NotificationPanel;
   ViewObject*& NotificationText = effects_.NotificationText;
   std::vector<std::string>& Notifications = effects_.Notifications;
-  LanguagesController* languagesController = nullptr;
+  LanguagesController*& languagesController = language_.refs.languagesController;
   NicknamesData* nicknames = nullptr;
 
-  // --- localization (localization/ControllerLanguage.cpp) ---
+  // --- localization (owned by `LanguageSelection`; what each feature fills when the
+  // language changes is subscribed in controller/LanguageFlow.cpp) ---
   // The language table of the selection panel; the position is the language index.
-  struct LanguagesManagement {
-    std::string languageCode;
-    ViewObject* panelOfLanguage = nullptr;  // the row; its child 0 is the check mark
-  };
+  using LanguagesManagement = kv::LanguagesManagement;
   using CommentsVariables = kv::CommentsVariables;  // the results' comment content (video/)
   using CommentsTypes = kv::CommentsTypes;
   using TutorialTexts = kv::TutorialTexts;  // a row of the tutorial's step table
@@ -254,13 +255,13 @@ class Controller final : public Behaviour {
     std::vector<Divs> divs_;  // entry 2, info 0: the caption of the featured skill
   };
 
-  void SelectLanguageOfGame(ViewObject& row);
-  void ApplyLanguage();
-  void CallSelectLanguage();
-  TimedTask Do(float delay, std::string name);
+  void SelectLanguageOfGame(ViewObject& row) { language_.SelectLanguageOfGame(row); }
+  void ApplyLanguage() { language_.ApplyLanguage(); }
+  void CallSelectLanguage() { language_.CallSelectLanguage(); }
+  TimedTask Do(float delay, std::string name) { return language_.Do(delay, std::move(name)); }
 
-  std::vector<LanguagesManagement> languagesManagement;
-  ViewObject* LanguageContent = nullptr;  // the rows, in language index order
+  std::vector<LanguagesManagement>& languagesManagement = language_.languagesManagement;
+  ViewObject*& LanguageContent = language_.refs.LanguageContent;  // the rows, by language index
   // Lists the language pass fills (their lengths come with the scene; the popup
   // texts, `Notifications`, sit with the popup above).
   std::vector<std::string> Tips;
@@ -280,9 +281,10 @@ class Controller final : public Behaviour {
   const GameContent& content() const { return content_; }
 
   // --- seams into later subsystems, called by start-up and the clocks ---
-  void LoadingLanguageTextsToGame();  // localization: copy texts into lists and labels
-  void StartLanguageStep();           // localization: first-start language panel
-  void RefreshShopDisplay();          // economy: fill the shop panels from the store
+  // localization: every feature fills its texts; the first-start language panel
+  void LoadingLanguageTextsToGame() { language_.LoadingLanguageTextsToGame(); }
+  void StartLanguageStep() { language_.StartLanguageStep(); }
+  void RefreshShopDisplay();  // economy: fill the shop panels from the store
   // economy: the newspaper. NewsRefresh applies the stored edition or draws a
   // new one; CheckNews is the daily check.
   void NewsRefresh() { newspaper_.NewsRefresh(); }
@@ -527,6 +529,7 @@ class Controller final : public Behaviour {
   void writeJobDefaults();
   void fillChannelInfo();
   void fillSkillRows();
+  void subscribeToLanguage();  // the features that show texts (controller/LanguageFlow.cpp)
   void wireServices();  // the services' hooks into other features (controller/ServicesFlow.cpp)
   void computeRewardSizes() { rewards_.computeRewardSizes(); }
   void startGamesService() { gamesReports_.signIn(); }

@@ -37,6 +37,7 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       rewards_(context_, services.advertising),
       gamesReports_(context_, services.gamesService),
       reminders_(services.content),
+      language_(context_, services.languagesManager),
       tutorial_(context_, tutorialHooks()),
       settings_(context_, services.languagesManager, clrs),
       skills(services.content.skills),
@@ -44,6 +45,7 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       lang_(services.languagesManager),
       content_(services.content) {
   wireServices();
+  subscribeToLanguage();
   addRoutes();
   setUpEconomy();
 }

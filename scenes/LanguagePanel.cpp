@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "controller/Controller.h"
+#include "localization/LanguageSelection.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 
@@ -44,6 +45,7 @@ ViewObject& languageRow(MainSceneBuild& b, ViewObject& content, std::size_t inde
 
 void buildLanguagePanel(MainSceneBuild& b) {
   Controller& c = b.controller;
+  LanguageSelection& selection = c.languageSelection();
   const auto& languages = b.services.content.languages;
 
   ViewObject& backdrop = screenPanel(b.canvas, "SelectLanguagePanel", Color::rgb(0x0B0E16, 0.78F));
@@ -66,18 +68,18 @@ void buildLanguagePanel(MainSceneBuild& b) {
   view.scrolls = languages.size() > kRowsInView;
   const float contentHeight = static_cast<float>(languages.size()) * (kRowHeight + kRowGap);
   ViewObject& content = node(view, "LanguageContent", 0, 0, kCardWidth - 2 * kInset, contentHeight);
-  c.LanguageContent = &content;
-  c.languagesManagement.clear();
+  selection.refs.LanguageContent = &content;
+  selection.languagesManagement.clear();
   for (std::size_t i = 0; i < languages.size(); ++i) {
     ViewObject& row = languageRow(b, content, i, languages[i].displayName);
-    c.languagesManagement.push_back({languages[i].languageCode, &row});
+    selection.languagesManagement.push_back({languages[i].languageCode, &row});
   }
 
   ViewObject& apply = button(card, "ApplyLanguageBtn", "Apply", 90, 136 + listHeight + 32,
                              kCardWidth - 180, 80, palette::kAccent);
   b.translate(apply.child(0), "UI_LANGUAGE_APPLY");
   apply.button->onClick = [&c](ViewObject&) { c.ApplyLanguage(); };
-  c.SelectLanguagePanel = &backdrop;
+  selection.refs.SelectLanguagePanel = &backdrop;
 }
 
 }  // namespace kv

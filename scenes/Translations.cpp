@@ -21,8 +21,8 @@ LanguagesController& registerTranslatedLabels(
 }
 
 void registerTranslations(MainSceneBuild& b) {
-  b.controller.languagesController = &registerTranslatedLabels(b.scene, b.services.languagesManager,
-                                                               b.runtime.log(), b.translated);
+  b.controller.languageSelection().refs.languagesController = &registerTranslatedLabels(
+      b.scene, b.services.languagesManager, b.runtime.log(), b.translated);
 }
 
 }  // namespace kv

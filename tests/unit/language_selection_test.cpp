@@ -5,11 +5,13 @@
 #include <fstream>
 
 #include "economy/JobController.h"
+#include "localization/LanguageSelection.h"
 #include "localization/LanguagesController.h"
 #include "localization/TextTranslator.h"
 #include "scenes/ContentLists.h"
 #include "stream/StreamController.h"
 #include "support/MainSceneFixture.h"
+#include "support/OneSceneFixture.h"
 
 namespace kv::test {
 namespace {
@@ -255,6 +257,67 @@ TEST(TextTranslatorTest, ALabelWithoutPlainTextIsLoggedAndItsRichTextStillSet) {
   onCaption.ApplyTranslation();
   EXPECT_EQ(caption.text->text, "");
   EXPECT_TRUE(log.contains("There is no key with name: [MISSING] in your text files"));
+}
+
+// The selection on its own: two rows, a table and two features listening.
+class LanguageSelectionAlone : public OneSceneFixture {
+ protected:
+  void SetUp() override {
+    loadScene([](Scene&, Runtime&) {});
+    store.setString("SelectedLanguage_", "en");
+    ASSERT_TRUE(texts.TextToDownload());
+    effects = std::make_unique<Effects>(*rt);
+    context = std::make_unique<FeatureContext>(
+        FeatureContext{*rt, store, random, log, testContent(), *effects});
+    selection = std::make_unique<kv::LanguageSelection>(*context, texts);
+    rows.addChild("0").addChild("Check");
+    rows.addChild("1").addChild("Check");
+    selection->languagesManagement = {{"en", &rows.child(0)}, {"ru", &rows.child(1)}};
+    selection->refs.SelectLanguagePanel = &panel;
+    selection->refs.LanguageContent = &rows;
+    for (const char* feature : {"a ", "b "}) {
+      selection->subscribe([this, feature](const LanguagesManager& t) {
+        heard.push_back(feature + t.text("TIP0"));
+      });
+    }
+  }
+  void wait(float seconds) { rt->frame(seconds); }
+
+  LanguagesManager texts{store, testResources(), log};
+  std::unique_ptr<Effects> effects;
+  std::unique_ptr<FeatureContext> context;
+  std::unique_ptr<kv::LanguageSelection> selection;
+  ViewObject panel{"SelectLanguagePanel"};
+  ViewObject rows{"LanguageContent"};
+  std::vector<std::string> heard;
+};
+
+TEST_F(LanguageSelectionAlone, AnAppliedLanguageReachesEveryListenerInOrderOneSecondLater) {
+  const std::string en = Texts("en")("TIP0");
+  const std::string ru = Texts("ru")("TIP0");
+  kv::LanguageSelection& selection = *this->selection;
+  selection.StartLanguageStep();
+  EXPECT_TRUE(panel.activeSelf()) << "nothing stored: the player chooses";
+  selection.LoadingLanguageTextsToGame();
+  EXPECT_EQ(heard, (std::vector<std::string>{"a " + en, "b " + en}));
+
+  selection.SelectLanguageOfGame(rows.child(1));
+  selection.ApplyLanguage();
+  EXPECT_EQ(store.getInt("SelectedLanguage"), 1);
+  EXPECT_EQ(store.getString("SelectedLanguage_"), "ru");
+  EXPECT_EQ(texts.text("TIP0"), ru) << "the code went to the loader at once";
+  EXPECT_EQ(heard.size(), 2U);
+  wait(0.9F);
+  EXPECT_EQ(heard.size(), 2U);
+  wait(0.2F);
+  EXPECT_EQ(heard, (std::vector<std::string>{"a " + en, "b " + en, "a " + ru, "b " + ru}));
+
+  rt->start(selection.Do(0.5F, "Other"));
+  wait(0.6F);
+  EXPECT_EQ(heard.size(), 4U) << "only \"LoadLanguages\" runs the pass";
+  rt->start(selection.Do(0.5F, "LoadLanguages"));
+  wait(0.6F);
+  EXPECT_EQ(heard.size(), 6U);
 }
 
 // The main scene over a copy of the shipped resources whose Russian file
