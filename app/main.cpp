@@ -1,8 +1,14 @@
 // kelvane: the game. With no flags it opens the window; --headless plays a
 // script on a virtual clock; --check-content checks every content file.
+#include <algorithm>
+#include <cctype>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "app/CommandLine.h"
 #include "app/game/Game.h"
@@ -117,6 +123,21 @@ int runImport(const kv::GameOptions& options, const std::string& file) {
   return 0;
 }
 
+// "FIRST-LAST" of --seeds: at most 64 processes at once.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> parseSeedRange(const std::string& text) {
+  const auto dash = text.find('-');
+  if (dash == std::string::npos || dash == 0 || dash + 1 == text.size()) return std::nullopt;
+  const std::string a = text.substr(0, dash), b = text.substr(dash + 1);
+  auto digits = [](const std::string& s) {
+    return s.size() <= 18 &&
+           std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+  };
+  if (!digits(a) || !digits(b)) return std::nullopt;
+  const std::uint64_t first = std::stoull(a), last = std::stoull(b);
+  if (first > last || last - first >= 64) return std::nullopt;
+  return std::pair{first, last};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -147,6 +168,8 @@ int main(int argc, char** argv) {
   bool autoplay = false;
   std::optional<double> simulateHours;
   std::string strategy = "player";
+  std::string pace = "instant";
+  std::string seedRange;
   std::string outDir = ".";
   app.add_option("--simulate", simulateHours,
                  "play HOURS of game time as fast as possible and report the balance")
@@ -154,8 +177,17 @@ int main(int argc, char** argv) {
       ->type_name("HOURS");
   app.add_option("--strategy", strategy,
                  "who plays the simulation: player (through the controls) or autoplay")
-      ->check(kv::cli::oneOf({"player", "autoplay"}))
+      ->check(kv::cli::oneOf({"player", "ads", "lazy", "autoplay"}))
       ->type_name("WHO");
+  app.add_option("--pace", pace,
+                 "how fast the simulation's player acts: player (a person's time for each "
+                 "press, text and read) or instant")
+      ->check(kv::cli::oneOf({"player", "instant"}))
+      ->type_name("PACE");
+  app.add_option("--seeds", seedRange,
+                 "simulate the seeds FIRST-LAST at once, one process each, into DIR/seed-N, "
+                 "and print a table of them")
+      ->type_name("FIRST-LAST");
   app.add_option("--out", outDir, "where the simulation writes progress.csv and progress.svg")
       ->type_name("DIR");
   app.add_flag("--autoplay", autoplay,
@@ -227,8 +259,18 @@ int main(int argc, char** argv) {
       sim.hours = *simulateHours;
       sim.seed = seed.value_or(1);
       sim.strategy = strategy;
+      sim.pace = pace;
       sim.out = outDir;
       sim.resources = options.resources;
+      if (!seedRange.empty()) {
+        const auto range = parseSeedRange(seedRange);
+        if (!range) {
+          std::cerr << "kelvane: --seeds wants FIRST-LAST, two whole numbers with FIRST <= LAST "
+                       "and at most 64 seeds\n";
+          return 2;
+        }
+        return kv::simulateSeeds(sim, range->first, range->second, std::cout);
+      }
       return kv::simulate(sim, std::cout);
     }
     if (!exportFile.empty()) return runExport(options, exportFile);

@@ -321,6 +321,30 @@ void loadAchievements(const Resources& r, GameContent& c) {
   }
 }
 
+// Every placement needs its interval, so that a misspelt one cannot go unpaced.
+void loadAdPacing(const ContentFile& f, AdPacing& pacing) {
+  if (!f.doc.contains("adPacing") || !f.doc["adPacing"].is_object())
+    f.fail("/adPacing", "must be an object");
+  const json& a = f.doc["adPacing"];
+  pacing.perHour = field<int>(f, a, "/adPacing", "perHour");
+  if (pacing.perHour < 1 || pacing.perHour > 3600)
+    f.fail("/adPacing/perHour", "must be from 1 to 3600 ads a game hour");
+  if (!a.contains("everySeconds") || !a["everySeconds"].is_object())
+    f.fail("/adPacing/everySeconds", "must be an object of seconds by placement");
+  const json& every = a["everySeconds"];
+  for (const auto& [name, value] : every.items()) {
+    const auto& known = AdPacing::kPlacements;
+    if (std::find(known.begin(), known.end(), name) == known.end())
+      f.fail("/adPacing/everySeconds/" + name, "is not a placement of the game");
+  }
+  for (const char* name : AdPacing::kPlacements) {
+    const double seconds = field<double>(f, every, "/adPacing/everySeconds", name);
+    if (!(seconds >= 0 && seconds <= 86400))
+      f.fail(std::string("/adPacing/everySeconds/") + name, "must be from 0 to 86400 seconds");
+    pacing.everySeconds[name] = seconds;
+  }
+}
+
 // The values are secrets of the build: errors name the setting and the rule, never the value.
 void loadServiceSettings(const Resources& r, GameContent& c) {
   const ContentFile f = openTable(r, "services.json");
@@ -331,6 +355,7 @@ void loadServiceSettings(const Resources& r, GameContent& c) {
                    [](unsigned char ch) { return std::isxdigit(ch) != 0; })) {
     f.fail("/APP_KEY", "must be 48 hexadecimal digits");
   }
+  loadAdPacing(f, s.adPacing);
   s.LeaderBoard = field<std::string>(f, f.doc, "", "LeaderBoard");
   s.followerLeaderboard = field<std::string>(f, f.doc, "", "followerLeaderboard");
   for (const auto& [key, value] : {std::pair{"LeaderBoard", &s.LeaderBoard},

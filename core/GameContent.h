@@ -6,6 +6,7 @@
 // `adBoosted`, `busted`, `buyed`, `adPicked`) live on the copies the Controller keeps.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -116,10 +117,27 @@ struct WebLinks {
 
 // Identifiers of the game's registration with the ad network and the games
 // service: settings of the build, checked at load and never logged or shown.
+// How often the house ad network shows ads to one player, as ad networks limit
+// it: at most `perHour` ads in any game hour, and each placement (the place in
+// the game that asks for the ad) at most once in its own interval.
+struct AdPacing {
+  // The placements: the reward panel's money and followers, the recording's
+  // skip interstitial, the job's break reset and double pay, the stream's delay.
+  static constexpr std::array<const char*, 6> kPlacements = {
+      "Money", "Followers", "SkipTime", "ResetTimeJob", "X2Money", "StreamDelay"};
+  int perHour = 3600;
+  std::map<std::string, double> everySeconds;  // by placement; 0: no interval
+  double intervalOf(const std::string& placement) const {
+    const auto it = everySeconds.find(placement);
+    return it == everySeconds.end() ? 0 : it->second;
+  }
+};
+
 struct ServiceSettings {
   std::string APP_KEY;              // 48 hexadecimal digits
   std::string LeaderBoard;          // the level leaderboard, 18 characters
   std::string followerLeaderboard;  // the followers leaderboard, 18 characters
+  AdPacing adPacing;
 };
 
 struct GameContent {

@@ -65,6 +65,13 @@ class Advertising {
   virtual void muteVideoAdsWhenCallsMuted(bool on) = 0;
   virtual bool isLoaded(AdKind kind) const = 0;
   virtual void show(AdKind kind) = 0;
+  // The same for a named placement (the place in the game that asks): a network
+  // that paces its ads may hold one back from a placement shown too often lately,
+  // and then reports it not loaded and fails its show.
+  virtual bool isLoadedFor(AdKind kind, const std::string& /*placement*/) const {
+    return isLoaded(kind);
+  }
+  virtual void showFor(AdKind kind, const std::string& /*placement*/) { show(kind); }
   // Advances the provider's clock by `seconds` and delivers the events due.
   virtual void update(double seconds) = 0;
 };

@@ -50,7 +50,36 @@ void HouseAds::startLoading(Slot& s) const {
 }
 
 bool HouseAds::isLoaded(AdKind kind) const {
-  return slot(kind).state == State::Loaded;
+  return slot(kind).state == State::Loaded && !heldBack("");
+}
+
+bool HouseAds::isLoadedFor(AdKind kind, const std::string& placement) const {
+  return slot(kind).state == State::Loaded && !heldBack(placement);
+}
+
+bool HouseAds::heldBack(const std::string& placement) const {
+  int inHour = 0;
+  const double interval = pacing_.intervalOf(placement);
+  for (auto it = shows_.rbegin(); it != shows_.rend(); ++it) {
+    const double ago = clock_ - it->time;
+    if (ago < 3600) ++inHour;
+    if (!placement.empty() && it->placement == placement && ago < interval) return true;
+    if (ago >= 3600 && ago >= interval) break;
+  }
+  return inHour >= pacing_.perHour;
+}
+
+void HouseAds::showFor(AdKind kind, const std::string& placement) {
+  if (heldBack(placement)) {
+    if (kind == AdKind::RewardedVideo) {
+      rewardedEvent([](RewardedVideoListener& l) { l.onRewardedVideoShowFailed(); });
+    } else {
+      interstitialEvent([](InterstitialListener& l) { l.onInterstitialShowFailed(); });
+    }
+    return;
+  }
+  show(kind);
+  if (showing_ == kind && slot(kind).opening) askedFor_ = placement;
 }
 
 void HouseAds::rewardedEvent(std::function<void(RewardedVideoListener&)> call) {
@@ -68,7 +97,8 @@ void HouseAds::interstitialEvent(std::function<void(InterstitialListener&)> call
 void HouseAds::show(AdKind kind) {
   Slot& s = slot(kind);
   const bool rewarded = kind == AdKind::RewardedVideo;
-  if (s.state != State::Loaded || showing_) {
+  askedFor_.clear();
+  if (s.state != State::Loaded || showing_ || heldBack("")) {
     if (rewarded) {
       rewardedEvent([](RewardedVideoListener& l) { l.onRewardedVideoShowFailed(); });
     } else {
@@ -89,6 +119,8 @@ void HouseAds::open(AdKind kind) {
   s.finished = false;
   shownAd_ = nextAd_;
   nextAd_ = (nextAd_ + 1) % ads_.size();
+  shows_.push_back({clock_, askedFor_});
+  askedFor_.clear();
   if (kind == AdKind::RewardedVideo) {
     rewardedEvent([](RewardedVideoListener& l) { l.onRewardedVideoShown(); });
   } else {
@@ -173,6 +205,7 @@ void HouseAds::update(double seconds) {
   for (auto& event : due) event();
   open(AdKind::Interstitial);
   open(AdKind::RewardedVideo);
+  clock_ += seconds;
   advance(AdKind::Interstitial, seconds);
   advance(AdKind::RewardedVideo, seconds);
 }

@@ -11,6 +11,9 @@
 // - an interstitial can be closed once its `interstitialSeconds` have passed;
 // - an ad asked for opens on the next update (it counts as loaded until then);
 //   only one ad is on screen at a time, so any other request meanwhile fails.
+// - it paces its ads (AdPacing): no more than `perHour` shown in any game hour,
+//   and a placement not again within its interval; a held-back placement is not
+//   loaded, and its show fails as one with nothing loaded does.
 // Every event is queued and handed to the listener on the next `update`.
 #pragma once
 
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContent.h"
 #include "platform/Log.h"
 #include "services/Advertising.h"
 
@@ -51,6 +55,17 @@ class HouseAds final : public Advertising {
   void muteVideoAdsWhenCallsMuted(bool on) override { muteWithCalls_ = on; }
   bool isLoaded(AdKind kind) const override;
   void show(AdKind kind) override;
+  bool isLoadedFor(AdKind kind, const std::string& placement) const override;
+  void showFor(AdKind kind, const std::string& placement) override;
+
+  void setPacing(AdPacing pacing) { pacing_ = std::move(pacing); }
+  const AdPacing& pacing() const { return pacing_; }
+  // Every ad shown: when (on the network's clock) and for which placement.
+  struct Shown {
+    double time;
+    std::string placement;
+  };
+  const std::vector<Shown>& shows() const { return shows_; }
   void update(double seconds) override;
 
   // What is on screen, for the card that draws it.
@@ -108,6 +123,12 @@ class HouseAds final : public Advertising {
   int userAge_ = 0;
   bool muteWithCalls_ = false;
   std::deque<std::function<void()>> pending_;
+  // Pacing.
+  bool heldBack(const std::string& placement) const;
+  AdPacing pacing_;
+  double clock_ = 0;
+  std::string askedFor_;  // the placement of the ad asked for and not yet open
+  std::vector<Shown> shows_;
 };
 
 }  // namespace kv

@@ -65,12 +65,12 @@ void Rewards::InitAds() {
 }
 
 void Rewards::requestRewardedVideo(const std::string& type) {
-  if (!ads_.isLoaded(AdKind::RewardedVideo)) {
+  if (!ads_.isLoadedFor(AdKind::RewardedVideo, type)) {
     ctx_.effects.Notification(10);
     return;
   }
   DonateType = type;
-  ads_.show(AdKind::RewardedVideo);
+  ads_.showFor(AdKind::RewardedVideo, type);
 }
 
 void Rewards::DonateTypeSet(ViewObject& offer) {
@@ -85,7 +85,7 @@ void Rewards::AnothesScriptsShowAD(const std::string& type) {
 
 void Rewards::SkipTime() {
   boostTime = true;
-  ads_.show(AdKind::Interstitial);
+  ads_.showFor(AdKind::Interstitial, "SkipTime");
 }
 
 void Rewards::InteractDonate(const std::string& command) {

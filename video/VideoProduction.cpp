@@ -251,7 +251,7 @@ void VideoProduction::RecordingPanel(const std::string& type) {
 void VideoProduction::OpenRecordingPanel() {
   setText(recording.gameName, gameName(tables_.gamesShops, selectedGame));
   setSprite(recording.gamePicture, gamePicture(tables_.gamesShops, selectedGame, nonePicked));
-  setShown(recording.skipButton, ads_.isLoaded(AdKind::Interstitial));
+  setShown(recording.skipButton, ads_.isLoadedFor(AdKind::Interstitial, "SkipTime"));
 }
 
 void VideoProduction::ReopenRecording(ViewObject* settingsElement9) {
@@ -270,7 +270,7 @@ void VideoProduction::ReopenRecording(ViewObject* settingsElement9) {
   const int phase = p.getInt(keys::VideoRecording);
   if (phase == 2) setText(recording.phase, lang_.text(std::string(textkeys::kRenderingVideo)));
   if (phase == 2 && p.getFloat(keys::TimeRecording) <= 0) setShown(settingsElement9, false);
-  setShown(recording.skipButton, ads_.isLoaded(AdKind::Interstitial));
+  setShown(recording.skipButton, ads_.isLoadedFor(AdKind::Interstitial, "SkipTime"));
 }
 
 bool VideoProduction::PhaseChange(ViewObject& label) {

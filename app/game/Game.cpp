@@ -77,6 +77,7 @@ void Game::launch() {
                                .offline = options_.servicesOffline,
                                .today = LocalGamesService::systemToday});
   ads_ = std::make_unique<HouseAds>(log_, houseAdsOf(content_));
+  ads_->setPacing(settings.adPacing);
   auto show = options_.showReminder;
   if (!show) {
     show = [this](const std::string& title, const std::string& text) {

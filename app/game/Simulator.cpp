@@ -1,5 +1,8 @@
 #include "app/game/Simulator.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -7,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <optional>
 #include <sstream>
@@ -14,9 +18,12 @@
 
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
+#include "platform/HoldRepeat.h"
 #include "platform/NumberFormat.h"
+#include "platform/Random.h"
 #include "platform/Saturate.h"
 #include "platform/ScriptDriver.h"
+#include "services/HouseAds.h"
 #include "video/ResultBreakdown.h"
 
 namespace kv {
@@ -27,6 +34,13 @@ constexpr std::array<double, 5> kMilestones = {10, 100, 1000, 10000, 100000};
 constexpr double kSampleEvery = 30;        // seconds of game time between CSV rows
 constexpr double kStallLimit = 30 * 60.0;  // no purchase and no new follower this long: a dead end
 constexpr int kKinds = 10;
+
+// The player pace: what a person's actions cost in game time. docs/balance.md
+// gives the source of each figure.
+constexpr double kReactSeconds = 0.8;        // find the control, move the pointer, click
+constexpr double kTypeSecondsPerChar = 0.3;  // about 40 words a minute
+constexpr double kReadResultsSeconds = 6;    // read a video's results
+constexpr double kReadPopupSeconds = 2;      // read a message or a short panel
 
 struct Sample {
   double time = 0;
@@ -90,6 +104,14 @@ struct Record {
   int streams = 0;
   double jobMoney = 0;
   double rewardedMoney = 0;
+  double rewardedFollowers = 0;
+  double streamMoney = 0, streamFollowers = 0;
+  int adsWatched = 0;
+  // The most ads the network showed in any game hour, and the most of one
+  // placement within its own interval (1 when its frequency cap held).
+  int mostAdsInAnHour = 0;
+  int adsPerHourCap = 0;
+  std::string adCapBroken;
   double lastProgress = 0;  // game time of the last purchase or follower gain
   double lastFollowers = 0;
 };
@@ -97,8 +119,15 @@ struct Record {
 // The game, driven through the same commands a play script uses.
 class Session {
  public:
-  Session(Game& game, Record& record)
-      : game_(game), host_(game), driver_(host_, out_), record_(record) {}
+  Session(Game& game, Record& record, bool paced)
+      : game_(game), host_(game), driver_(host_, out_), record_(record), paced_(paced) {}
+
+  bool paced() const { return paced_; }
+  // A pause a person takes (reading, looking); nothing at the instant pace.
+  void pause(double seconds) {
+    if (paced_) wait(seconds);
+  }
+  Game& game() { return game_; }
 
   double now() { return game_.runtime().time(); }
   PrefStore& store() { return game_.runtime().store(); }
@@ -112,6 +141,7 @@ class Session {
   }
   // A command that may fairly be refused (a press on something out of reach).
   bool tryAct(const std::string& line) {
+    if (paced_) spendPersonsTime(line);
     out_.str("");
     const bool ok = driver_.runLine(line);
     if (!ok) {
@@ -203,6 +233,21 @@ class Session {
   Record& record() { return record_; }
 
  private:
+  // Every press, pick, hold and typed text first costs a reaction; typing costs
+  // its characters too. Releasing a held control and waiting cost nothing more.
+  void spendPersonsTime(const std::string& line) {
+    const auto space = line.find(' ');
+    const std::string verb = line.substr(0, space);
+    if (verb != "press" && verb != "choose" && verb != "hold" && verb != "type") return;
+    double seconds = kReactSeconds;
+    if (verb == "type" && space != std::string::npos) {
+      const auto text = line.find(' ', space + 1);
+      if (text != std::string::npos)
+        seconds += kTypeSecondsPerChar * static_cast<double>(line.size() - text - 1);
+    }
+    wait(seconds);
+  }
+
   Game& game_;
   HeadlessHost host_;
   std::ostringstream out_;
@@ -210,6 +255,7 @@ class Session {
   Record& record_;
   std::string lastError_;
   double nextSample_ = 0;
+  bool paced_ = false;
 };
 
 // A player who learned the game: an even spread of the points, the skill points
@@ -217,9 +263,15 @@ class Session {
 // program, the cheapest next component whenever it is affordable, a game for the
 // newspaper's featured Let's Plays, promotion with part of the money once the
 // channel is big enough, and the side job while a video records.
+// The `ads` player plays the same and also watches every ad it is offered; the
+// `lazy` one makes a video at a time with its points spread at random, and
+// neither works nor streams nor watches ads.
+enum class Style { Player, Ads, Lazy };
+
 class Player {
  public:
-  explicit Player(Session& s) : s_(s) {}
+  Player(Session& s, Style style, std::uint64_t seed)
+      : s_(s), style_(style), spreadRandom_(seed ^ 0x5eedULL) {}
 
   void opening() {
     s_.act("press onYesClickBtn");
@@ -391,11 +443,29 @@ class Player {
   void spread(const std::vector<std::string>& rows, int points) {
     if (rows.empty()) return;
     const auto n = static_cast<int>(rows.size());
-    for (int i = 0; i < n; ++i) {
-      const int give = points / n + (i < points % n ? 1 : 0);
-      for (int k = 0; k < give; ++k)
-        s_.act("press VideoPanel/Qualities/" + rows[static_cast<std::size_t>(i)] + "/Plus");
+    std::vector<int> gives(rows.size());
+    if (style_ == Style::Lazy) {
+      for (int k = 0; k < points; ++k) ++gives[static_cast<std::size_t>(spreadRandom_.range(0, n))];
+    } else {
+      for (int i = 0; i < n; ++i)
+        gives[static_cast<std::size_t>(i)] = points / n + (i < points % n ? 1 : 0);
     }
+    for (std::size_t i = 0; i < rows.size(); ++i) give(rows[i], gives[i]);
+  }
+
+  // `count` points on one row: taps at the instant pace; at the player pace a few
+  // taps, or the stepper held just long enough for its repeats to make the count
+  // (holding and letting go click nothing themselves).
+  void give(const std::string& row, int count) {
+    const std::string plus = "VideoPanel/Qualities/" + row + "/Plus";
+    if (!s_.paced() || count < 3) {
+      for (int k = 0; k < count; ++k) s_.act("press " + plus);
+      return;
+    }
+    if (!s_.act("hold " + plus)) return;
+    s_.wait(HoldRepeat::kFirstDelay + (count - 1) * HoldRepeat::kInterval +
+            HoldRepeat::kInterval / 2);
+    s_.act("release " + plus);
   }
 
   void makeVideo() {
@@ -407,7 +477,7 @@ class Player {
       return;
     }
     // A Let's Play of a featured game, else a type that asks for one skill, in turn.
-    const auto game = featuredOwnedGame();
+    const auto game = style_ == Style::Lazy ? std::nullopt : featuredOwnedGame();
     static constexpr std::array<std::pair<int, const char*>, 3> kSingleSkill = {
         {{8, "Humor"}, {2, "Creativity"}, {3, "Lamp"}}};
     const auto& single = kSingleSkill[static_cast<std::size_t>(videos_ % kSingleSkill.size())];
@@ -456,8 +526,15 @@ class Player {
   // the player works the side job meanwhile and looks back when it should be done.
   void finishVideo() {
     for (int guard = 0; guard < 20 && !s_.shown("ResultsVideoBtn"); ++guard) {
+      if (style_ == Style::Ads && s_.number("TimeRecording") > 6 && s_.shown("SkipTimeBtn") &&
+          s_.tryAct("press SkipTimeBtn")) {
+        watchAd(false);
+        continue;
+      }
       const double left = s_.number("TimeRecording");
-      if (left > 3) {
+      if (style_ == Style::Lazy) {
+        s_.wait(std::max(left, 0.0) + 0.1);
+      } else if (left > 3) {
         open("ExitRecordingPanelBtn");
         pastime(left);
         open("SelectTypeVideoBtn");
@@ -468,10 +545,12 @@ class Player {
     }
     if (!s_.act("press ResultsVideoBtn")) return;
     s_.wait(1);
+    s_.pause(kReadResultsSeconds);
     s_.record().growth.count(s_.store().getString("ResultsBreakdown"));
     open("ExitResultsPanelBtn");
     // Whatever the results announced goes away with a tap or in time.
     s_.wait(0.5);
+    s_.pause(kReadPopupSeconds);
   }
 
   // While a video records: a live stream when one is open and the wait is long
@@ -479,7 +558,12 @@ class Player {
   void pastime(double seconds) {
     const double until = s_.now() + seconds;
     if (seconds >= 60 && canStream()) stream();
-    if (s_.now() + 20 < until) watchRewardedVideo();
+    if (style_ == Style::Ads) {
+      while (s_.now() + 20 < until && watchRewardedVideo()) {
+      }
+    } else if (s_.now() + 20 < until) {
+      watchRewardedVideo();
+    }
     if (s_.now() + 1 < until) work(until - s_.now());
   }
 
@@ -508,6 +592,7 @@ class Player {
       s_.act("press SelectedTypeBtn");
     }
     lastStream_ = s_.now();
+    const double moneyBefore = money(), followersBefore = followers();
     if (!s_.tryAct("press StartOrStopStream")) {
       open("ExitStreamPanelBtn");
       open("SelectTypeExitBtn");
@@ -524,6 +609,8 @@ class Player {
       s_.wait(0.5);
     }
     if (s_.number("ValuesUpdated") != 0) ++s_.record().streams;
+    s_.record().streamMoney += money() - moneyBefore;
+    s_.record().streamFollowers += followers() - followersBefore;
     s_.wait(0.5);
     open("ExitStreamPanelBtn");
     open("SelectTypeExitBtn");
@@ -531,24 +618,40 @@ class Player {
 
   // A rewarded video for money, watched to the end; a player does not sit
   // through one after another, so at most one every few minutes.
-  void watchRewardedVideo() {
+  // The `ads` player takes money and followers in turn, as often as an ad is ready.
+  // True when an ad was watched.
+  bool watchRewardedVideo() {
     constexpr double kAdEvery = 5 * 60.0;
-    if (lastAd_ >= 0 && s_.now() - lastAd_ < kAdEvery) return;
-    if (!exists("DonateBtn") || !s_.tryAct("press DonateBtn")) return;
+    if (style_ != Style::Ads && lastAd_ >= 0 && s_.now() - lastAd_ < kAdEvery) return false;
+    if (!exists("DonateBtn") || !s_.tryAct("press DonateBtn")) return false;
     lastAd_ = s_.now();
     s_.wait(0.6);
-    const double before = money();
-    if (s_.tryAct("press Canvas/DonatePanel/Card/Money")) {
+    s_.pause(kReadPopupSeconds);
+    const bool forFollowers = style_ == Style::Ads && s_.record().adsWatched % 2 == 1;
+    bool watched = false;
+    if (s_.tryAct(std::string("press Canvas/DonatePanel/Card/") +
+                  (forFollowers ? "Followers" : "Money"))) {
       s_.wait(0.2);
-      if (s_.shown("AdCard")) {
-        s_.wait(16);
-        s_.tryAct("press AdCloseBtn");
-        s_.wait(0.2);
-        if (money() > before) s_.record().rewardedMoney += money() - before;
-      }
+      watched = watchAd(true);
     }
     s_.tryAct("press ExitDonateBtn");
     s_.wait(0.6);
+    return watched;
+  }
+
+  // The ad that a press opened, watched to its end and closed; what it gave is
+  // counted as the ads' share. False when no ad came up.
+  bool watchAd(bool rewarded) {
+    if (!s_.shown("AdCard")) return false;
+    const double moneyBefore = money(), followersBefore = followers();
+    s_.wait(rewarded ? 16 : 5.2);
+    s_.tryAct("press AdCloseBtn");
+    s_.wait(0.2);
+    Record& r = s_.record();
+    ++r.adsWatched;
+    if (money() > moneyBefore) r.rewardedMoney += money() - moneyBefore;
+    if (followers() > followersBefore) r.rewardedFollowers += followers() - followersBefore;
+    return true;
   }
 
   // The side job for about `seconds`: taps five times a second until the break.
@@ -563,6 +666,11 @@ class Player {
     open("JobsSelectBtn");
     open("JobsSelect/0/JobSelectBtn");
     upgradeJob();
+    if (style_ == Style::Ads && s_.shown("X2BonusOneMinuteBtn") &&
+        s_.tryAct("press X2BonusOneMinuteBtn")) {
+      s_.wait(0.2);
+      watchAd(true);
+    }
     while (s_.now() + 0.2 < until && s_.number("JobBlocked") == 0) {
       const double before = money();
       if (!s_.tryAct("press JobClickBtn")) break;
@@ -584,6 +692,8 @@ class Player {
   }
 
   Session& s_;
+  Style style_;
+  SeededRandom spreadRandom_;
   int videos_ = 0;
   int chosenAd_ = -1;
   double lastStream_ = -1;
@@ -736,6 +846,52 @@ std::string growthSummary(const GrowthTerms& g) {
   return o.str();
 }
 
+// Where the run's money and followers came from. The videos' share is what their
+// results added (less the newspaper's featured game and advertiser, which are
+// the newspaper's); the others are the counters' changes around each action.
+std::string incomeSummary(const Record& r) {
+  const GrowthTerms& g = r.growth;
+  auto sum = [](const auto& a) {
+    double t = 0;
+    for (double v : a) t += v;
+    return t;
+  };
+  auto at = [](const auto& a, TermKind k) { return a[static_cast<std::size_t>(k)]; };
+  const double newsFollowers = at(g.followers, TermKind::FeaturedGame);
+  const double newsMoney = at(g.revenue, TermKind::FeaturedAdvertiser);
+  auto pair = [](double money, double followers) {
+    return formatFixed(money, 0) + " money, " + formatFixed(followers, 0) + " followers";
+  };
+  std::ostringstream o;
+  o << "income: videos " << pair(sum(g.revenue) - newsMoney, sum(g.followers) - newsFollowers)
+    << "; job " << pair(r.jobMoney, 0) << "; streams " << pair(r.streamMoney, r.streamFollowers)
+    << "; ads " << pair(r.rewardedMoney, r.rewardedFollowers) << "; newspaper "
+    << pair(newsMoney, newsFollowers) << '\n';
+  return o.str();
+}
+
+// What the ad network showed against its caps: no more in any game hour than
+// the hourly cap, no placement twice within its interval.
+void checkAdCaps(const HouseAds& ads, Record& r) {
+  const auto& shows = ads.shows();
+  const AdPacing& pacing = ads.pacing();
+  r.adsPerHourCap = pacing.perHour;
+  for (std::size_t i = 0; i < shows.size(); ++i) {
+    int inHour = 0;
+    for (std::size_t j = i; j < shows.size() && shows[j].time < shows[i].time + 3600; ++j) ++inHour;
+    r.mostAdsInAnHour = std::max(r.mostAdsInAnHour, inHour);
+    for (std::size_t j = i + 1; j < shows.size(); ++j) {
+      if (shows[j].placement != shows[i].placement) continue;
+      const double gap = shows[j].time - shows[i].time;
+      if (gap + 1e-6 < pacing.intervalOf(shows[i].placement) && r.adCapBroken.empty())
+        r.adCapBroken = shows[i].placement + " again after " + formatFixed(gap, 1) + " s";
+      break;
+    }
+  }
+  if (r.mostAdsInAnHour > pacing.perHour && r.adCapBroken.empty())
+    r.adCapBroken = std::to_string(r.mostAdsInAnHour) + " ads in one hour";
+}
+
 }  // namespace
 
 int simulate(const SimulateOptions& options, std::ostream& summary) {
@@ -754,10 +910,13 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
   const auto started = std::chrono::steady_clock::now();
   {
     Game game(go, log, audio, device);
-    Session session(game, record);
+    Session session(game, record, options.pace == "player");
     const double end = options.hours * 3600;
-    if (options.strategy == "player") {
-      Player player(session);
+    if (options.strategy != "autoplay") {
+      const Style style = options.strategy == "ads"    ? Style::Ads
+                          : options.strategy == "lazy" ? Style::Lazy
+                                                       : Style::Player;
+      Player player(session, style, options.seed);
       player.opening();
       if (options.startFollowers > 0)
         session.act("set float Followers " + std::to_string(options.startFollowers));
@@ -793,6 +952,7 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
       while (session.now() < end) session.wait(std::min(60.0, end - session.now()));
     }
     session.takeSample();
+    checkAdCaps(game.ads(), record);
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -800,7 +960,7 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
 
   writeCsv(options.out / "progress.csv", record);
   const std::string title = "Kelvane balance: seed " + std::to_string(options.seed) +
-                            ", strategy " + options.strategy + ", " +
+                            ", strategy " + options.strategy + ", pace " + options.pace + ", " +
                             formatGeneral(static_cast<float>(options.hours)) + " h";
   writeSvg(options.out / "progress.svg", record, options.hours, title);
 
@@ -819,6 +979,10 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
           << " per hour), " << last.purchases << " purchases, " << formatFixed(last.jobMoney, 0)
           << " money from the side job, " << record.streams << " streams, "
           << formatFixed(record.rewardedMoney, 0) << " money from rewarded videos\n";
+  summary << incomeSummary(record);
+  summary << "ads: " << record.adsWatched << " watched, at most " << record.mostAdsInAnHour
+          << " shown in one game hour (cap " << record.adsPerHourCap << "), caps "
+          << (record.adCapBroken.empty() ? "held" : "broken: " + record.adCapBroken) << '\n';
   const double stretchEnd = record.milestoneAt[4] ? *record.milestoneAt[4] : last.time;
   summary << "longest stretch without a purchase"
           << (record.milestoneAt[4] ? " before 100000 followers" : "") << ": "
@@ -869,6 +1033,106 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
   summary << "wrote " << (options.out / "progress.csv").string() << " and "
           << (options.out / "progress.svg").string() << '\n';
   return record.problems.empty() && !record.brokenNumber ? 0 : 1;
+}
+
+}  // namespace kv
+
+namespace kv {
+
+namespace {
+
+// The figures of one run that the table shows, read back from its summary.
+struct SeedRow {
+  std::uint64_t seed = 0;
+  int status = 0;
+  std::string milestones[3];  // 1000, 10000 and 100000 followers
+  std::string wall;
+};
+
+std::string after(const std::string& text, const std::string& mark, char stop) {
+  const auto at = text.find(mark);
+  if (at == std::string::npos) return "-";
+  const auto from = at + mark.size();
+  return text.substr(from, text.find(stop, from) - from);
+}
+
+double medianOf(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+}  // namespace
+
+int simulateSeeds(const SimulateOptions& options, std::uint64_t first, std::uint64_t last,
+                  std::ostream& table) {
+  const auto started = std::chrono::steady_clock::now();
+  std::vector<std::pair<std::uint64_t, pid_t>> children;
+  table.flush();
+  std::cout.flush();
+  for (std::uint64_t seed = first; seed <= last; ++seed) {
+    SimulateOptions one = options;
+    one.seed = seed;
+    one.out = options.out / ("seed-" + std::to_string(seed));
+    std::filesystem::create_directories(one.out);
+    const pid_t pid = fork();
+    if (pid < 0) {
+      table << "simulate: could not start the run of seed " << seed << '\n';
+      continue;
+    }
+    if (pid == 0) {
+      int status = 1;
+      {
+        std::ofstream summary(one.out / "summary.txt");
+        status = simulate(one, summary);
+      }
+      _exit(status);
+    }
+    children.emplace_back(seed, pid);
+  }
+  std::vector<SeedRow> rows;
+  for (const auto& [seed, pid] : children) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    SeedRow row;
+    row.seed = seed;
+    row.status = WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    std::ifstream in(options.out / ("seed-" + std::to_string(seed)) / "summary.txt");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    row.milestones[0] = after(text, " 1000 at ", ',');
+    row.milestones[1] = after(text, " 10000 at ", ',');
+    row.milestones[2] = after(text, " 100000 at ", '\n');
+    row.wall = after(text, " h of game time in ", '\n');
+    rows.push_back(row);
+  }
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+  table << "strategy " << options.strategy << ", pace " << options.pace << ", "
+        << formatGeneral(static_cast<float>(options.hours)) << " h per seed\n";
+  table << "seed | 1000 followers | 10000 followers | 100000 followers | wall | status\n";
+  std::array<std::vector<double>, 3> reached;
+  int failed = 0;
+  for (const SeedRow& r : rows) {
+    table << r.seed;
+    for (std::size_t m = 0; m < 3; ++m) {
+      table << " | " << r.milestones[m];
+      const auto v = parseFloat(r.milestones[m].substr(0, r.milestones[m].find(' ')));
+      reached[m].push_back(v ? *v : std::numeric_limits<double>::infinity());
+    }
+    table << " | " << r.wall << " | " << (r.status == 0 ? "ok" : "problems") << '\n';
+    failed += r.status == 0 ? 0 : 1;
+  }
+  table << "median";
+  for (const auto& v : reached) {
+    table << " | "
+          << (std::isfinite(medianOf(v)) ? formatFixed(medianOf(v), 1) + " min" : std::string("-"));
+  }
+  table << " | | \n";
+  table << "all " << rows.size() << " seeds in " << formatFixed(wall, 1)
+        << " s of wall time; each run's summary is in " << options.out.string()
+        << "/seed-N/summary.txt\n";
+  return failed == 0 && !rows.empty() ? 0 : 1;
 }
 
 }  // namespace kv

@@ -224,6 +224,40 @@ TEST_F(ContentCheck, TheTutorialTableHoldsTheStepsTheHooksAndThePictures) {
   }
 }
 
+// The ad pacing of the house network: each broken rule names the file, the entry
+// and the rule; a placement name the game does not know is refused, so a
+// misspelt one cannot go unpaced.
+TEST_F(ContentCheck, TheAdPacingNamesItsFileEntryAndRule) {
+  const struct {
+    const char* key;  // the entry whose value is replaced
+    const char* value;
+    const char* problem;
+  } cases[] = {
+      {"\"perHour\"", "0", "Content/services.json: /adPacing/perHour: must be from 1 to 3600"},
+      {"\"perHour\"", "2.5", "Content/services.json: /adPacing/perHour: must be a whole number"},
+      {"\"Money\"", "-1",
+       "Content/services.json: /adPacing/everySeconds/Money: must be from 0 to 86400 seconds"},
+      {"\"Followers\"", "0, \"Folowers\": 5",
+       "Content/services.json: /adPacing/everySeconds/Folowers: is not a placement of the game"},
+  };
+  for (const auto& c : cases) {
+    fs::remove_all(root);
+    copyShipped();
+    const fs::path file = root / "Content/services.json";
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::size_t key = text.find(c.key);
+    ASSERT_NE(key, std::string::npos) << c.key;
+    const std::size_t from = text.find(':', key) + 1;
+    const std::size_t to = text.find_first_of(",\n", from);
+    text.replace(from, to - from, std::string(" ") + c.value);
+    write(file, text);
+    const std::string problems = joined(checkContent(root));
+    EXPECT_NE(problems.find(c.problem), std::string::npos) << c.key << "\n" << problems;
+  }
+}
+
 }  // namespace
 }  // namespace kv
 

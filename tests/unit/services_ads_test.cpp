@@ -279,5 +279,40 @@ TEST(HouseAdNetwork, EventsArriveLaterAndLoadedAdsExpire) {
   EXPECT_EQ(tail, (std::vector<std::string>{"shown", "finished", "closed finished"}));
 }
 
+// The network's pacing: a placement waits out its interval, others do not; the
+// hourly cap holds every placement back until the oldest show is an hour old.
+TEST(HouseAdPacing, HoldsBackAPlacementForItsIntervalAndAllForTheHourlyCap) {
+  Log log;
+  HouseAds ads(log, {{"Crumbly Biscuit Co.", "ad_biscuit"}}, HouseAdTimings{1, 100000, 2, 1});
+  AdPacing pacing;
+  pacing.perHour = 3;
+  pacing.everySeconds = {{"Money", 600}, {"Followers", 0}};
+  ads.setPacing(pacing);
+  ads.initialize(std::string(48, 'a'), {.interstitial = false, .rewardedVideo = true}, false);
+  ads.update(1);
+  auto watch = [&ads](const std::string& placement) {
+    ads.showFor(AdKind::RewardedVideo, placement);
+    ads.update(0);
+    ads.update(2);
+    ads.close();
+    ads.update(1);  // the next one loads
+  };
+  ASSERT_TRUE(ads.isLoadedFor(AdKind::RewardedVideo, "Money"));
+  watch("Money");
+  EXPECT_FALSE(ads.isLoadedFor(AdKind::RewardedVideo, "Money")) << "within its interval";
+  EXPECT_TRUE(ads.isLoadedFor(AdKind::RewardedVideo, "Followers"));
+  watch("Money");  // asked for anyway: the show fails and nothing opens
+  EXPECT_EQ(ads.shows().size(), 1U);
+  watch("Followers");
+  ads.update(600);
+  EXPECT_TRUE(ads.isLoadedFor(AdKind::RewardedVideo, "Money")) << "its interval is over";
+  watch("Money");
+  EXPECT_EQ(ads.shows().size(), 3U);
+  EXPECT_FALSE(ads.isLoadedFor(AdKind::RewardedVideo, "Followers")) << "three in this hour";
+  EXPECT_FALSE(ads.isLoaded(AdKind::RewardedVideo));
+  ads.update(3000);
+  EXPECT_TRUE(ads.isLoadedFor(AdKind::RewardedVideo, "Followers")) << "the first is an hour old";
+}
+
 }  // namespace
 }  // namespace kv::test
