@@ -38,6 +38,7 @@ constexpr int kKinds = 10;
 // The player pace: what a person's actions cost in game time. docs/balance.md
 // gives the source of each figure.
 constexpr double kReactSeconds = 0.8;        // find the control, move the pointer, click
+constexpr double kTapAgainSeconds = 0.15;    // the same control again: the pointer is there
 constexpr double kTypeSecondsPerChar = 0.3;  // about 40 words a minute
 constexpr double kReadResultsSeconds = 6;    // read a video's results
 constexpr double kReadPopupSeconds = 2;      // read a message or a short panel
@@ -239,7 +240,9 @@ class Session {
     const auto space = line.find(' ');
     const std::string verb = line.substr(0, space);
     if (verb != "press" && verb != "choose" && verb != "hold" && verb != "type") return;
-    double seconds = kReactSeconds;
+    const std::string target = line.substr(0, line.find(' ', space + 1));
+    double seconds = target == lastTarget_ ? kTapAgainSeconds : kReactSeconds;
+    lastTarget_ = target;
     if (verb == "type" && space != std::string::npos) {
       const auto text = line.find(' ', space + 1);
       if (text != std::string::npos)
@@ -256,6 +259,7 @@ class Session {
   std::string lastError_;
   double nextSample_ = 0;
   bool paced_ = false;
+  std::string lastTarget_;  // the verb and control of the last paced action
 };
 
 // A player who learned the game: an even spread of the points, the skill points
@@ -903,6 +907,10 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
   go.resources = options.resources;
   go.seed = options.seed;
   go.autoplay = options.strategy == "autoplay";
+  // The run's data folder is thrown away: its store is written once, when the game
+  // closes, instead of a tenth of a second after every change (a fixed clock
+  // never lets a write come due).
+  go.wallClock = [] { return PersistentStore::WallClock::time_point{}; };
   Log log;
   SilentAudio audio;
   LoggingDevice device(log);
