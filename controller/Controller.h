@@ -177,8 +177,8 @@ class Controller final : public Behaviour {
   int& HumorPoints = production_.HumorPoints;
   int& CreativityPoints = production_.CreativityPoints;
   int& LampPoints = production_.LampPoints;
-  int& bonusMoneyVid = rewards_.bonusMoneyVid;
-  int& bonusFollowersVid = rewards_.bonusFollowersVid;
+  std::int64_t& bonusMoneyVid = rewards_.bonusMoneyVid;
+  std::int64_t& bonusFollowersVid = rewards_.bonusFollowersVid;
 
   // --- content, copied from the shipped tables at creation ---
   std::vector<SkillRow> skills;                                  // skillsStatistic.skills

@@ -7,11 +7,38 @@
 
 namespace kv {
 
+namespace {
+
+// Past the trillions: two decimals of the mantissa and the power of ten, "1.23e16".
+std::string scientific(double v) {
+  int exponent = static_cast<int>(std::floor(std::log10(v)));
+  double mantissa = v / std::pow(10.0, exponent);
+  // The mantissa is written with two decimals; one that rounds up to 10 moves the exponent.
+  if (formatFixed(mantissa, 2).rfind("10", 0) == 0) {
+    ++exponent;
+    mantissa = v / std::pow(10.0, exponent);
+  }
+  return formatFixed(mantissa, 2) + "e" + std::to_string(exponent);
+}
+
+}  // namespace
+
 std::optional<std::string> CompactNumber(float v) {
+  if (!std::isfinite(v)) return std::nullopt;
   if (v < 1000.0F) return formatFixed(v, 1);
   if (v <= 999999.0F) return formatFixed(v / 1000.0F, 2) + "k";
-  if (v >= 1000000.0F && v <= 1000000000.0F) return formatFixed(v / 1000000.0F, 2) + "m";
-  return std::nullopt;
+  // The millions take the fractions just below a million too: 999999.5 reads "1.00m".
+  if (v <= 1000000000.0F) return formatFixed(v / 1000000.0F, 2) + "m";
+  // The same pattern on, each range ending at "1000.00" of its own suffix.
+  const double d = v;
+  if (d <= 1e12) return formatFixed(d / 1e9, 2) + "b";
+  if (d <= 1e15) return formatFixed(d / 1e12, 2) + "t";
+  return scientific(d);
+}
+
+std::optional<std::string> CompactPastBillion(double v) {
+  if (!(v > 1e9)) return std::nullopt;
+  return CompactNumber(static_cast<float>(v));
 }
 
 void Denomination::showCompact(float value) {

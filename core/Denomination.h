@@ -21,9 +21,14 @@ struct CounterSetUp {
   std::function<const std::string&(const std::string& key)> text;
 };
 
-// The short form of a number: "12.3", "12.35k", "1.50m". No text between
-// 999999 and 1000000 (exclusive) and above 1000000000: the label keeps what it showed.
+// The short form of a number: "12.3", "12.35k", "1.50m", "2.46b", "1.50t", and
+// past a thousand trillion "1.23e16". Only a value that is not a number (NaN,
+// infinity) has no text: the label keeps what it showed.
 std::optional<std::string> CompactNumber(float v);
+// Screens that write counts in full (the channel information, the breakdown)
+// switch to the short form past a billion, where full digits no longer fit or
+// read: the short form there, nothing below.
+std::optional<std::string> CompactPastBillion(double v);
 
 // Rewrites the plain number `label` shows in its compact form (rich labels get " <sprite=0>").
 void DenominationText(ViewObject& label);

@@ -2,6 +2,7 @@
 // advertisers (sponsor the next videos), and the channel information panel.
 #include <cmath>
 
+#include "core/Denomination.h"
 #include "core/StoreKeys.h"
 #include "economy/ShopLayout.h"
 #include "economy/Shops.h"
@@ -112,8 +113,11 @@ void Shops::RefreshChannelInfo() {
     if (o->text) o->text->text = value;
     if (o->richText) o->richText->text = value;
   };
-  text(0, formatGeneral(truncToInt64(p.getFloat(keys::Followers))) + " <sprite=0>");
-  text(1, formatGeneral(p.getFloat(keys::VideosViews)));
+  const float followers = p.getFloat(keys::Followers);
+  const float views = p.getFloat(keys::VideosViews);
+  text(0, CompactPastBillion(followers).value_or(formatGeneral(truncToInt64(followers))) +
+              " <sprite=0>");
+  text(1, CompactPastBillion(views).value_or(formatGeneral(views)));
   text(2, formatGeneral(std::int64_t{p.getInt(keys::AllVideos)}));
   text(3, formatGeneral(std::int64_t{p.getInt(keys::Points)}));
   text(4, channelInfo[4]);

@@ -27,11 +27,10 @@ void setLabel(ViewObject* o, const std::string& text) {
 constexpr std::array<std::string_view, 3> kRequestableByOthers{"ResetTimeJob", "X2Money",
                                                                "StreamDelay"};
 
-// A reward: the bonus fixed at start plus 100, added in 64 bits. The bonus is capped at
-// the int limit once followers pass about 4.3e11, and adding 100 in an int there wrapped
-// to a negative reward that took the money away.
-std::int64_t reward(int bonus) {
-  return static_cast<std::int64_t>(bonus) + 100;
+// A reward: the bonus fixed at start plus 100, in 64 bits: the bonus outgrows an
+// int once followers pass about 4.3e11, and must neither wrap nor stop growing there.
+std::int64_t reward(std::int64_t bonus) {
+  return bonus + 100;
 }
 
 }  // namespace
@@ -51,8 +50,8 @@ void Rewards::muteVideoAds() {
 
 void Rewards::computeRewardSizes() {
   const std::int64_t followers = truncToInt64(ctx_.store.getFloat(keys::Followers));
-  bonusMoneyVid = clampToInt(followers / 200);
-  bonusFollowersVid = clampToInt(followers / 500);
+  bonusMoneyVid = followers / 200;
+  bonusFollowersVid = followers / 500;
 }
 
 void Rewards::InitAds() {

@@ -3,6 +3,7 @@
 // provider's events, so the reward lands where it was asked.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -65,8 +66,8 @@ class Rewards final : public RewardedVideoListener, public InterstitialListener 
 
   std::string DonateType;  // the reward the next finished rewarded video grants; empty for none
   bool boostTime = false;  // the next interstitial shown is the skip ad
-  int bonusMoneyVid = 0;   // the rewards' sizes above their base of 100
-  int bonusFollowersVid = 0;
+  std::int64_t bonusMoneyVid = 0;  // the rewards' sizes above their base of 100
+  std::int64_t bonusFollowersVid = 0;
   std::string APP_KEY;  // a setting of the build: never logged or shown
   RewardPanelRefs refs;
   RewardHooks hooks;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Denomination.h"
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
@@ -40,6 +41,7 @@ std::string withArgs(std::string pattern, const std::string& a, const std::strin
 // Whole amounts in the game's general format, others with two decimals; an amount a
 // float step left a hair off a whole number reads as that whole number.
 std::string amountText(double v) {
+  if (auto compact = CompactPastBillion(v)) return *compact;
   const double whole = std::round(v);
   if (std::abs(v - whole) < 0.005 && std::abs(whole) < 9.0e15) {
     return formatGeneral(static_cast<std::int64_t>(whole));

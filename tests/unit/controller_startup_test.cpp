@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
@@ -81,9 +83,14 @@ TEST_F(ControllerStartup, JobDefaultsHaveTheirOwnGuard) {
 TEST_F(ControllerStartup, RewardSizesComeFromWholeFollowers) {
   const struct {
     float followers;
-    int money;
-    int followersBonus;
-  } cases[] = {{199.9F, 0, 0}, {200, 1, 0}, {1999, 9, 3}, {0, 0, 0}};
+    std::int64_t money;
+    std::int64_t followersBonus;
+  } cases[] = {{199.9F, 0, 0},
+               {200, 1, 0},
+               {1999, 9, 3},
+               {0, 0, 0},
+               // past an int they keep growing with the channel
+               {2199023255552.0F, 10995116277, 4398046511}};  // 2^41
   for (const auto& c : cases) {
     store = PrefStore{};
     store.setInt("FirstLoad", 1);

@@ -1,27 +1,45 @@
+#include <limits>
+
 #include "core/Denomination.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
 namespace {
 
-TEST(CompactNumber, RangesAndTheirGaps) {
+TEST(CompactNumber, EveryNumberHasAText) {
   const struct {
     float v;
-    const char* text;  // nullptr: no text, the label keeps what it showed
+    const char* text;
   } cases[] = {
-      {0, "0.0"},         {-3, "-3.0"},         {999.96F, "1000.0"},      {999.94F, "999.9"},
-      {1000, "1.00k"},    {1234, "1.23k"},      {999999, "1000.00k"},     {999999.5F, nullptr},
-      {1000000, "1.00m"}, {1500000, "1.50m"},   {1000000000, "1000.00m"}, {1500000000, nullptr},
-      {-2500, "-2500.0"}, {12345.0F, "12.35k"},
+      {0, "0.0"},
+      {-3, "-3.0"},
+      {999.96F, "1000.0"},
+      {999.94F, "999.9"},
+      {1000, "1.00k"},
+      {1234, "1.23k"},
+      {999999, "1000.00k"},
+      {999999.5F, "1.00m"},  // the gap between the two forms reads as the larger
+      {999999.94F, "1.00m"},
+      {1000000, "1.00m"},
+      {1500000, "1.50m"},
+      {1000000000, "1000.00m"},
+      {1000000064, "1.00b"},
+      {1500000000, "1.50b"},
+      {2460000000.0F, "2.46b"},
+      {1e12F, "1000.00b"},
+      {1.5e12F, "1.50t"},
+      {999.99e12F, "999.99t"},
+      {1e15F, "1000.00t"},
+      {1.234e16F, "1.23e16"},
+      {9.999e18F, "1.00e19"},  // a mantissa rounded up to 10 moves the exponent
+      {3.4e38F, "3.40e38"},
+      {-2500, "-2500.0"},
+      {12345.0F, "12.35k"},
   };
-  for (const auto& c : cases) {
-    auto got = CompactNumber(c.v);
-    if (c.text == nullptr) {
-      EXPECT_FALSE(got.has_value()) << c.v;
-    } else {
-      EXPECT_EQ(got.value_or("(none)"), c.text) << c.v;
-    }
-  }
+  for (const auto& c : cases) EXPECT_EQ(CompactNumber(c.v).value_or("(none)"), c.text) << c.v;
+  // Nothing that is not a number gets a text: the label keeps what it showed.
+  EXPECT_FALSE(CompactNumber(std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_FALSE(CompactNumber(std::numeric_limits<float>::infinity()));
 }
 
 class HudCounters : public MainSceneFixture {
@@ -39,7 +57,7 @@ class HudCounters : public MainSceneFixture {
   }
 };
 
-TEST_F(HudCounters, LabelsFollowTheStoreAndKeepTheirTextInTheGap) {
+TEST_F(HudCounters, LabelsFollowTheStoreAtEverySize) {
   store.setFloat("Money", 100);
   store.setFloat("Followers", 2500);
   store.setInt("LVL", 7);
@@ -49,10 +67,10 @@ TEST_F(HudCounters, LabelsFollowTheStoreAndKeepTheirTextInTheGap) {
   EXPECT_EQ(obj("HUD/LVLText").text->text, "7");
   store.setFloat("Money", 999999.5F);
   run(0.05);
-  EXPECT_EQ(obj("HUD/Money").text->text, "100.0");
-  store.setFloat("Money", 1500000000);
+  EXPECT_EQ(obj("HUD/Money").text->text, "1.00m");
+  store.setFloat("Followers", 2460000000.0F);
   run(0.05);
-  EXPECT_EQ(obj("HUD/Money").text->text, "100.0");
+  EXPECT_EQ(obj("HUD/Followers").text->text, "2.46b");
 }
 
 TEST_F(HudCounters, DenominationTextRewritesAPlainNumber) {
@@ -66,9 +84,9 @@ TEST_F(HudCounters, DenominationTextRewritesAPlainNumber) {
   rich.richText->text = "1.23k";  // already compact: cannot be parsed, stays
   d.DenominationText();
   EXPECT_EQ(rich.richText->text, "1.23k");
-  plain.text->text = "999999.5";
+  plain.text->text = "2460000000";
   denominationOn(plain).DenominationText();
-  EXPECT_EQ(plain.text->text, "999999.5");
+  EXPECT_EQ(plain.text->text, "2.46b");
 }
 
 class RecordingCountdown : public MainSceneFixture {

@@ -84,11 +84,12 @@ TEST_F(Ads, ARewardPastTheIntLimitStillAddsMoney) {
   store.setFloat("Followers", 5e11F);
   launchWithAdsLoaded();
   c().InteractDonate("Donate");
-  EXPECT_EQ(c().DonatePanelOBJSToAnim[rewardpanel::kMoneyRewardLabel]->text->text, "2147483747");
+  // 5e11 (499999997952 as a float) / 200 + 100: past an int the reward keeps growing.
+  EXPECT_EQ(c().DonatePanelOBJSToAnim[rewardpanel::kMoneyRewardLabel]->text->text, "2500000089");
   run(0.6);
   c().DonateTypeSet(offer("Money"));
   watchToTheEndAndClose();
-  EXPECT_GT(store.getFloat("Money"), 2e9F);
+  EXPECT_GT(store.getFloat("Money"), 2.4e9F);
 }
 
 TEST_F(Ads, NothingLoadedShowsPopupTenAndKeepsThePendingReward) {
