@@ -244,6 +244,11 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
   if (cmd == "type") return type(rest);
   if (cmd == "choose") return choose(rest);
   if (cmd == "scroll") return scroll(rest);
+  if (cmd == "key") return key(rest, true, true);
+  if (cmd == "keydown") return key(rest, true, false);
+  if (cmd == "keyup") return key(rest, false, true);
+  if (cmd == "pad") return pad(rest);
+  if (cmd == "focused") return focused();
   if (cmd == "text" || cmd == "shown") {
     if (rt.scene() == nullptr) return {false, "", "no scene"};
     auto found = match(rt.scene()->root(), rest);
@@ -388,9 +393,47 @@ ScriptDriver::Result ScriptDriver::blockedAt(ViewObject& target) {
   return {false, "", "refused: input is blocked by " + top->path()};
 }
 
+KeyInput& ScriptDriver::keys() {
+  KeyInput* shared = host_.keyInput();
+  return shared != nullptr ? *shared : ownKeys_;
+}
+
+ScriptDriver::Result ScriptDriver::key(const std::string& name, bool down, bool up) {
+  const auto chord = parseKeyChord(name);
+  if (!chord) return {false, "", "unknown key '" + name + "'"};
+  Runtime& rt = host_.runtime();
+  if (rt.scene() == nullptr) return {false, "", "no scene"};
+  ViewObject& root = rt.scene()->root();
+  bool acted = false;
+  if (down) acted = keys().keyDown(root, *chord);
+  // The release goes to whatever is there now: the press may have changed the screen.
+  if (up) acted = keys().keyUp(rt.scene()->root(), *chord) || acted;
+  if (down && !acted) return {false, "", "refused: " + name + " does nothing here"};
+  return {};
+}
+
+ScriptDriver::Result ScriptDriver::pad(const std::string& name) {
+  const auto button = parsePadButton(name);
+  if (!button) return {false, "", "unknown controller button '" + name + "'"};
+  Runtime& rt = host_.runtime();
+  if (rt.scene() == nullptr) return {false, "", "no scene"};
+  bool acted = keys().padDown(rt.scene()->root(), *button);
+  acted = keys().padUp(rt.scene()->root(), *button) || acted;
+  if (!acted) return {false, "", "refused: " + name + " does nothing here"};
+  return {};
+}
+
+ScriptDriver::Result ScriptDriver::focused() {
+  Runtime& rt = host_.runtime();
+  if (rt.scene() == nullptr) return {false, "", "no scene"};
+  ViewObject* f = keys().focused(rt.scene()->root());
+  return {true, std::string("focused = ") + (f != nullptr ? f->path() : "(none)"), ""};
+}
+
 ScriptDriver::Result ScriptDriver::press(const std::string& sel) {
   ViewObject* t = nullptr;
   if (auto r = select(sel, true, "button", t); !r.ok) return r;
+  keys().pointerUsed();
   if (t->button && (!t->button->interactable || !t->button->enabled)) {
     return {false, "", "refused: " + t->path() + " is not interactable"};
   }
@@ -531,8 +574,14 @@ ScriptDriver::Result ScriptDriver::expect(const std::string& rest, bool wantErro
     return {true, "", ""};
   }
   auto [verb, expected] = splitFirst(rest);
+  if (verb == "focused") {
+    // `expect focused PATH`: the whole path of the focused control, or (none).
+    Result r = focused();
+    if (r.output != "focused = " + expected) return {false, "", "got " + r.output};
+    return {true, "", ""};
+  }
   if (verb != "text" && verb != "shown" && verb != "get") {
-    return {false, "", "expect works with text, shown and get"};
+    return {false, "", "expect works with text, shown, get and focused"};
   }
   const std::size_t eq = expected.find(" = ");
   if (eq == std::string::npos) return {false, "", "expect needs the output line: SEL = VALUE"};

@@ -9,6 +9,9 @@
 //   include FILE        runs the commands of FILE (relative to the including script) in place
 //   expect CMD OUTPUT   runs a query command (text, shown, get) and fails unless it prints OUTPUT
 //   expect-error CMD    runs one plain command (not another expect) and fails unless it fails
+//   key NAME | keydown NAME | keyup NAME   a key ("Tab", "Shift+Tab", "Escape", ...)
+//   pad BUTTON          a game controller button, pressed and released ("A", "B", "DpadDown", ...)
+//   focused             prints the path of the control the keyboard focus is on
 //   shot FILE           saves the frame as a PNG (window only)
 // SEL is a path of object names ("VideoPanel/Camera/Plus"); see docs/scripting.md.
 // press, hold, type and choose first scroll the target's scroll areas until it is
@@ -20,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/KeyInput.h"
 #include "platform/Runtime.h"
 
 namespace kv {
@@ -40,6 +44,9 @@ class ScriptHost {
     reason = "shot needs the window (run without --headless)";
     return false;
   }
+  // The keyboard and controller handler the window's events go through, so the
+  // driver's keys take the same path; nullptr lets the driver keep its own.
+  virtual KeyInput* keyInput() { return nullptr; }
 };
 
 class ScriptDriver {
@@ -89,6 +96,10 @@ class ScriptDriver {
   Result expect(const std::string& rest, bool wantError);
   Result blockedAt(ViewObject& target);
   Result include(const std::string& file);
+  Result key(const std::string& name, bool down, bool up);
+  Result pad(const std::string& name);
+  Result focused();
+  KeyInput& keys();
   void runLines(std::istream& in);
 
   ScriptHost& host_;
@@ -97,6 +108,7 @@ class ScriptDriver {
   bool failed_ = false;
   std::vector<std::filesystem::path> includeDirs_;  // innermost script last
   std::vector<ViewObject*> held_;  // pressed by `hold`, not released yet; only compared, never read
+  KeyInput ownKeys_{Runtime::kScreenWidth, Runtime::kScreenHeight};
 };
 
 // Quotes a text for output: double quotes, with \, ", controls and malformed UTF-8 escaped.

@@ -281,6 +281,7 @@ void UiInput::addDrawState(DrawHash& hash) const {
   hash.add(static_cast<const void*>(pressed_));
   hash.add(static_cast<const void*>(focused_));
   hash.add(caretLit());
+  hash.add(static_cast<const void*>(ring));
   hash.add(static_cast<const void*>(list_.owner));
   if (list_.owner == nullptr) return;
   hash.add(Vec2{list_.area.x, list_.area.y});

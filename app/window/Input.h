@@ -85,6 +85,9 @@ class UiInput {
   const DropdownList* openList() const { return list_.owner != nullptr ? &list_ : nullptr; }
   bool wantsText() const { return focused_ != nullptr; }
   Vec2 pointerPosition() const { return pointer_; }
+  // The control the keyboard focus ring is drawn around (set by the window from
+  // its KeyInput each frame), nullptr while the mouse was used last.
+  const ViewObject* ring = nullptr;
   // Seconds since the focused input last changed; the caret blinks from there.
   float caretClock = 0;
   // Whether the focused input's caret is in the lit part of its blink.

@@ -462,10 +462,30 @@ void Renderer::drawFrame(const ViewObject& root, const UiInput* input) {
   // The scene's full-screen panels cover this; it shows only where nothing is drawn.
   fillRect(map.dev(Rect{0, 0, kW, kH}), theme_.background);
   drawNode(root, map, Style{});
+  if (input != nullptr && input->ring != nullptr && input->ring->shown()) {
+    drawFocusRing(map.dev(screenRect(*input->ring, kW, kH)));
+  }
   if (input != nullptr) {
     if (const DropdownList* list = input->openList()) drawDropdownList(*list, *input);
   }
   popClip();
+}
+
+void Renderer::drawFocusRing(const Rect& r) {
+  // A bright band between two dark ones: one of them stands out on any background.
+  const float s = scale_;
+  auto frame = [&](float out, float width, const Color& c) {
+    const Rect o{r.x - out * s, r.y - out * s, r.w + 2 * out * s, r.h + 2 * out * s};
+    const float t = width * s;
+    fillRect(Rect{o.x, o.y, o.w, t}, c);
+    fillRect(Rect{o.x, o.y + o.h - t, o.w, t}, c);
+    fillRect(Rect{o.x, o.y, t, o.h}, c);
+    fillRect(Rect{o.x + o.w - t, o.y, t, o.h}, c);
+  };
+  const Color dark = Color::rgb(0x10131C);
+  frame(7, 2, dark);
+  frame(5, 3, Color::rgb(0xFFC83D));
+  frame(2, 2, dark);
 }
 
 void Renderer::drawNode(const ViewObject& obj, const Map& map, Style style) {

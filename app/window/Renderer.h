@@ -120,6 +120,7 @@ class Renderer {
   void drawDropdown(const ViewObject& obj, const Rect& dev, float alpha);
   void drawDropdownList(const DropdownList& list, const UiInput& input);
   void drawScrollbar(const ViewObject& obj, const Rect& dev, float alpha);
+  void drawFocusRing(const Rect& dev);
 
   void fillRect(const Rect& r, const Color& c);
   void fillRounded(const Rect& r, float radius, const Color& c, float stroke = 0);

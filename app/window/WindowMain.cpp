@@ -12,6 +12,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "app/game/Headless.h"
 #include "app/window/DesktopDevice.h"
@@ -21,6 +22,7 @@
 #include "app/window/Renderer.h"
 #include "app/window/Sound.h"
 #include "platform/DrawState.h"
+#include "platform/KeyInput.h"
 #include "platform/Layout.h"
 #include "platform/Runtime.h"
 #include "platform/ScriptDriver.h"
@@ -32,11 +34,85 @@ namespace {
 constexpr double kMaxFrame =
     0.1;  // a stall (a dragged window, a debugger) is not a leap in game time
 
-// The arrow keys hold the controls that name them (the stream's press areas).
-HoldKey holdKeyOf(SDL_Keycode key) {
-  if (key == SDLK_LEFT) return HoldKey::Left;
-  if (key == SDLK_RIGHT) return HoldKey::Right;
-  return HoldKey::None;
+// The keys the game knows, as the platform's key handler names them.
+Key keyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_ESCAPE:
+      return Key::Escape;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_SPACE:
+      return Key::Space;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_F11:
+      return Key::F11;
+    case SDLK_a:
+      return Key::A;
+    case SDLK_c:
+      return Key::C;
+    case SDLK_v:
+      return Key::V;
+    default:
+      return Key::None;
+  }
+}
+
+KeyChord chordOf(const SDL_KeyboardEvent& e) {
+  KeyChord chord;
+  chord.key = keyOf(e.keysym.sym);
+  chord.shift = (e.keysym.mod & KMOD_SHIFT) != 0;
+  chord.ctrl = (e.keysym.mod & KMOD_CTRL) != 0;
+  chord.alt = (e.keysym.mod & KMOD_ALT) != 0;
+  return chord;
+}
+
+std::optional<PadButton> padButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadButton::A;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadButton::B;
+    case SDL_CONTROLLER_BUTTON_X:
+      return PadButton::X;
+    case SDL_CONTROLLER_BUTTON_Y:
+      return PadButton::Y;
+    case SDL_CONTROLLER_BUTTON_BACK:
+      return PadButton::Back;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadButton::Start;
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return PadButton::LeftShoulder;
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return PadButton::RightShoulder;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadButton::Up;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadButton::Down;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadButton::Left;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadButton::Right;
+    default:
+      return std::nullopt;
+  }
 }
 
 // SDL and its companions, shut down in the right order whatever happens.
@@ -46,6 +122,8 @@ struct SdlLibraries {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_APP_NAME, "Kelvane");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) return;
+    // Controllers are a bonus: without them the keyboard and mouse still play.
+    SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER);
     if (TTF_Init() != 0) return;
     IMG_Init(IMG_INIT_PNG);
     ok = true;
@@ -144,9 +222,11 @@ class WindowHost final : public ScriptHost {
   }
   void restart() override {
     input_.reset();
+    keys_.reset();
     game_.restart();
   }
   bool shot(const std::string& file, std::string& reason) override;
+  KeyInput* keyInput() override { return &keys_; }
 
   static constexpr double kScriptFrame = HeadlessHost::kFrame;
 
@@ -184,6 +264,8 @@ class WindowHost final : public ScriptHost {
   window::Renderer& renderer_;
   window::WindowAudio& audio_;
   window::UiInput input_{Runtime::kScreenWidth, Runtime::kScreenHeight};
+  KeyInput keys_{Runtime::kScreenWidth, Runtime::kScreenHeight};
+  std::vector<std::unique_ptr<SDL_GameController, void (*)(SDL_GameController*)>> pads_;
   bool vsync_ = false;
   int fastFrames_ = 0;
   bool prefetchPending_ = true;  // pictures of hidden panels still to draw ahead
@@ -283,6 +365,7 @@ void WindowHost::handle(const SDL_Event& e) {
       if (r != nullptr && e.button.button == SDL_BUTTON_LEFT) {
         const Vec2 p = logicalMouse(e.button.x, e.button.y);
         if (e.type == SDL_MOUSEBUTTONDOWN) {
+          keys_.pointerUsed();
           input_.pointerDown(*r, p.x, p.y);
         } else {
           input_.pointerUp(*r, p.x, p.y);
@@ -305,15 +388,46 @@ void WindowHost::handle(const SDL_Event& e) {
       break;
     case SDL_KEYDOWN:
       if (r == nullptr) break;
-      if (e.key.repeat == 0) input_.holdKey(*r, holdKeyOf(e.key.keysym.sym), true);
-      if (e.key.keysym.sym == SDLK_BACKSPACE) input_.backspace(*r);
-      if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
-          e.key.keysym.sym == SDLK_ESCAPE) {
-        input_.enter(*r);
+      if (input_.wantsText()) {
+        // While a text field is edited the keys edit it; Enter and Escape end the edit.
+        if (e.key.keysym.sym == SDLK_BACKSPACE) input_.backspace(*r);
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
+            e.key.keysym.sym == SDLK_ESCAPE) {
+          input_.enter(*r);
+        }
+        break;
       }
+      // Held keys repeat: only the arrows and Tab move on with the repeat.
+      if (e.key.repeat != 0 && e.key.keysym.sym != SDLK_TAB && e.key.keysym.sym != SDLK_UP &&
+          e.key.keysym.sym != SDLK_DOWN)
+        break;
+      keys_.keyDown(*r, chordOf(e.key));
       break;
     case SDL_KEYUP:
-      if (r != nullptr) input_.holdKey(*r, holdKeyOf(e.key.keysym.sym), false);
+      if (r != nullptr) keys_.keyUp(*r, chordOf(e.key));
+      break;
+    case SDL_CONTROLLERDEVICEADDED:
+      // Hot-plug: a controller plugged in while the game runs works at once.
+      if (SDL_IsGameController(e.cdevice.which) == SDL_TRUE) {
+        if (SDL_GameController* pad = SDL_GameControllerOpen(e.cdevice.which))
+          pads_.emplace_back(pad, &SDL_GameControllerClose);
+      }
+      break;
+    case SDL_CONTROLLERDEVICEREMOVED:
+      std::erase_if(pads_, [&](const auto& pad) {
+        return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get())) == e.cdevice.which;
+      });
+      break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+      if (r == nullptr || input_.wantsText()) break;
+      if (const auto button = padButtonOf(e.cbutton.button)) {
+        if (e.type == SDL_CONTROLLERBUTTONDOWN) {
+          keys_.padDown(*r, *button);
+        } else {
+          keys_.padUp(*r, *button);
+        }
+      }
       break;
     default:
       break;
@@ -343,6 +457,7 @@ void WindowHost::draw() {
     SDL_RenderClear(sdl_);
     return;
   }
+  input_.ring = keys_.focused(*r);
   renderer_.drawFrame(*r, &input_);
   // The immediate-mode overlay (the frame-rate label of --fps-overlay), in window pixels.
   if (Scene* scene = game_.runtime().scene()) {
@@ -358,6 +473,7 @@ std::uint64_t WindowHost::drawState() const {
   hash.add(static_cast<const void*>(scene));
   if (scene != nullptr) addDrawState(hash, scene->root(), renderer_.grid());
   input_.addDrawState(hash);
+  hash.add(static_cast<const void*>(keys_.focusedUnchecked()));
   return hash.value();
 }
 
@@ -415,6 +531,7 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
     scene_ = game_.runtime().scene();
     launches_ = game_.launches();
     input_.reset();
+    keys_.reset();
   }
   if (scriptFrames > 0) {
     // Catch up with real time when drawing is slow, a few frames at most.
