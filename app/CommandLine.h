@@ -12,6 +12,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kv::cli {
@@ -20,7 +21,7 @@ inline constexpr int kUsageError = 2;
 
 // What the parser's error says, in the words of the option it is about.
 inline std::string describe(const CLI::ParseError& e) {
-  const std::string what = e.what();
+  std::string what = e.what();  // returned as it is: not const, so it moves
   const auto afterColon = [&what] {
     const auto at = what.find(": ");
     return at == std::string::npos ? what : what.substr(at + 2);
@@ -78,7 +79,7 @@ inline CLI::Validator positiveNumber() {
 
 inline CLI::Validator oneOf(std::vector<std::string> allowed) {
   return CLI::Validator(
-      [allowed](std::string& v) -> std::string {
+      [allowed = std::move(allowed)](std::string& v) -> std::string {
         for (const auto& a : allowed)
           if (v == a) return "";
         std::string list;

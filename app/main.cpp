@@ -113,10 +113,10 @@ int runImport(const kv::GameOptions& options, const std::string& file) {
   const kv::Resources resources(options.resources);
   const kv::GameContent content = kv::GameContent::load(resources);
   // Everything is checked before the player's save is opened for writing.
-  kv::SaveContents contents = kv::readSaveFile(file, content);
+  const kv::SaveContents contents = kv::readSaveFile(file, content);
   const kv::FolderLock lock(options.dataDir);
   kv::Log log;
-  const kv::ImportResult r = kv::importSave(options.dataDir, log, std::move(contents), file);
+  const kv::ImportResult r = kv::importSave(options.dataDir, log, contents, file);
   std::cout << "kelvane: imported " << r.keys << " keys from " << file << " into "
             << (options.dataDir / kv::kSaveStoreFile).string() << "; the previous save is kept as "
             << r.previousSave.string() << '\n';
@@ -138,9 +138,7 @@ std::optional<std::pair<std::uint64_t, std::uint64_t>> parseSeedRange(const std:
   return std::pair{first, last};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   // Past a file-size limit (ulimit -f) the kernel would kill the game at its next
   // write. Ignored, the write fails instead, and the store handles that as it
   // handles a full disk: logged, kept in memory, retried.
@@ -292,4 +290,19 @@ int main(int argc, char** argv) {
     std::cerr << "kelvane: " << e.what() << '\n';
     return 1;
   }
+}
+
+}  // namespace
+
+// What the program does not handle itself ends it with its message and status 1,
+// not with an abort that drops the message.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "kelvane: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "kelvane: stopped by an unknown error\n";
+  }
+  return 1;
 }

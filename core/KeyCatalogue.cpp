@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/StoreKeys.h"
@@ -93,7 +94,8 @@ Rule indexInto(int size, const char* table, bool noneAllowed) {
 }
 
 Rule intOneOf(std::vector<int> allowed) {
-  return {KeyType::Int, [allowed](const PrefStore::Value& v) -> std::optional<std::string> {
+  return {KeyType::Int,
+          [allowed = std::move(allowed)](const PrefStore::Value& v) -> std::optional<std::string> {
             const int i = std::get<std::int32_t>(v);
             for (const int a : allowed) {
               if (a == i) return std::nullopt;

@@ -1,5 +1,6 @@
 #include "localization/AutoTranslate.h"
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <vector>
@@ -38,7 +39,7 @@ std::string addressWith(const std::string& endpoint, const std::string& key,
 }
 
 std::string minutesAndSeconds(double seconds) {
-  const auto s = static_cast<long>(seconds + 0.5);
+  const long s = std::lround(seconds);
   if (s < 60) return std::to_string(s) + " s";
   return std::to_string(s / 60) + " min " + std::to_string(s % 60) + " s";
 }

@@ -32,8 +32,8 @@ class Scheduler {
 
  private:
   struct Entry {
-    double due;
-    std::uint64_t startedInFrame;
+    double due = 0;
+    std::uint64_t startedInFrame = 0;
     TimedTask task;
   };
   std::vector<Entry> tasks_;

@@ -113,8 +113,7 @@ void Game::finishImport() {
   pendingImport_.reset();
   shutDown();
   try {
-    const ImportResult r =
-        importSave(options_.dataDir, log_, std::move(contents), pendingImportFile_);
+    const ImportResult r = importSave(options_.dataDir, log_, contents, pendingImportFile_);
     log_.info("save: imported " + std::to_string(r.keys) + " keys from " +
               pendingImportFile_.string() + "; the previous save is kept as " +
               r.previousSave.string());

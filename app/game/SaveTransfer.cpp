@@ -229,7 +229,7 @@ SaveContents readSaveFile(const fs::path& file, const GameContent& content) {
   return readSaveText(text, name, content);
 }
 
-ImportResult importSave(const fs::path& dataDir, Log& log, SaveContents contents,
+ImportResult importSave(const fs::path& dataDir, Log& log, const SaveContents& contents,
                         const fs::path& file, const ImportStep& step) {
   const std::string name = file.string();
   auto unchanged = [&](const std::string& what, const std::string& why) {

@@ -55,8 +55,9 @@ using ImportStep = std::function<void(int step)>;
 // and likewise), writes both new files beside them, then swaps both in as one step that a
 // kill cannot split: see finishInterruptedImport. Nothing may have either store open.
 // Throws SaveFileError naming `file` when it cannot; both files are then unchanged.
-ImportResult importSave(const std::filesystem::path& dataDir, Log& log, SaveContents contents,
-                        const std::filesystem::path& file, const ImportStep& step = {});
+ImportResult importSave(const std::filesystem::path& dataDir, Log& log,
+                        const SaveContents& contents, const std::filesystem::path& file,
+                        const ImportStep& step = {});
 
 // An import interrupted in `dataDir` (by a kill, a power loss) is completed when both of its
 // new files were written, and undone otherwise. Run before the stores open. Returns what

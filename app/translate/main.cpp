@@ -46,9 +46,7 @@ std::optional<std::string> readKey(const std::string& keyFile) {
   return trimmed(*text);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   CLI::App app{"Kelvane translation tool: machine-translates the source language file",
                "kelvane-translate"};
   kv::TranslateRun run;
@@ -134,4 +132,19 @@ int main(int argc, char** argv) {
   return kv::TextToTranslate(run, translate, std::cerr, [](std::chrono::duration<double> d) {
     std::this_thread::sleep_for(d);
   });
+}
+
+}  // namespace
+
+// What the program does not handle itself ends it with its message and status 1,
+// not with an abort that drops the message.
+int main(int argc, char** argv) {
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& e) {
+    std::cerr << "kelvane-translate: " << e.what() << '\n';
+  } catch (...) {
+    std::cerr << "kelvane-translate: stopped by an unknown error\n";
+  }
+  return 1;
 }
