@@ -4,7 +4,7 @@
 # build step that every layer library waits for, so an include that runs back up
 # a layer stops the build before anything compiles.
 
-option(KELVANE_LAYERS_ENFORCED "An include that runs back up a layer fails the build" OFF)
+option(KELVANE_LAYERS_ENFORCED "An include that runs back up a layer fails the build" ON)
 
 if(EXISTS ${CMAKE_SOURCE_DIR}/.git)
   if(KELVANE_LAYERS_ENFORCED)
@@ -13,7 +13,7 @@ if(EXISTS ${CMAKE_SOURCE_DIR}/.git)
                       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
                       COMMENT "Checking that no include runs back up a layer" VERBATIM)
   else()
-    # Reported, not yet fatal: the features still have includes of the controller to drop.
+    # Reported only, for a look at a tree in the middle of a move (-DKELVANE_LAYERS_ENFORCED=OFF).
     add_custom_target(kelvane_check_layers
                       COMMAND sh -c "scripts/check-layers || echo 'check-layers: reported only (KELVANE_LAYERS_ENFORCED is OFF)'"
                       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR}
