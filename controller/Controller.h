@@ -26,6 +26,7 @@
 #include "economy/Purchases.h"
 #include "economy/Shops.h"
 #include "localization/LanguageSelection.h"
+#include "onboarding/AccessibilityMenu.h"
 #include "onboarding/SettingsMenu.h"
 #include "onboarding/Tutorial.h"
 #include "platform/Runtime.h"
@@ -90,6 +91,7 @@ class Controller final : public Behaviour {
   LanguageSelection language_;  // the language the player reads and its selection panel
   Tutorial tutorial_;           // the tutorial's dialogues
   SettingsMenu settings_;       // the settings panel: sound, music, links, the save as one file
+  AccessibilityMenu accessibility_;  // the accessibility screen: the volumes
 
  public:
   Controller(ViewObject& object, ControllerServices services);
@@ -434,6 +436,14 @@ class Controller final : public Behaviour {
   void RefreshSounds() { settings_.RefreshSounds(); }
   // Opens a web page: "Icon8", "Privacy", "VK" or "Site"; any other type does nothing.
   void Links(const std::string& type) { settings_.Links(type); }
+
+  // --- the accessibility screen (owned by `AccessibilityMenu`) ---
+  AccessibilityMenu& accessibilityMenu() { return accessibility_; }
+  // Steps the "Effects" or "Music" volume by `delta` percent.
+  void StepVolume(std::string_view channel, int delta) {
+    accessibility_.StepVolume(channel, delta);
+  }
+  ViewObject*& AccessibilityPanel = accessibility_.refs.AccessibilityPanel;
 
   ViewObject*& SettingsPanel = settings_.refs.SettingsPanel;
   // The panel's parts, all faded out on closing (onboarding/SettingsLayout.h:

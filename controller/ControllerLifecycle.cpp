@@ -40,6 +40,7 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       language_(context_, services.languagesManager),
       tutorial_(context_, tutorialHooks()),
       settings_(context_, services.languagesManager, clrs),
+      accessibility_(context_, services.languagesManager),
       skills(services.content.skills),
       rt_(services.runtime),
       lang_(services.languagesManager),
@@ -83,6 +84,7 @@ void Controller::start() {
   rt_.log().info("nicks" + std::to_string(nicknames != nullptr ? nicknames->nicks.size() : 0));
   if (p.getInt("VideoRecording") != 0) production_.restore();
   RefreshSounds();
+  accessibility_.ApplyVolumes();
   computeRewardSizes();
   const int step = p.getInt("educationStep");
   // A dialogue the game was closed in comes back too: no hook would show a

@@ -29,6 +29,9 @@ void Controller::addRoutes() {
   auto tutorialStep = [this] { return prefs().getInt(keys::educationStep); };
 
   nav.add({"MonitorPanel", {&MonitorPanel}, {&MainRoom}, nullptr});
+  // Over the settings panel, which stays open beneath it.
+  nav.add({"Accessibility", {&AccessibilityPanel}, {}, [this] { accessibility_.ApplyVolumes(); }});
+  nav.add({"ExitAccessibility", {}, {&AccessibilityPanel}, nullptr});
   nav.add(
       {"ClothesShop", {&ClothesPanelShop}, {&PanelSelectShop}, [this] { RefreshClothesCards(); }});
   nav.add({"ExitClothesShop", {&PanelSelectShop}, {&ClothesPanelShop}, nullptr});

@@ -294,6 +294,8 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       // settings, language, consent
       {keys::SoundOn, flag()},
       {keys::MusicOn, flag()},
+      {keys::EffectsVolume, intIn(0, 100)},
+      {keys::MusicVolume, intIn(0, 100)},
       {keys::SelectedLanguage, indexInto(sizeOf(c.languages), "language", false)},
       {keys::SelectedLanguage_, languageCode()},
       {keys::result_gdpr, flag()},

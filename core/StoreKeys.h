@@ -101,6 +101,9 @@ inline constexpr std::string_view FollowersOnSave = "FollowersOnSave";
 // --- settings, language, consent ---
 inline constexpr std::string_view SoundOn = "SoundOn";
 inline constexpr std::string_view MusicOn = "MusicOn";
+// The volumes in percent (0..100, full when absent); a muted switch above still wins.
+inline constexpr std::string_view EffectsVolume = "EffectsVolume";
+inline constexpr std::string_view MusicVolume = "MusicVolume";
 // The row of the language list the player picked, and the code of the language shown.
 inline constexpr std::string_view SelectedLanguage = "SelectedLanguage";
 inline constexpr std::string_view SelectedLanguage_ = "SelectedLanguage_";

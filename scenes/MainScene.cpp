@@ -97,6 +97,7 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildTutorialPanel(b);
   buildPopupLayer(b);
   buildSettingsPanel(b);
+  buildAccessibilityScreen(b);
   buildLanguagePanel(b);
   buildOverlay(b);
   buildServiceLayers(b);

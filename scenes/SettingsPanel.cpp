@@ -145,6 +145,10 @@ void buildSettingsPanel(MainSceneBuild& b) {
                                   kInset, y, kInner, 64, palette::kAccentAlt, palette::kInkOnDark);
   language.button->onClick = [&c](ViewObject&) { c.CallSelectLanguage(); };
   p.put(4, language);
+  y += 64 + 16;
+  ViewObject& access = p.button("AccessibilityBtn", "Accessibility", "UI_ACCESS_TITLE", kInset, y,
+                                kInner, 64, palette::kAccentAlt, palette::kInkOnDark);
+  access.button->onClick = [&c](ViewObject&) { c.ButtonsCall("Accessibility"); };
   y += 64 + 24;
 
   ViewObject& heading = label(card, "LinksTitle", "Links", kInset, y, kInner, 32, 22,
