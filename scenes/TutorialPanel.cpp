@@ -39,7 +39,7 @@ void buildTutorialPanel(MainSceneBuild& b) {
       fading(label(bubble, "Line", "", 46, 16, 322, 226, 23, palette::kInk, HAlign::Left));
   line.text->color.a = 0;
   ViewObject& hint = fading(label(bubble, "TapHint", "Tap to continue", 46, 256, 322, 36, 18,
-                                  palette::kInkOnPanelDark, HAlign::Right));
+                                  palette::kInkSoft, HAlign::Right));
   b.translate(hint, "UI_TUTORIAL_TAP");
 
   c.TutorialPanel = &root;

@@ -25,9 +25,8 @@ inline constexpr Color kNegative = Color::rgb(0xC42B30);
 // Gold is a fill: text on it is dark ink, and gold as a text colour is kGoldInk.
 inline constexpr Color kGold = Color::rgb(0xF5B83D);
 inline constexpr Color kGoldInk = Color::rgb(0x8A5A00);
-inline constexpr Color kInkOnPanelDark = Color::rgb(0xA8AFC0);  // quiet text on kPanelDark
-inline constexpr Color kSlot = Color::rgb(0xF4F6FB);            // library slot, normal
-inline constexpr Color kSlotSelected = Color::rgb(0xFFE9A8);    // library slot, selected
+inline constexpr Color kSlot = Color::rgb(0xF4F6FB);          // library slot, normal
+inline constexpr Color kSlotSelected = Color::rgb(0xFFE9A8);  // library slot, selected
 // Element 4 of the colour table is both the general comment's card and the
 // mark of a picked icon, so it is a warm highlight; element 6 is both a
 // switched-on setting and an unpicked icon, so it is a quiet green.

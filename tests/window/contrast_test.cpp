@@ -81,9 +81,12 @@ class ContrastTest : public MainSceneFixture {
   // on the game's background.
   void checkTree(const ViewObject& node) {
     if (!node.activeSelf()) return;
-    if (node.image && node.image->enabled && node.image->sprite.empty() && !node.image->filled &&
-        node.image->color.a > 0.01F)
-      drawn.push_back({screenRect(node, 540, 960), node.image->color});
+    if (node.image && node.image->enabled && !node.image->filled && node.image->color.a > 0.01F) {
+      // A picture's colours are not known here: a text on one is left unmeasured.
+      Color c = node.image->color;
+      if (!node.image->sprite.empty()) c.a = -1;
+      drawn.push_back({screenRect(node, 540, 960), c});
+    }
     drawnAt[&node] = drawn.size();
     const Label* l = node.text ? &*node.text : node.richText ? &*node.richText : nullptr;
     if (l != nullptr && !l->text.empty() && l->color.a > 0.5F && std::abs(node.scale.y) >= 0.5F &&
@@ -96,12 +99,21 @@ class ContrastTest : public MainSceneFixture {
   // when an opaque panel drawn after it covers the point (the text is not seen).
   std::optional<Color> groundAt(float x, float y, std::size_t before) const {
     Color c = Color::rgb(0xEEF1F7);
+    bool picture = false;  // the topmost thing under the point is a picture
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       const auto& [r, colour] = drawn[i];
       if (x < r.x || x > r.x + r.w || y < r.y || y > r.y + r.h) continue;
       if (i >= before && colour.a > 0.99F) return std::nullopt;
-      if (i < before) c = over(colour, c);
+      if (i < before) {
+        if (colour.a < 0) {
+          picture = true;
+          continue;
+        }
+        picture = false;
+        c = over(colour, c);
+      }
     }
+    if (picture) return std::nullopt;
     return c;
   }
 
