@@ -88,7 +88,8 @@ void Shops::PressClothes(ViewObject& outfitButton) {
   const auto& outfits = clothesShop_[static_cast<std::size_t>(type)].gender;
   if (*i < 0 || *i >= static_cast<int>(outfits.size())) return;
   const std::string key = keys::clothesOwned(*i);
-  if (p.getInt(key) != 1) {
+  const int worn = p.getInt(keys::selectedIcoCharacter);
+  if (p.getInt(key) != 1 && *i != worn) {
     const float cost = outfits[static_cast<std::size_t>(*i)].cost;
     if (p.getFloat(keys::Money) < cost) {
       NoMoney();
@@ -101,6 +102,10 @@ void Shops::PressClothes(ViewObject& outfitButton) {
     setShown(childAt(status, layout::kOutfitOwned), true);
     context_.effects.PlaySound(2);
   }
+  // The look picked at creation was never bought, yet it is the player's: it
+  // stays owned when another one is put on.
+  if (worn != *i && worn >= 0 && worn < static_cast<int>(outfits.size()))
+    p.setInt(keys::clothesOwned(worn), 1);
   p.setInt(keys::selectedIcoCharacter, *i);
   RefreshClothesCards();
 }
@@ -117,7 +122,9 @@ void Shops::RefreshClothesCards() {
     ViewObject* status = childAt(b, layout::kOutfitStatus);
     ViewObject* owned = childAt(status, layout::kOutfitOwned);
     ViewObject* price = childAt(status, layout::kOutfitPrice);
-    if (p.getInt(keys::clothesOwned(static_cast<int>(i))) == 1) {
+    // The look worn is owned too: the one picked at creation was never bought.
+    if (p.getInt(keys::clothesOwned(static_cast<int>(i))) == 1 ||
+        p.getInt(keys::selectedIcoCharacter) == static_cast<int>(i)) {
       setShown(owned, true);
       setShown(price, false);
     } else {

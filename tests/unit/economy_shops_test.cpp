@@ -376,6 +376,34 @@ TEST_F(Shops, OutfitZeroIsOwnedFromCreationAndWornForFree) {
   EXPECT_TRUE(outfit3.child(1).child(0).activeSelf());
 }
 
+// The look picked at creation is the player's: the shop marks it owned, with no
+// price, it stays owned when another is worn, and the shops menu counts the same.
+TEST_F(Shops, TheCreationLookIsOwnedInTheShopAsInTheMenu) {
+  c().channelAndCharacter->SelectGender(obj("CharacterTypes/1"));
+  store.setInt("selectedIcoCharacter", 5);
+  store.setFloat("Money", 1e6F);
+  c().ButtonsCall("ClothesShop");
+  run(1);
+  auto ownedMarks = [&] {
+    int n = 0;
+    for (ViewObject* o : c().ClothesOBJS) n += o->child(1).child(0).activeSelf() ? 1 : 0;
+    return n;
+  };
+  ViewObject& look = obj("Outfits/5");
+  EXPECT_TRUE(look.child(1).child(0).activeSelf()) << "owned";
+  EXPECT_FALSE(look.child(1).child(1).activeSelf()) << "no price";
+  EXPECT_EQ(ownedMarks(), 2);
+  c().BuyBTN(obj("Outfits/0"));  // owned from the start: worn for free
+  EXPECT_FLOAT_EQ(store.getFloat("Money"), 1e6F);
+  EXPECT_TRUE(look.child(1).child(0).activeSelf()) << "still owned";
+  c().BuyBTN(look);  // back on, for free
+  EXPECT_FLOAT_EQ(store.getFloat("Money"), 1e6F);
+  c().ButtonsCall("ExitClothesShop");
+  run(1);
+  EXPECT_EQ(obj("PanelSelectShop/ClothesShopBtn/Standing/Text").text->text,
+            "Outfits owned: " + std::to_string(ownedMarks()) + " of 12");
+}
+
 TEST_F(Shops, CarsShowCompactPricesAndAreBoughtOnce) {
   ASSERT_FLOAT_EQ(c().carShop[0].cost, 1500);
   c().ButtonsCall("CarShop");
