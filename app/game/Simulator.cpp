@@ -1054,8 +1054,23 @@ struct SeedRow {
   std::uint64_t seed = 0;
   int status = 0;
   std::string milestones[3];  // 1000, 10000 and 100000 followers
-  std::string wall;
+  std::string videosPerHour, firstQuarter, longestStretch, lastKind, ads, wall;
 };
+
+// The latest of the component kinds' first purchases, or "-" when one was never bought.
+std::string lastKindBought(const std::string& line) {
+  double latest = 0;
+  std::size_t at = 0;
+  int kinds = 0;
+  while ((at = line.find(": ", at)) != std::string::npos) {
+    at += 2;
+    const auto v = parseFloat(line.substr(at, line.find(' ', at) - at));
+    if (!v) return "-";
+    latest = std::max(latest, static_cast<double>(*v));
+    ++kinds;
+  }
+  return kinds == kKinds ? formatFixed(latest, 1) + " min" : "-";
+}
 
 std::string after(const std::string& text, const std::string& mark, char stop) {
   const auto at = text.find(mark);
@@ -1112,31 +1127,44 @@ int simulateSeeds(const SimulateOptions& options, std::uint64_t first, std::uint
     row.milestones[1] = after(text, " 10000 at ", ',');
     row.milestones[2] = after(text, " 100000 at ", '\n');
     row.wall = after(text, " h of game time in ", '\n');
+    row.videosPerHour = after(text, " videos (", ' ');
+    const std::string quarter = after(text, "first 15 min: ", '\n');
+    row.firstQuarter = quarter.substr(0, quarter.find(" purchases")) + ", " +
+                       after(quarter, " purchases, ", ' ') + ", " + after(quarter, "at most ", ' ');
+    const std::string stretch = after(text, "longest stretch without a purchase", '\n');
+    row.longestStretch = stretch.substr(std::min(stretch.size(), stretch.rfind(": ") + 2));
+    row.lastKind = lastKindBought(after(text, "first purchase of each component kind:", '\n'));
+    row.ads = after(text, "\nads: ", ' ');
     rows.push_back(row);
   }
   const double wall =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   table << "strategy " << options.strategy << ", pace " << options.pace << ", "
         << formatGeneral(static_cast<float>(options.hours)) << " h per seed\n";
-  table << "seed | 1000 followers | 10000 followers | 100000 followers | wall | status\n";
+  table << "| seed | 1000 | 10 000 | 100 000 | videos/h | first 15 min: purchases, videos, most "
+           "videos between purchases | longest stretch without a purchase | last kind first "
+           "bought | ads watched | wall | status |\n"
+        << "|---|---|---|---|---|---|---|---|---|---|---|\n";
   std::array<std::vector<double>, 3> reached;
   int failed = 0;
   for (const SeedRow& r : rows) {
-    table << r.seed;
+    table << "| " << r.seed;
     for (std::size_t m = 0; m < 3; ++m) {
       table << " | " << r.milestones[m];
       const auto v = parseFloat(r.milestones[m].substr(0, r.milestones[m].find(' ')));
       reached[m].push_back(v ? *v : std::numeric_limits<double>::infinity());
     }
-    table << " | " << r.wall << " | " << (r.status == 0 ? "ok" : "problems") << '\n';
+    table << " | " << r.videosPerHour << " | " << r.firstQuarter << " | " << r.longestStretch
+          << " | " << r.lastKind << " | " << r.ads << " | " << r.wall << " | "
+          << (r.status == 0 ? "ok" : "problems") << " |\n";
     failed += r.status == 0 ? 0 : 1;
   }
-  table << "median";
+  table << "| median";
   for (const auto& v : reached) {
     table << " | "
           << (std::isfinite(medianOf(v)) ? formatFixed(medianOf(v), 1) + " min" : std::string("-"));
   }
-  table << " | | \n";
+  table << " | | | | | | | |\n";
   table << "all " << rows.size() << " seeds in " << formatFixed(wall, 1)
         << " s of wall time; each run's summary is in " << options.out.string()
         << "/seed-N/summary.txt\n";
