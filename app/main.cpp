@@ -166,7 +166,7 @@ int run(int argc, char** argv) {
   bool autoplay = false;
   std::optional<double> simulateHours;
   std::string strategy = "player";
-  std::string pace = "instant";
+  std::string pace = "player";
   std::string seedRange;
   std::string outDir = ".";
   app.add_option("--simulate", simulateHours,

@@ -918,7 +918,8 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
   const auto started = std::chrono::steady_clock::now();
   {
     Game game(go, log, audio, device);
-    Session session(game, record, options.pace == "player");
+    // The automatic loop plays by itself: its few set-up presses take no time.
+    Session session(game, record, options.pace == "player" && options.strategy != "autoplay");
     const double end = options.hours * 3600;
     if (options.strategy != "autoplay") {
       const Style style = options.strategy == "ads"    ? Style::Ads
@@ -967,9 +968,10 @@ int simulate(const SimulateOptions& options, std::ostream& summary) {
   std::filesystem::remove_all(dataDir);
 
   writeCsv(options.out / "progress.csv", record);
-  const std::string title = "Kelvane balance: seed " + std::to_string(options.seed) +
-                            ", strategy " + options.strategy + ", pace " + options.pace + ", " +
-                            formatGeneral(static_cast<float>(options.hours)) + " h";
+  const std::string title =
+      "Kelvane balance: seed " + std::to_string(options.seed) + ", strategy " + options.strategy +
+      ", pace " + (options.strategy == "autoplay" ? std::string("instant") : options.pace) + ", " +
+      formatGeneral(static_cast<float>(options.hours)) + " h";
   writeSvg(options.out / "progress.svg", record, options.hours, title);
 
   const Sample last = record.samples.empty() ? Sample{} : record.samples.back();

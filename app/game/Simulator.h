@@ -21,7 +21,7 @@ struct SimulateOptions {
   double hours = 1;
   std::uint64_t seed = 1;
   std::string strategy = "player";  // "player", "ads", "lazy" or "autoplay"
-  std::string pace = "instant";     // "instant" or "player"
+  std::string pace = "player";      // "player" or "instant"
   std::filesystem::path out = ".";
   std::filesystem::path resources;
   // Starts the channel with this many followers (0: a new channel's), so a short run
