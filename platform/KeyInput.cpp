@@ -369,10 +369,34 @@ bool KeyInput::keyDown(ViewObject& root, const KeyChord& key) {
     case Key::Space:
       return pressDown(root, false);
     case Key::Escape:
-      return onBack && onBack();
+      return back(root);
     default:
       return false;
   }
+}
+
+namespace {
+
+bool anyShownBack(const ViewObject& obj) {
+  if (!obj.activeSelf()) return false;
+  if (obj.button && obj.button->back) return true;
+  return std::any_of(obj.children().begin(), obj.children().end(),
+                     [](const auto& c) { return anyShownBack(*c); });
+}
+
+}  // namespace
+
+bool KeyInput::back(ViewObject& root) {
+  // Only what a tap reaches counts, so a modal's own way back wins over the screen's.
+  for (ViewObject* obj : focusOrder(root, w_, h_)) {
+    if (obj->button && obj->button->back) {
+      scrollIntoView(*obj, w_, h_);
+      pressOnce(*obj);
+      return true;
+    }
+  }
+  if (anyShownBack(root)) return false;
+  return onPause && onPause();
 }
 
 bool KeyInput::keyUp(ViewObject& root, const KeyChord& key) {

@@ -18,7 +18,10 @@
 //           options, Enter chooses, Escape keeps the value.
 //   hold:   Left and Right first hold the control that names the key (the
 //           stream's press areas) where one is shown; only then do they move focus.
-//   back:   Escape calls `onBack` (the screen's back operation), Start `onPause`.
+//   back:   Escape presses the reachable control flagged as the screen's way
+//           back (Button::back), exactly as a tap on it would; where such a
+//           control is shown but switched off or covered, Escape is refused;
+//           where the screen has none, it calls `onPause`, as Start does.
 // A game controller's d-pad moves as the arrows, A is Enter, B is Escape, the
 // shoulders hold Left and Right.
 #pragma once
@@ -107,13 +110,12 @@ class KeyInput {
   void pointerUsed() { focused_ = nullptr; }
   void reset();
 
-  // Escape or pad B: the screen's back operation; false when the screen has none.
-  std::function<bool()> onBack;
-  // Start on a controller.
+  // Escape where there is no way back, and Start: the pause menu; false when none opens.
   std::function<bool()> onPause;
 
  private:
   bool move(ViewObject& root, int step);
+  bool back(ViewObject& root);
   bool pressDown(ViewObject& root, bool release);
   bool pressUp(ViewObject& root);
   bool listKey(const KeyChord& key);

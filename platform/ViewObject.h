@@ -57,6 +57,8 @@ struct TextInput {
 struct Button {
   bool enabled = true;
   bool interactable = true;
+  // The screen's way back: Escape and a controller's B press it.
+  bool back = false;
   std::function<void(ViewObject&)> onClick;
 };
 

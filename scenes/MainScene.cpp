@@ -102,6 +102,7 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildOverlay(b);
   buildServiceLayers(b);
   registerTranslations(b);
+  markBackButtons(b);
   return scene;
 }
 

@@ -66,6 +66,8 @@ void registerScenes(Runtime& runtime, MainSceneServices& services, SceneHook onS
 void buildContentLists(MainSceneBuild& b);
 // Part builders, one per area of the screen; called in drawing order (back to front).
 void buildRoom(MainSceneBuild& b);
+// Flags the controls Escape presses to go back (scenes/BackButtons.cpp).
+void markBackButtons(MainSceneBuild& b);
 void buildDesktop(MainSceneBuild& b);
 void buildScreens(MainSceneBuild& b);
 void buildHud(MainSceneBuild& b);
