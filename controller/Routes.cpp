@@ -43,6 +43,10 @@ void Controller::addRoutes() {
   nav.add({"GoToCreateChannel", {&ChannelCreating}, {&ChannelAndCharacterMenuCreating}, nullptr});
   nav.add(
       {"GoToCreateCharacter", {&CharacterCreating}, {&ChannelAndCharacterMenuCreating}, nullptr});
+  // Back from a form to the menu, nothing created (what was typed stays for a second try).
+  nav.add({"ExitChannelCreating", {&ChannelAndCharacterMenuCreating}, {&ChannelCreating}, nullptr});
+  nav.add(
+      {"ExitCharacterCreating", {&ChannelAndCharacterMenuCreating}, {&CharacterCreating}, nullptr});
   nav.add(
       {"CreateCharacter", {&ChannelAndCharacterMenuCreating}, {&CharacterCreating}, [this, &menu] {
          hidePanel(element(menu, 0));

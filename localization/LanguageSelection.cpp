@@ -6,6 +6,7 @@
 #include "core/StoreKeys.h"
 #include "localization/LanguagesController.h"
 #include "localization/LanguagesManager.h"
+#include "localization/SystemLanguage.h"
 #include "localization/TextTranslator.h"
 #include "platform/NumberFormat.h"
 
@@ -48,8 +49,16 @@ void LanguageSelection::StartLanguageStep() {
   if (ctx_.store.hasKey(keys::SelectedLanguage)) {
     lastpick = ctx_.store.getInt(keys::SelectedLanguage);
   } else if (refs.SelectLanguagePanel != nullptr) {
-    // First start: the player chooses a language before anything else.
+    // First start: the player chooses a language before anything else; the
+    // system's own language is offered ready marked, and still needs Apply.
     refs.SelectLanguagePanel->setActive(true);
+    std::vector<std::string> codes;
+    for (const auto& l : languagesManagement) codes.push_back(l.languageCode);
+    const int system = languageOfLocale(systemLocale(), codes);
+    if (system >= 0) {
+      ViewObject* row = languagesManagement[static_cast<std::size_t>(system)].panelOfLanguage;
+      if (row != nullptr) SelectLanguageOfGame(*row);
+    }
   }
 }
 
@@ -63,12 +72,18 @@ void LanguageSelection::SelectLanguageOfGame(ViewObject& row) {
     }
   }
   lastpick = *picked;
+  if (refs.LanguagePickFirst != nullptr) refs.LanguagePickFirst->setActive(false);
   if (ViewObject* mark = checkMark(&row)) mark->setActive(true);
 }
 
 void LanguageSelection::ApplyLanguage() {
-  // Until a row is picked there is no language to apply; storing 999 would name none.
-  if (!isLanguageIndex(lastpick, languagesManagement.size())) return;
+  // Until a row is picked there is no language to apply (storing 999 would name
+  // none): the panel says so instead of ignoring the tap.
+  if (!isLanguageIndex(lastpick, languagesManagement.size())) {
+    if (refs.LanguagePickFirst != nullptr) refs.LanguagePickFirst->setActive(true);
+    return;
+  }
+  if (refs.LanguagePickFirst != nullptr) refs.LanguagePickFirst->setActive(false);
   PrefStore& p = ctx_.store;
   p.setInt(keys::SelectedLanguage, lastpick);
   if (refs.SelectLanguagePanel != nullptr) refs.SelectLanguagePanel->setActive(false);

@@ -5,6 +5,7 @@
 #include "onboarding/CreationLayout.h"
 #include "onboarding/CreationViews.h"
 #include "scenes/MainScene.h"
+#include "scenes/Panels.h"
 #include "scenes/Ui.h"
 
 namespace kv {
@@ -41,8 +42,10 @@ void buildChannelForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
   ViewObject& name = textInput(form, "NameChannel", "Enter a name...", 30, 722, 480, 66, 24);
   b.translate(name, "UI_CHANNEL_NAMEPLACEHOLDER");
   cc.NameChannel = &name;
+  navButton(b, form, "ExitChannelCreating", "UI_CHANNEL_BACK", "Back", 30, 812, 200, 84,
+            palette::kPanelDark);
   ViewObject& create =
-      button(form, "CreateChannelBtn", "Create", 120, 812, 300, 84, palette::kAccent);
+      button(form, "CreateChannelBtn", "Create", 250, 812, 260, 84, palette::kAccent);
   b.translate(create.child(0), "UI_CHANNEL_CREATE");
   create.button->onClick = [&cc](ViewObject&) { cc.CreateChannel(); };
 }
@@ -104,8 +107,10 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
   ViewObject& name = textInput(form, "NameCharacter", "Enter a name...", 30, 722, 480, 66, 24);
   b.translate(name, "UI_CHARACTER_NAMEPLACEHOLDER");
   cc.NameCharacter = &name;
+  navButton(b, form, "ExitCharacterCreating", "UI_CHARACTER_BACK", "Back", 30, 812, 200, 84,
+            palette::kPanelDark);
   ViewObject& create =
-      button(form, "CreateCharacterBtn", "Create", 120, 812, 300, 84, palette::kAccent);
+      button(form, "CreateCharacterBtn", "Create", 250, 812, 260, 84, palette::kAccent);
   b.translate(create.child(0), "UI_CHARACTER_CREATE");
   create.button->onClick = [&cc](ViewObject&) { cc.CreateCharacter(); };
 }

@@ -75,6 +75,13 @@ void buildLanguagePanel(MainSceneBuild& b) {
     selection.languagesManagement.push_back({languages[i].languageCode, &row});
   }
 
+  ViewObject& pickFirst =
+      label(card, "PickFirst", "Tap a language first.", kInset, 136 + listHeight + 2,
+            kCardWidth - 2 * kInset, 28, 20, palette::kNegative);
+  b.translate(pickFirst, "UI_LANGUAGE_PICK_FIRST");
+  pickFirst.setActive(false);
+  selection.refs.LanguagePickFirst = &pickFirst;
+
   ViewObject& apply = button(card, "ApplyLanguageBtn", "Apply", 90, 136 + listHeight + 32,
                              kCardWidth - 180, 80, palette::kAccent);
   b.translate(apply.child(0), "UI_LANGUAGE_APPLY");

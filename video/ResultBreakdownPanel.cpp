@@ -5,11 +5,10 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/Denomination.h"
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
-#include "platform/NumberFormat.h"
+#include "video/BreakdownRounding.h"
 #include "video/VideoResults.h"
 #include "video/VideoViews.h"
 
@@ -38,19 +37,33 @@ std::string withArgs(std::string pattern, const std::string& a, const std::strin
   return pattern;
 }
 
-// Whole amounts in the game's general format, others with two decimals; an amount a
-// float step left a hair off a whole number reads as that whole number.
-std::string amountText(double v) {
-  if (auto compact = CompactPastBillion(v)) return *compact;
-  const double whole = std::round(v);
-  if (std::abs(v - whole) < 0.005 && std::abs(whole) < 9.0e15) {
-    return formatGeneral(static_cast<std::int64_t>(whole));
+// The terms of one number rounded as the panel shows them, so the rows add up to
+// the total line.
+struct ShownMeasure {
+  AmountScale scale;
+  RoundedTerms rounded;
+
+  ShownMeasure(const ResultBreakdown& b, Measure m)
+      : scale(breakdownScale(b.total(m), m == Measure::Revenue)) {
+    std::vector<double> amounts;
+    for (const auto& t : b.of(m)) amounts.push_back(t.amount);
+    rounded = roundToTotal(amounts, scale.step());
   }
-  return formatFixed(v, 2);
-}
-std::string signedText(double v) {
-  return (v > 0 ? "+" : "") + amountText(v);
-}
+  std::string term(std::size_t i, bool withSign) const {
+    return shownAmount(rounded.terms[i], scale, withSign);
+  }
+  std::string total() const { return shownAmount(rounded.total, scale, false); }
+  // What the terms of quality `category` add up to, as shown.
+  std::string moved(const ResultBreakdown& b, Measure m, int category) const {
+    std::int64_t sum = 0;
+    const auto& terms = b.of(m);
+    for (std::size_t i = 0; i < terms.size(); ++i) {
+      if (terms[i].kind == TermKind::Quality && terms[i].category == category)
+        sum += rounded.terms[i];
+    }
+    return shownAmount(sum, scale, true);
+  }
+};
 
 }  // namespace
 
@@ -103,23 +116,36 @@ std::string VideoResults::verdictText(const ResultBreakdown& b) const {
   std::string out = missed.empty() ? tr(textkeys::kBreakdownAllMet)
                                    : withArgs(tr(textkeys::kBreakdownMissed), listText(missed));
   const BreakdownTerm* best = nullptr;
-  for (const auto& t : b.of(Measure::Views)) {
+  std::size_t bestAt = 0;
+  const auto& views = b.of(Measure::Views);
+  for (std::size_t i = 0; i < views.size(); ++i) {
+    const BreakdownTerm& t = views[i];
     if (t.kind == TermKind::Base || t.kind == TermKind::Rounding || t.amount <= 0) continue;
-    if (best == nullptr || t.amount > best->amount) best = &t;
+    if (best == nullptr || t.amount > best->amount) {
+      best = &t;
+      bestAt = i;
+    }
   }
   if (best != nullptr) {
     std::string name =
         best->kind == TermKind::Quality ? categoryName(best->category) : termName(*best, b);
-    out += ". " + withArgs(tr(textkeys::kBreakdownBest), name, amountText(best->amount));
+    const ShownMeasure shown(b, Measure::Views);
+    out += ". " + withArgs(tr(textkeys::kBreakdownBest), name, shown.term(bestAt, false));
   }
   return out + ".";
 }
 
 void VideoResults::fillTerms(const ResultBreakdown& b, Measure m) {
   BreakdownPanelRefs& ui = breakdownPanel;
+  const ShownMeasure amounts(b, m);
   std::vector<const BreakdownTerm*> shown;
-  for (const auto& t : b.of(m)) {
-    if (t.kind == TermKind::Base || t.amount != 0) shown.push_back(&t);
+  std::vector<std::size_t> shownAt;
+  const auto& terms = b.of(m);
+  for (std::size_t i = 0; i < terms.size(); ++i) {
+    if (terms[i].kind == TermKind::Base || terms[i].amount != 0) {
+      shown.push_back(&terms[i]);
+      shownAt.push_back(i);
+    }
   }
   double largest = 0;
   for (const auto* t : shown) largest = std::max(largest, std::abs(t->amount));
@@ -129,7 +155,7 @@ void VideoResults::fillTerms(const ResultBreakdown& b, Measure m) {
     if (i >= shown.size()) continue;
     const BreakdownTerm& t = *shown[i];
     setText(row.name, termName(t, b));
-    setText(row.amount, t.kind == TermKind::Base ? amountText(t.amount) : signedText(t.amount));
+    setText(row.amount, amounts.term(shownAt[i], t.kind != TermKind::Base));
     if (row.bar != nullptr && row.bar->image) {
       const float w =
           largest > 0 ? static_cast<float>(std::abs(t.amount) / largest) * ui.barWidth : 0;
@@ -140,7 +166,7 @@ void VideoResults::fillTerms(const ResultBreakdown& b, Measure m) {
                                                        : ui.lossColor;
     }
   }
-  setText(ui.total, tr(textkeys::kBreakdownTotal) + " = " + amountText(b.total(m)));
+  setText(ui.total, tr(textkeys::kBreakdownTotal) + " = " + amounts.total());
   if (ui.total != nullptr) {
     const float rows = static_cast<float>(std::min(shown.size(), ui.termRows.size()));
     const float h = ui.total->rect.offsetMax.y - ui.total->rect.offsetMin.y;
@@ -155,6 +181,8 @@ void VideoResults::fillTerms(const ResultBreakdown& b, Measure m) {
 
 void VideoResults::fillQualities(const ResultBreakdown& b) {
   BreakdownPanelRefs& ui = breakdownPanel;
+  const ShownMeasure views(b, Measure::Views);
+  const ShownMeasure followers(b, Measure::Followers);
   for (std::size_t i = 0; i < ui.qualityRows.size() && i < b.qualities.size(); ++i) {
     const auto& row = ui.qualityRows[i];
     const QualityVerdict& q = b.qualities[i];
@@ -164,8 +192,8 @@ void VideoResults::fillQualities(const ResultBreakdown& b) {
       row.name->text->color = q.met ? ui.gainColor : ui.lossColor;
     setText(row.asked, std::to_string(q.asked));
     setText(row.given, std::to_string(q.given));
-    setText(row.views, signedText(b.moved(Measure::Views, category)));
-    setText(row.followers, signedText(b.moved(Measure::Followers, category)));
+    setText(row.views, views.moved(b, Measure::Views, category));
+    setText(row.followers, followers.moved(b, Measure::Followers, category));
   }
 }
 

@@ -55,6 +55,23 @@ TEST_F(Creation, ChannelRefusalsComeInOrderAndStoreNothing) {
   EXPECT_FALSE(menuElement(4).activeSelf()) << "the character is still missing";
 }
 
+// Each form's Back returns to the menu with nothing created, the entry still offered.
+TEST_F(Creation, BackFromAFormReturnsToTheMenuCreatingNothing) {
+  for (const std::string form : {"Channel", "Character"}) {
+    SCOPED_TRACE(form);
+    controller().ButtonsCall("GoToCreate" + form);
+    run(0.6);
+    ViewObject& back = obj("Exit" + form + "CreatingBtn");
+    ASSERT_TRUE(back.shown() && back.button && back.button->onClick);
+    back.button->onClick(back);
+    run(0.6);
+    EXPECT_TRUE(controller().ChannelAndCharacterMenuCreating->activeSelf());
+    EXPECT_FALSE(obj(form + "Creating").activeSelf());
+    EXPECT_FALSE(store.hasKey("Created" + form));
+    EXPECT_TRUE(menuElement(form == "Channel" ? 2 : 0).activeSelf());
+  }
+}
+
 TEST_F(Creation, OnlyTheLastPickedIconKeepsThePickedColour) {
   const auto& clrs = controller().clrs;
   ViewObject& five = obj("ChannelIcons/5");

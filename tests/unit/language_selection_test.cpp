@@ -1,12 +1,14 @@
 // Choosing a language and putting its texts on screen: the first-start panel,
 // the check marks, applying a language (stored, reloaded, copied one second
 // later) and opening the panel again.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include "economy/JobController.h"
 #include "localization/LanguageSelection.h"
 #include "localization/LanguagesController.h"
+#include "localization/SystemLanguage.h"
 #include "localization/TextTranslator.h"
 #include "scenes/ContentLists.h"
 #include "stream/StreamController.h"
@@ -210,14 +212,47 @@ TEST_F(LanguageSelection, OpeningThePanelMarksTheAppliedRow) {
   EXPECT_EQ(controller().lastpick, 0);
 }
 
-TEST_F(LanguageSelection, ApplyingWithNothingPickedChangesNothing) {
+TEST_F(LanguageSelection, ApplyingWithNothingPickedChangesNothingAndSaysWhy) {
   launch();
   const std::size_t pending = rt->tasks().pending();
+  EXPECT_FALSE(obj("SelectLanguagePanel/Card/PickFirst").shown());
   press("ApplyLanguageBtn");
   EXPECT_FALSE(store.hasKey("SelectedLanguage"));
   EXPECT_EQ(store.getString("SelectedLanguage_"), "en");
   EXPECT_TRUE(obj("SelectLanguagePanel").shown());
   EXPECT_EQ(rt->tasks().pending(), pending);
+  EXPECT_TRUE(obj("SelectLanguagePanel/Card/PickFirst").shown());
+  EXPECT_EQ(label("SelectLanguagePanel/Card/PickFirst"), "Tap a language first.");
+  press("LanguageContent/2");
+  EXPECT_FALSE(obj("SelectLanguagePanel/Card/PickFirst").shown()) << "a pick answers it";
+}
+
+// The system's language is marked on the first start, and applying it stays the
+// player's step; a locale of no shipped language marks nothing.
+TEST_F(LanguageSelection, AFirstStartMarksTheSystemsLanguage) {
+  const char* before = std::getenv("LC_ALL");
+  const std::string saved = before != nullptr ? before : "";
+  setenv("LC_ALL", "de_AT.UTF-8", 1);
+  launch();
+  if (before != nullptr)
+    setenv("LC_ALL", saved.c_str(), 1);
+  else
+    unsetenv("LC_ALL");
+  EXPECT_TRUE(obj("SelectLanguagePanel").shown());
+  EXPECT_TRUE(marked(2));
+  EXPECT_EQ(testContent().languages[2].languageCode, "de");
+  EXPECT_FALSE(store.hasKey("SelectedLanguage")) << "marked, not applied";
+  press("ApplyLanguageBtn");
+  EXPECT_EQ(store.getString("SelectedLanguage_"), "de");
+}
+
+TEST(SystemLanguage, TheLocaleNamesARowOfTheTable) {
+  const std::vector<std::string> codes = {"en", "ru", "de", "es", "fr", "pt-BR", "uk"};
+  const std::pair<const char*, int> cases[] = {
+      {"ru_RU.UTF-8", 1},      {"de_AT", 2}, {"pt_BR.UTF-8", 5}, {"pt_PT.UTF-8", 5},
+      {"uk_UA.UTF-8@euro", 6}, {"EN_us", 0}, {"C", -1},          {"POSIX", -1},
+      {"C.UTF-8", -1},         {"", -1},     {"ja_JP.UTF-8", -1}};
+  for (const auto& [locale, row] : cases) EXPECT_EQ(languageOfLocale(locale, codes), row) << locale;
 }
 
 TEST_F(LanguageSelection, AStoredIndexOutsideTheTableIsNotApplied) {
