@@ -27,7 +27,7 @@ struct LanguagesManagement {
 // (scenes/Translations.cpp).
 struct LanguageSelectionRefs {
   ViewObject* SelectLanguagePanel = nullptr;
-  ViewObject* LanguageContent = nullptr;               // the rows, in language index order
+  ViewObject* LanguageContent = nullptr;    // the rows, in language index order
   ViewObject* LanguagePickFirst = nullptr;  // "tap a language first", shown on an empty Apply
   LanguagesController* languagesController = nullptr;  // the labels registered for translation
 };

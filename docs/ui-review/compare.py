@@ -27,6 +27,7 @@ ITEMS = [
     "character-form", "partners", "advertisers", "milestones", "channel-info",
     "creation-language", "popups-two", "popup-place", "setup", "skills",
     "placeholders", "placeholders-character", "emoji-cjk-form", "emoji-cjk-name",
+    "breakdown-views", "breakdown-revenue", "language-first-start", "language-apply-empty",
 ]
 LANGUAGES = ["en", "ru"]
 GAP = 6
