@@ -69,6 +69,8 @@ inline constexpr std::string_view kAdEarned = "ADEARNED";
 inline constexpr std::string_view kAdCloseIn = "ADCLOSEIN";
 inline constexpr std::string_view kAdThanks = "ADTHANKS";
 inline constexpr std::string_view kAchievementEarned = "ACHEARNED";
+// How the language writes a date: {d}, {m}, {y}.
+inline constexpr std::string_view kDateFormat = "UI_DATE_FORMAT";
 inline constexpr std::string_view kAchievementLocked = "ACHLOCKED";
 inline constexpr std::string_view kAchievementProgress = "ACHPROGRESS";
 inline constexpr std::string_view kBoardEmpty = "BOARDEMPTY";
@@ -133,6 +135,7 @@ inline constexpr std::array kSingleKeys = {
     kAdCloseIn,
     kAdThanks,
     kAchievementEarned,
+    kDateFormat,
     kAchievementLocked,
     kAchievementProgress,
     kBoardEmpty,

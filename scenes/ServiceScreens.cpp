@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "controller/Controller.h"
+#include "localization/DateFormat.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
 #include "scenes/MainScene.h"
@@ -292,7 +293,8 @@ class GamesServiceView final : public Behaviour {
       r.name->text->text = lang_.text(std::string(textkeys::kAchievementName) + std::to_string(n));
       r.description->text->text =
           lang_.text(std::string(textkeys::kAchievementDescription) + std::to_string(n));
-      r.status->text->text = on ? lang_.text(std::string(textkeys::kAchievementEarned)) + "\n" + *on
+      r.status->text->text = on ? lang_.text(std::string(textkeys::kAchievementEarned)) + "\n" +
+                                      localDate(*on, lang_.text(std::string(textkeys::kDateFormat)))
                                 : lang_.text(std::string(textkeys::kAchievementLocked));
       r.status->text->color = on ? palette::kPositive : palette::kInkSoft;
     }
@@ -316,7 +318,8 @@ class GamesServiceView final : public Behaviour {
         if (!has) continue;
         const auto& entry = history[history.size() - 1 - i];
         row->child(0).text->text = std::to_string(entry.score);
-        row->child(1).text->text = entry.date;
+        row->child(1).text->text =
+            localDate(entry.date, lang_.text(std::string(textkeys::kDateFormat)));
       }
     }
     for (ViewObject* note : offlineNotes) note->setActive(!games_.signedIn());
