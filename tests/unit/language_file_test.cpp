@@ -175,3 +175,35 @@ TEST_F(TextTable, WithoutAnyFileTheTableIsEmpty) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// The game speaks to the player as a friend: in the shipped files the polite "you"
+// is kept for the two consent answers only, and German calls the channel's picture
+// an "Icon" everywhere (creation, form, popups, channel info), never a "Symbol".
+TEST(ShippedTexts, KeepTheGlossarysRegisterAndTerms) {
+  struct Rule {
+    const char* language;
+    std::vector<std::string> words;
+  };
+  const Rule rules[] = {{"ru", {"Ваш", "ваш", "Вы ", " вы ", "Вас", " вас"}},
+                        {"uk", {"Ваш", "ваш", "Ви ", " ви ", "Вас", " вас"}},
+                        {"de", {"Symbol"}}};
+  for (const Rule& rule : rules) {
+    std::ifstream in(std::filesystem::path(KELVANE_RESOURCE_DIR) / "Languages" /
+                     (std::string(rule.language) + ".txt"));
+    ASSERT_TRUE(in) << rule.language;
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.starts_with("UI_CONSENT_")) continue;
+      const std::string text = line.substr(line.find('=') + 1);
+      for (const std::string& word : rule.words) {
+        EXPECT_EQ(text.find(word), std::string::npos) << rule.language << ": " << line;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace kv
