@@ -3,6 +3,7 @@
 
 #include "controller/Controller.h"
 #include "core/NicknamesData.h"
+#include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturate.h"
@@ -55,12 +56,12 @@ Controller::~Controller() = default;
 
 void Controller::awake() {
   PrefStore& p = prefs();
-  if (p.getInt("CharacterDoesntCreated") == 0) {
-    if (p.getInt("selectedIcoChannel") == 0) p.setInt("selectedIcoChannel", 100);
-    if (p.getInt("selectedIcoCharacter") == 0) p.setInt("selectedIcoCharacter", 100);
-    p.setInt("CharacterDoesntCreated", 1);
+  if (p.getInt(keys::CharacterDoesntCreated) == 0) {
+    if (p.getInt(keys::selectedIcoChannel) == 0) p.setInt(keys::selectedIcoChannel, 100);
+    if (p.getInt(keys::selectedIcoCharacter) == 0) p.setInt(keys::selectedIcoCharacter, 100);
+    p.setInt(keys::CharacterDoesntCreated, 1);
   }
-  if (!p.hasKey("SelectedLanguage_")) p.setString("SelectedLanguage_", "en");
+  if (!p.hasKey(keys::SelectedLanguage_)) p.setString(keys::SelectedLanguage_, "en");
   lang_.TextToDownload();
 }
 
@@ -69,7 +70,7 @@ void Controller::start() {
   LoadingLanguageTextsToGame();
   StartLanguageStep();
   rewards_.muteVideoAds();
-  if (p.getInt("FirstLoad") != 0) {
+  if (p.getInt(keys::FirstLoad) != 0) {
     RefreshShopDisplay();
     NewsRefresh();
   } else {
@@ -77,76 +78,76 @@ void Controller::start() {
     NewsRefresh();
     RefreshShopDisplay();
   }
-  if (p.getInt("JobRevenueStart") == 0) writeJobDefaults();
+  if (p.getInt(keys::JobRevenueStart) == 0) writeJobDefaults();
   fillChannelInfo();
   fillSkillRows();
   production_.loadPools();
   rt_.log().info("nicks" + std::to_string(nicknames != nullptr ? nicknames->nicks.size() : 0));
-  if (p.getInt("VideoRecording") != 0) production_.restore();
+  if (p.getInt(keys::VideoRecording) != 0) production_.restore();
   RefreshSounds();
   accessibility_.ApplyVolumes();
   computeRewardSizes();
-  const int step = p.getInt("educationStep");
+  const int step = p.getInt(keys::educationStep);
   // A dialogue the game was closed in comes back too: no hook would show a
   // line from its middle again, and the tutorial would stop there for good.
-  if (p.getInt("CreatedCharacter") == 1 && p.getInt("CreatedChannel") == 1 &&
+  if (p.getInt(keys::CreatedCharacter) == 1 && p.getInt(keys::CreatedChannel) == 1 &&
       (step < 25 || step == 26 || TutorialStepContinuesDialogue(step))) {
     ShowStep(step);
   }
   startGamesService();
   InitAds();
-  index = p.getInt("index");
+  index = p.getInt(keys::index);
 }
 
 void Controller::writeFirstLaunchDefaults() {
   PrefStore& p = prefs();
-  for (int c = 0; c < 4; ++c) p.setInt("Shop0" + std::to_string(c), 1);
+  for (int c = 0; c < 4; ++c) p.setInt(keys::shopLevel(c), 1);
   for (int s = 0; s < 3; ++s) {
-    p.setInt("SkillLVL" + std::to_string(s), 1);
-    p.setFloat("SkillNeedEXP" + std::to_string(s), 100);
+    p.setInt(keys::skillLevel(s), 1);
+    p.setFloat(keys::skillNeedExp(s), 100);
   }
-  p.setInt("FirstLoad", 1);
-  p.setInt("Points", 13);
-  p.setInt("SkillPoints", 3);
-  p.setFloat("EXPMAX", 100);
-  p.setInt("LVL", 1);
-  p.setInt("PartnersInt", 100);
-  p.setInt("DateEndPost", rt_.random().range(10, 25));
-  p.setFloat("Money", 100);
-  p.setFloat("Followers", 0);
-  p.setInt("education", 1);
+  p.setInt(keys::FirstLoad, 1);
+  p.setInt(keys::Points, 13);
+  p.setInt(keys::SkillPoints, 3);
+  p.setFloat(keys::EXPMAX, 100);
+  p.setInt(keys::LVL, 1);
+  p.setInt(keys::PartnersInt, 100);
+  p.setInt(keys::DateEndPost, rt_.random().range(10, 25));
+  p.setFloat(keys::Money, 100);
+  p.setFloat(keys::Followers, 0);
+  p.setInt(keys::education, 1);
 }
 
 void Controller::writeJobDefaults() {
   PrefStore& p = prefs();
-  p.setFloat("revenueJob0", 0.05F);
-  p.setFloat("revenueJob1", 0.25F);
-  p.setFloat("revenueJob2", 0.85F);
-  p.setFloat("costToUpgradeJob0", 50);
-  p.setFloat("costToUpgradeJob1", 150);
-  p.setFloat("costToUpgradeJob2", 300);
-  p.setInt("JobRevenueStart", 1);
+  p.setFloat(keys::jobRevenue(0), 0.05F);
+  p.setFloat(keys::jobRevenue(1), 0.25F);
+  p.setFloat(keys::jobRevenue(2), 0.85F);
+  p.setFloat(keys::jobUpgradeCost(0), 50);
+  p.setFloat(keys::jobUpgradeCost(1), 150);
+  p.setFloat(keys::jobUpgradeCost(2), 300);
+  p.setInt(keys::JobRevenueStart, 1);
 }
 
 void Controller::fillChannelInfo() {
   PrefStore& p = prefs();
-  channelInfo[0] = formatGeneral(p.getFloat("Followers"));
-  channelInfo[1] = formatGeneral(p.getFloat("VideosViews"));
-  channelInfo[2] = formatGeneral(std::int64_t{p.getInt("AllVideos")});
-  channelInfo[3] = formatGeneral(std::int64_t{p.getInt("Points")});
-  const int partner = p.getInt("PartnersInt");
+  channelInfo[0] = formatGeneral(p.getFloat(keys::Followers));
+  channelInfo[1] = formatGeneral(p.getFloat(keys::VideosViews));
+  channelInfo[2] = formatGeneral(std::int64_t{p.getInt(keys::AllVideos)});
+  channelInfo[3] = formatGeneral(std::int64_t{p.getInt(keys::Points)});
+  const int partner = p.getInt(keys::PartnersInt);
   channelInfo[4] = (partner == 100 || partner < 0 || partner >= static_cast<int>(partners.size()))
                        ? std::string("-")
                        : partners[static_cast<std::size_t>(partner)].name;
-  channelInfo[5] = formatGeneral(std::floor(p.getFloat("TimeInGame") / 3600.0F));
+  channelInfo[5] = formatGeneral(std::floor(p.getFloat(keys::TimeInGame) / 3600.0F));
 }
 
 void Controller::fillSkillRows() {
   PrefStore& p = prefs();
   for (std::size_t k = 0; k < skills.size(); ++k) {
     const std::string n = std::to_string(k);
-    skills[k].needEXP = p.getFloat("SkillNeedEXP" + n) - p.getFloat("SkillEXP" + n);
-    skills[k].lvl = p.getInt("SkillLVL" + n);
+    skills[k].needEXP = p.getFloat(keys::skillNeedExp(n)) - p.getFloat(keys::skillExp(n));
+    skills[k].lvl = p.getInt(keys::skillLevel(n));
   }
 }
 
@@ -154,26 +155,26 @@ void Controller::update(float dt) {
   PrefStore& p = prefs();
   countTimeInGame(dt);
   time += dt;
-  const float left = p.getFloat("TimeRecording");
-  if (left > 0) p.setFloat("TimeRecording", left - dt);
+  const float left = p.getFloat(keys::TimeRecording);
+  if (left > 0) p.setFloat(keys::TimeRecording, left - dt);
 }
 
 void Controller::countTimeInGame(float dt) {
   PrefStore& p = prefs();
-  const float stored = p.getFloat("TimeInGame");
+  const float stored = p.getFloat(keys::TimeInGame);
   if (timeInGameWritten_ != stored) timeInGame_ = stored;
   timeInGame_ += dt;
   timeInGameWritten_ = static_cast<float>(timeInGame_);
-  p.setFloat("TimeInGame", *timeInGameWritten_);
+  p.setFloat(keys::TimeInGame, *timeInGameWritten_);
 }
 
 void Controller::fixedUpdate() {
   if (time < 45) return;
   PrefStore& p = prefs();
   time = 0;  // the overshoot past 45 s is dropped
-  p.setInt("Day", p.getInt("Day") + 1);
-  const int datePost = p.getInt("DatePost") + 1;
-  p.setInt("DatePost", datePost);
+  p.setInt(keys::Day, p.getInt(keys::Day) + 1);
+  const int datePost = p.getInt(keys::DatePost) + 1;
+  p.setInt(keys::DatePost, datePost);
   if (ViewObject* label = newspaperDateLabel(); label != nullptr && label->text) {
     label->text->text = std::to_string(datePost) + " " + lang_.text("DAYSAGO");
   }

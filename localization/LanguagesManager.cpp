@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "core/StoreKeys.h"
+
 namespace kv {
 
 namespace {
@@ -73,7 +75,7 @@ bool LanguagesManager::isValidCode(std::string_view code) {
 }
 
 bool LanguagesManager::TextToDownload() {
-  return LoadLanguage(store_.getString("SelectedLanguage_"));
+  return LoadLanguage(store_.getString(keys::SelectedLanguage_));
 }
 
 bool LanguagesManager::LoadLanguage(std::string code) {

@@ -18,6 +18,7 @@
 
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
+#include "core/StoreKeys.h"
 #include "platform/HoldRepeat.h"
 #include "platform/NumberFormat.h"
 #include "platform/Random.h"
@@ -177,7 +178,7 @@ class Session {
       tryAct(cmd.str());
       seconds -= step;
       sampleIfDue();
-      record_.growth.count(store().getString("ResultsBreakdown"));
+      record_.growth.count(store().getString(keys::ResultsBreakdown));
     }
   }
 
@@ -192,10 +193,10 @@ class Session {
     PrefStore& p = store();
     Sample s;
     s.time = now();
-    s.money = p.getFloat("Money");
-    s.followers = p.getFloat("Followers");
-    s.level = p.getInt("LVL");
-    s.videos = p.getInt("AllVideos");
+    s.money = p.getFloat(keys::Money);
+    s.followers = p.getFloat(keys::Followers);
+    s.level = p.getInt(keys::LVL);
+    s.videos = p.getInt(keys::AllVideos);
     s.purchases = record_.purchases;
     s.streams = record_.streams;
     s.jobMoney = record_.jobMoney;
@@ -550,7 +551,7 @@ class Player {
     if (!s_.act("press ResultsVideoBtn")) return;
     s_.wait(1);
     s_.pause(kReadResultsSeconds);
-    s_.record().growth.count(s_.store().getString("ResultsBreakdown"));
+    s_.record().growth.count(s_.store().getString(keys::ResultsBreakdown));
     open("ExitResultsPanelBtn");
     // Whatever the results announced goes away with a tap or in time.
     s_.wait(0.5);
