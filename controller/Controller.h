@@ -162,7 +162,7 @@ class Controller final : public Behaviour {
   bool& stream = stream_.panelOpen;  // the stream panel is open (the library returns there)
 
   // Values shared with the other components of the game.
-  int& followersPlus = results_.followersPlus;
+  std::int64_t& followersPlus = results_.followersPlus;
   int& selectedAD = production_.selectedAD;
   // The point pools and counters of the video being set up (video/VideoProduction).
   int& sponsoredToVideo = production_.sponsoredToVideo;
@@ -403,7 +403,7 @@ class Controller final : public Behaviour {
   // Channel experience from every display of a video's results.
   void ChannelExperience() { results_.ChannelExperience(); }
   // Enters the video whose results are shown into the three best, by views.
-  void UpdateTopVideos(float v, float c, float l, float d, int followers, float r) {
+  void UpdateTopVideos(float v, float c, float l, float d, std::int64_t followers, float r) {
     results_.UpdateTopVideos(v, c, l, d, followers, r);
   }
 

@@ -272,6 +272,7 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       {keys::Dislikes, count()},
       {keys::Revenue, anyFloat()},
       {keys::FollowersPlus, anyInt()},
+      {keys::FollowersPlusLarge, count()},
       {keys::CommentResults, flag()},
       {keys::CommentsForVideo, flag()},
       {keys::ResultsBreakdown, anyString()},

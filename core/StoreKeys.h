@@ -74,6 +74,8 @@ inline constexpr std::string_view Likes = "Likes";
 inline constexpr std::string_view Dislikes = "Dislikes";
 inline constexpr std::string_view Revenue = "Revenue";
 inline constexpr std::string_view FollowersPlus = "FollowersPlus";
+// The same count when it outgrows the int key (which then holds the int's limit).
+inline constexpr std::string_view FollowersPlusLarge = "FollowersPlusLarge";
 inline constexpr std::string_view CommentResults = "CommentResults";
 inline constexpr std::string_view CommentsForVideo = "CommentsForVideo";
 inline constexpr std::string_view ResultsBreakdown = "ResultsBreakdown";

@@ -30,11 +30,23 @@ float step(float x, int divisor) {
 }
 
 // A whole number of followers from a to b: the bounds come from views, so they
-// may lie beyond an int; the draw itself stays within one.
+// may lie beyond an int. Within an int it is one draw; past it, two: the
+// multiple of 2^30 and the rest, so a big channel's followers never stop at the
+// limit of an int.
 std::int64_t drawCount(Random& random, std::int64_t a, std::int64_t b) {
   constexpr std::int64_t kTop =
       std::numeric_limits<std::int32_t>::max() - 1;  // b + 1 must still be an int
-  return drawInt(random, clampToInt(std::min(a, kTop)), clampToInt(std::min(b, kTop)));
+  if (b <= kTop || a > b) {
+    return drawInt(random, clampToInt(std::min(a, kTop)), clampToInt(std::min(b, kTop)));
+  }
+  constexpr int kShift = 30;
+  constexpr std::int64_t kLow = (std::int64_t{1} << kShift) - 1;
+  const std::int64_t span = b - a;
+  const std::int64_t top = std::min(span >> kShift, kTop);
+  const std::int64_t high = drawInt(random, 0, clampToInt(top));
+  const std::int64_t lowEnd = high == (span >> kShift) ? (span & kLow) : kLow;
+  const std::int64_t low = drawInt(random, 0, clampToInt(lowEnd));
+  return a + std::min(span, (high << kShift) + low);
 }
 
 // 1. What the video type asks for.
@@ -248,13 +260,12 @@ ResultsOutcome computeResults(const ResultsInput& in, Random& random) {
   roundOff(Measure::Likes, L);
   roundOff(Measure::Dislikes, D);
   roundOff(Measure::Revenue, R);
-  rec.rounded(Measure::Followers, static_cast<double>(Nplus),
-              static_cast<double>(clampToInt(Nplus)));
+  rec.rounded(Measure::Followers, static_cast<double>(Nplus), static_cast<double>(Nplus));
   out.views = V;
   out.commentCount = C;
   out.likes = L;
   out.dislikes = D;
-  out.followersPlus = clampToInt(Nplus);
+  out.followersPlus = Nplus;
   out.revenue = R;
   if (out.firstDisplay && in.recordBreakdown) out.breakdown = made;
   return out;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -45,7 +46,7 @@ struct EndScreenComments {
 
 // The numbers of a video whose results were shown before.
 struct StoredNumbers {
-  int followersPlus = 0;
+  std::int64_t followersPlus = 0;
   float views = 0, comments = 0, likes = 0, dislikes = 0, revenue = 0;
 };
 
@@ -82,7 +83,7 @@ struct ResultsOutcome {
   std::array<int, 3> kinds{};
   std::size_t placed = 0;  // new comments given to the first slots (their kinds to store)
   float views = 0, commentCount = 0, likes = 0, dislikes = 0, revenue = 0;
-  int followersPlus = 0;
+  std::int64_t followersPlus = 0;  // past the range of an int on a big channel
   bool firstDisplay = true;
   // The experience each met skill drew, in the order drawn.
   std::vector<std::pair<int, int>> skillGains;

@@ -21,7 +21,8 @@ void copySlot(PrefStore& p, int from, int to) {
 
 }  // namespace
 
-void VideoResults::UpdateTopVideos(float v, float c, float l, float d, int followers, float r) {
+void VideoResults::UpdateTopVideos(float v, float c, float l, float d, std::int64_t followers,
+                                   float r) {
   PrefStore& p = ctx_.store;
   auto write = [&](int slot) {
     const float fields[6] = {v, c, l, d, static_cast<float>(followers), r};

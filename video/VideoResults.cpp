@@ -1,14 +1,38 @@
 #include "video/VideoResults.h"
 
+#include <cstdint>
+#include <limits>
+
 #include "core/Denomination.h"
 #include "core/NicknamesData.h"
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "platform/NumberFormat.h"
+#include "platform/Saturate.h"
 #include "video/VideoProduction.h"
 #include "video/VideoViews.h"
 
 namespace kv {
+
+namespace {
+
+// The new followers of the video on screen: the int key as it always was, and
+// past its range (a big channel) the whole count in a float key beside it.
+void storeFollowersPlus(PrefStore& p, std::int64_t count) {
+  const std::int32_t fits = clampToInt(count);
+  p.setInt(keys::FollowersPlus, fits);
+  if (fits != count || p.hasKey(keys::FollowersPlusLarge))
+    p.setFloat(keys::FollowersPlusLarge, static_cast<float>(count));
+}
+
+std::int64_t storedFollowersPlus(const PrefStore& p) {
+  const std::int32_t fits = p.getInt(keys::FollowersPlus);
+  if (fits == std::numeric_limits<std::int32_t>::max() && p.hasKey(keys::FollowersPlusLarge))
+    return truncToInt64(p.getFloat(keys::FollowersPlusLarge));
+  return fits;
+}
+
+}  // namespace
 
 using namespace video;
 
@@ -61,9 +85,9 @@ ResultsInput VideoResults::gatherInput() const {
     in.storedComments = stored;
   }
   if (p.getInt(keys::ValuesOfVideo) != 0) {
-    in.storedNumbers = StoredNumbers{p.getInt(keys::FollowersPlus), p.getFloat(keys::Views),
-                                     p.getFloat(keys::Comments),    p.getFloat(keys::Likes),
-                                     p.getFloat(keys::Dislikes),    p.getFloat(keys::Revenue)};
+    in.storedNumbers = StoredNumbers{storedFollowersPlus(p),     p.getFloat(keys::Views),
+                                     p.getFloat(keys::Comments), p.getFloat(keys::Likes),
+                                     p.getFloat(keys::Dislikes), p.getFloat(keys::Revenue)};
   }
   for (std::size_t s = 0; s < 3; ++s) {
     if (7 + s < endScreenComments.size()) in.previousComments[s] = endScreenComments[7 + s].comment;
@@ -142,7 +166,7 @@ void VideoResults::ShowVideoResults() {
   if (o.firstDisplay)
     UpdateTopVideos(views, commentsVideo, likes, dislikes, followersPlus, revenue);
   p.setInt(keys::ValuesOfVideo, 1);
-  p.setInt(keys::FollowersPlus, followersPlus);
+  storeFollowersPlus(p, followersPlus);
   p.setFloat(keys::Views, views);
   p.setFloat(keys::Comments, commentsVideo);
   p.setFloat(keys::Likes, likes);

@@ -58,7 +58,7 @@ class VideoResults {
   void BookVideoResults();
 
   // --- top videos, experience, skills ---
-  void UpdateTopVideos(float v, float c, float l, float d, int followers, float r);
+  void UpdateTopVideos(float v, float c, float l, float d, std::int64_t followers, float r);
   void RefreshTopVideos();
   void ChannelExperience();
   void NewLVLSkill(int type);
@@ -70,7 +70,7 @@ class VideoResults {
   void PresentBreakdown();
 
   // --- state (the controller's fields of the same names refer here) ---
-  int followersPlus = 0;
+  std::int64_t followersPlus = 0;  // past the range of an int on a big channel
   float views = 0, commentsVideo = 0, likes = 0, dislikes = 0, revenue = 0;
   std::vector<EndScreenComments> endScreenComments;
   CommentsTypes commentsTypes;

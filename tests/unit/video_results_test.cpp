@@ -3,8 +3,11 @@
 // featured game, the partner and advertiser revenue, the three stored stages
 // that make a reopened result identical, and the booking on leaving.
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "platform/NumberFormat.h"
+#include "platform/Saturate.h"
 #include "support/VideoFixture.h"
 
 namespace kv::test {
@@ -476,6 +479,32 @@ TEST_F(Results, ABigChannelWithABigPromotionGainsFollowers) {
   EXPECT_EQ(store.getInt("FollowersPlus"), c.followersPlus);
   c.BookVideoResults();
   EXPECT_GT(store.getFloat("Followers"), 3e8F);
+}
+
+// Ten times bigger, the followers a video brings pass the range of an int: they
+// are counted in full, kept in full for a reopening, and booked in full.
+TEST_F(Results, FollowersPastTheRangeOfAnIntAreCountedInFull) {
+  Controller& c = controller();
+  store.setFloat("Followers", 8e7F);
+  for (const char* key : {"ValuesOfVideo", "CommentResults"}) store.setInt(key, 0);
+  store.setInt("CommentsForVideo", 1);
+  c.sponsoredToVideo = 2000000;
+  requestedAtZero();
+  reals({1000.0F, 1.0F});  // promotion views 8e7 / 1000 × 2e6 = 1.6e11, plus 8e7
+  // Followers from views / 70 (about 2.29e9) to views / 35 - 1: past an int the
+  // draw is the multiple of 2^30 (here 1) and the rest (0).
+  ints({1, 0, 12, 5, 20});
+  adjustments();
+  ints({10});
+  c.ShowVideoResults();
+  const std::int64_t won = c.followersPlus;
+  EXPECT_GT(won, std::int64_t{3300000000});
+  EXPECT_EQ(store.getInt("FollowersPlus"), std::numeric_limits<std::int32_t>::max());
+  // What a reopening reads back: the whole count beside the int key's limit.
+  EXPECT_EQ(truncToInt64(store.getFloat("FollowersPlusLarge")),
+            truncToInt64(static_cast<float>(won)));
+  c.BookVideoResults();
+  EXPECT_GT(store.getFloat("Followers"), 3.3e9F);
 }
 
 }  // namespace
