@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command-line conventions both programs share: a usage error (an unknown
 // option, a missing or bad value) is one line that says what is wrong and points
 // at --help, with exit status 2; --help and --version print and exit 0. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvane: the game. With no flags it opens the window; --headless plays a
 // script on a virtual clock; --check-content checks every content file.
 #include <algorithm>

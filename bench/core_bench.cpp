@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Figures for the game core: one frame of the main scene with its ticks, one
 // store flush of 10 dirty keys next to an empty SQLite commit and to SQLite's own
 // commits of one and of ten rows, and start-up to the first frame.

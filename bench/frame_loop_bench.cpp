@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One game hour of the headless frame loop with the computer desktop shown, in
 // frames of 1/60 s: the figure `x_real_time` is how many times faster than the
 // real clock it runs. Run:

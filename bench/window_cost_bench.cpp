@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window costs the machine: CPU time per second of wall time with the
 // desktop standing still and with a recording counting down (a label changing
 // once a second), and the peak resident size over the screenshot tour. Each

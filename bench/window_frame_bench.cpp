@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame time of drawing each screen of the screenshot tour off screen with the
 // window's renderer, against the 16.7 ms a frame has at 60 frames a second (the
 // goal is 2 ms each): the tour's script is played headless up to each of its

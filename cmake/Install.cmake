@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Installing the game: where each file goes (GNUInstallDirs), how the installed
 # game finds its resources, and a build that compiles no path of the machine
 # that made it into the binaries.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The layers of docs/architecture.md as libraries: one per folder, from the ground
 # up, each linking the layer right below it (and through it every one further
 # down). The include rule itself is checked by scripts/check-layers, run as a

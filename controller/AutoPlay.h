@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The automatic video loop, placed only by `kelvane --autoplay`.
 #pragma once
 

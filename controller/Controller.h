@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controller: the centre of the main scene. It holds the references to every
 // panel and content table, the state of the video being prepared and the game
 // clocks, and most of the player's operations. Each subsystem folder defines the

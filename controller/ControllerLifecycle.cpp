@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Controller start-up, frame loop and fixed tick.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The economy's links to the features around it: the hooks through which a
 // purchase reaches the video setup, the tutorial and the achievements, and the
 // purchase table behind BuyBTN, in the order its rows are tested.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The features that show texts, subscribed to the language at set-up. Each
 // listener fills one feature's lists from the text table, in the order the
 // language pass has always run: the tips, the registered labels, the comments,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The onboarding's steps that reach other features: the finished tutorial's
 // achievement, the reward panel that a tutorial step opens, and the creation
 // menu's continue button after a form closes.

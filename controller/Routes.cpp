@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The navigator's rows: what each name a button calls switches, and what it
 // refreshes. Rows are matched in this order; a screen adds its row here.
 #include "controller/Controller.h"

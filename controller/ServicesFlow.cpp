@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the platform services make happen in other features, wired at set-up.
 #include "controller/Controller.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stream's steps that reach other features: the type and game chosen with
 // the video choosers, the rewarded video that clears the cooldown, and the job
 // area that the job lock bar releases.

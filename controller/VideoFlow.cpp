@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video steps that reach past the video feature: the navigator's screen
 // change when recording starts, and the tutorial steps the production shows.
 // Each runs the owners in the order the player sees them.

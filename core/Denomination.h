@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Denomination: keeps the HUD counters up to date and shows the recording
 // countdown; what happens when the countdown runs out is the video production's,
 // handed in as `timeUp`. Its behaviour is chosen by the name of the label it sits

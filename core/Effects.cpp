@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Popup messages, named fade clips, the fade overlay and the delayed actions.
 #include "core/Effects.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's shared feedback: the popup message by id, the named fade clips, the
 // screen-change overlay, the three sounds and the delayed actions. Every feature
 // that refuses or confirms something reaches the player through this one object,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every feature of the game is handed at set-up: the runtime (clock, timed
 // tasks, log, device), the store, the random source, the content tables and the
 // shared feedback. Features keep these references instead of reaching back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Content tables shipped with the game (Resources/Content/*.json), loaded and
 // checked once at start. A broken table stops the game with a ContentError that
 // names the file, the entry (a JSON pointer) and the rule.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // KeyCatalogue: every key the game keeps in its store, with its type and the values
 // it may hold, checked against the content tables its indexes point into.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen navigator: a table of routes that the screens' buttons call by name.
 //
 // A call fades the overlay in and clicks; half a second later, under the overlay,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NicknamesData: the made-up viewer names shown with comments and in the stream chat.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/RequestedQualities.h"
 
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each video type asks of the skill qualities at the results: how many of
 // the three skills it asks for (also the divisor of the skill points among them)
 // and which ones. Shipped as Content/requested_qualities.json, one entry per

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StoreKeys: the name of every key the game keeps in its store, in one place.
 //
 // Game logic reads and writes the store only through these names, so a mistyped key

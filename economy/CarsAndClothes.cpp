@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Status purchases: cars, bought once each, and outfits for the character type
 // chosen at creation, bought once and then worn for free.
 #include "core/Denomination.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The games shop and the game library. A game is bought once and takes the next
 // free library slot; slots fill strictly in purchase order and are never emptied.
 #include "core/StoreKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "economy/JobController.h"
 
 #include "core/StoreKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JobController: the side jobs, a clicker screen between videos. Every tap on
 // the work area pays the shown job's rate; 170 paid taps lock the work area for
 // a five-minute break; a rewarded ad clears the break or doubles the pay for a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "economy/LockedLook.h"
 
 #include "core/FeatureContext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LockedLook: a card the channel cannot take yet (it needs more followers)
 // looks locked: a veil over it with a badge saying what it takes. The card still
 // takes its press, so the game can say why it is refused.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "economy/Milestones.h"
 
 #include <iterator>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The channel's follower milestones: a plaque per milestone, from 100 000 to
 // 100 000 000 followers, revealed when the milestones screen opens and the
 // channel has reached it. Plaques are only ever revealed; the scene starts them hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "economy/Newspaper.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Newspaper: an edition features four games, an advertiser and a skill for 10
 // to 24 in-game days. The edition is kept in the store; the featured flags live
 // only in memory, on the shop tables and the skill rows, and are rebuilt from it

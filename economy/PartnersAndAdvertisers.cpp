@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Partner programs (pay for views, joined from a follower count on) and
 // advertisers (sponsor the next videos), and the channel information panel.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "economy/PriceMark.h"
 
 #include <cctype>

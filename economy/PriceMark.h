@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PriceMark: a price the player cannot pay shows it. While its label is on
 // screen, the label turns to the warning colour and its buy button dims when
 // the money is short of the price the label shows. The button still takes the

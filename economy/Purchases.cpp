@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "economy/Purchases.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Purchases: the table behind the one press handler of every purchase and
 // choice button. A row matches the pressed control by its tag or by its name;
 // the rows are tested in the order they were added and the first match runs,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The child positions of the shop cards and dialogs that the shops address by
 // index. The builders in scenes/ make the children in this order and the shops
 // read them through these names, so the two cannot drift apart unseen (the scene

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The component shop. Each kind of component is a row of products bought
 // strictly in order, one level at a time; a purchase adds quality points.
 #include "economy/Shops.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shops: the economy's own state and screens. It owns the shop tables (copied
 // from the shipped content at creation), the game library's slots, the buy
 // dialog's state and the references to every shop card, and carries out the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "economy/ShopsMenuView.h"
 
 #include <algorithm>

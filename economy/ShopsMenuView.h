@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shops menu's cards say where the player stands in each shop: the
 // component card shows the parts the computer has now and how many of all the
 // shop's parts are bought, the clothes card the outfit worn and how many outfits

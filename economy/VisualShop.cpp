@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "economy/VisualShop.h"
 
 #include <algorithm>

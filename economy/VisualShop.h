@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // VisualShop: fills the shop and information panels from the stored game state
 // once at every start. The panels are laid out once; the pass finds its labels in
 // groups of objects and decides what to write from each object's tag, its name

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Content parsers fed arbitrary bytes: clip tables must fail with a ContentError or load.
 #include <cstdint>
 #include <string>

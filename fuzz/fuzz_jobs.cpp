@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The job table fed arbitrary bytes: it must load or fail with a ContentError.
 #include <cstdint>
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language-file parser never crashes and never loses a line's text.
 #include <cstdint>
 #include <string_view>

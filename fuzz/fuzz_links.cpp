@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The web-link table fed arbitrary bytes: it loads only plain web addresses, or
 // fails with a ContentError.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number parsing and the custom formats: no crash, and what parses re-formats.
 #include <cmath>
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Save files fed arbitrary bytes: each must be refused with a SaveFileError or read whole.
 #include <cstdint>
 #include <string>

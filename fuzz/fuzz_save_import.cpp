@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole import path fed arbitrary files: the bytes are read back through the
 // importer's own file reader (regular file, size limit), parsed with the nesting limit,
 // checksummed and checked against the game's limits. Each must be refused with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The play-script reader on a small scene: any line is run or refused with an
 // error, never a crash.
 #include <cstdint>

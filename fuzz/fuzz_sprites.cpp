@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture table parser: any bytes give a book and a list of problems, never a crash.
 #include <cstdint>
 #include <string>

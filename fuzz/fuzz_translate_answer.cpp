@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The translation service's answer parser never crashes, and what it returns
 // is written back as one line.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localization/AutoTranslate.h"
 
 #include <cmath>

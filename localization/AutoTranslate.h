@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The translation tool's logic: it reads the source language file line by line,
 // asks a machine-translation web service for each text and writes the key with
 // the translated text into a new language file under Resources/Languages/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates as the chosen language writes them: the records keep "2026-12-23", the
 // screens show it through the language's pattern ("{d}.{m}.{y}" -> "23.12.2026").
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The check that keeps the language files honest: every file against the
 // source language (ru.txt), every family against the list that receives it, and
 // every key the game looks up against the files. Each problem is one line that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing the language: the first-start step, the selection panel (pick a
 // row, apply it, open the panel again) and the pass that has every feature fill
 // its texts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LanguageSelection: the language the player reads. It owns the selection
 // panel (the language table, the row picked, the panel's references), hands the
 // applied language's code to the text table, and tells every feature that shows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localization/LanguagesController.h"
 
 #include "localization/LanguagesManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LanguagesController: the translation front of the scene, on the object named
 // "Translation". It knows every label registered for translation and forwards
 // lookups to the shared text table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LanguagesManager: the text table of the selected language, shared by the whole
 // application. Loading empties the table and refills it in place, so every holder
 // of a reference sees the new language at once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language the player's system speaks, to offer it first on the language panel.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Lists of texts stored under a family of keys: a prefix followed by the entry's
 // index in decimal, from 0. The list's length, set with the scene, says how many
 // entries are read.

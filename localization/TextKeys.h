@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The text keys the game code reads straight from the text table. Code looks
 // them up through these names, and the content check proves every language
 // file holds each of them, so a key can only be renamed here and in the files.

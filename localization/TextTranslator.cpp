@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "localization/TextTranslator.h"
 
 #include "localization/LanguagesController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TextTranslator: sits on a static label of the UI and shows the text of its key
 // (on a text field: the hint it shows while empty).
 #pragma once

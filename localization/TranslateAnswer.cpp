@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The answer of the translation service, read as JSON: a translated text that
 // holds a colon or a quote is taken whole, escapes decoded.
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The accessibility screen, opened from the settings panel: the effects and the
 // music volume, each 0 to 100 % in steps of 10, applied to the sound objects at
 // once and kept in the store. The settings panel's switches keep their meaning:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "onboarding/ChannelAndCharacter.h"
 
 #include "core/StoreKeys.h"

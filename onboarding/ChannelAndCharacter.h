@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ChannelAndCharacter: the creation of the channel (an icon and a name) and of the
 // character (a type, a look and a name) before the game proper begins, and the
 // choice at every start between the creation menu and the computer's desktop.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the creation screens' builders put what the creation steps reach: the
 // menu's entries in `ChannelAndCharacterMenuCreatingOBJ` (the character's entry,
 // its button and its mark, the channel's, then the continue button), and the

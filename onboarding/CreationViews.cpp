@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "onboarding/CreationViews.h"
 
 #include "core/StoreKeys.h"

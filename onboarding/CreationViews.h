@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The looks of the creation screens that the creation steps themselves leave
 // alone: the menu shows a finished entry as done instead of dropping it, and the
 // character form marks the picked type and look, its preview following the look.

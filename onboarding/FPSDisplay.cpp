@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "onboarding/FPSDisplay.h"
 
 #include "platform/NumberFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FPSDisplay: a diagnostics label of the frame time and the frame rate, drawn on
 // the immediate-mode overlay in the upper-left corner. `kelvane --fps-overlay`
 // places one in every scene.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "onboarding/Opening.h"
 
 #include "core/StoreKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two scenes before the main one: the loader, which decides where the game
 // opens, and the consent screen, which asks once whether advertising may be
 // personalised.

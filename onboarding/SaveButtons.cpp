@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings panel's "Export save" and "Import save": the host does the work and
 // the panel's status line tells the player where the file went, or why not.
 #include "localization/LanguagesManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The places the settings panel's builder gives the parts that the switches
 // recolour, in the list of the panel's parts (`settingsPanel`, everything the
 // close fades out), and the places of the sound objects in `Audio`. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "onboarding/SettingsMenu.h"
 
 #include "core/Effects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings panel: the sound and music switches, the links, the save as one
 // file, and opening and closing the panel. `SoundOn` and `MusicOn` hold 1 when
 // muted: the names say the opposite of what they store, and saved games rely

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tutorial's dialogue panel: a guide speaks the numbered steps, a tap moves
 // to the next line, and the last line of a dialogue closes the panel until a
 // hook (a purchase, a screen opened, a recording...) shows the next step.

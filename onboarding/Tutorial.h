@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tutorial: its fixed step numbers, its step table and its dialogue panel.
 //
 // The fixed step numbers: where the dialogues that wait for the

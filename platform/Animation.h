@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Animation clips as data, and the step that plays them on the UI tree.
 //
 // A clip is a set of keyframed tracks on one object: image or text alpha, fill

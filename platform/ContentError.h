@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one error type of content loading: which file, which entry, which rule.
 #pragma once
 

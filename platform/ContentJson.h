@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one way a content table is read: Resources/<file> parsed as JSON, with a
 // ContentError naming the file when it cannot be read or is not valid JSON.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the player's progress lives when no --data-dir is given.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // DrawState: whether a frame would look different from the last one drawn.
 //
 // The game logic writes the UI tree's parts directly (a label's text, an image's

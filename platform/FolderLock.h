@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // FolderLock: one game per data folder.
 //
 // Two processes writing the same store would each overwrite the other's keys, and an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HoldRepeat: a button that repeats its click while the pointer holds it down,
 // as steppers do, so that a count of 200 does not take 200 taps. The press and
 // its release click as always; from `firstDelay` after the press, the click

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/KeyInput.h"
 
 #include <algorithm>

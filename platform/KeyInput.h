@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keyboard and game-controller input that does not depend on the window: the
 // window turns its SDL key and controller events into these calls, and the
 // script driver's `key`, `keydown`, `keyup` and `pad` make the same calls, so a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Screen rectangles of the UI tree and the pointer hit test, shared by the window
 // (drawing, mouse) and the script driver (taps), so both see the same screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's log: ordinary and error lines. The most recent lines are kept in
 // memory so that tests and the script driver can read what was written; every
 // line also goes to the process's outputs (the log file, stderr) when main has

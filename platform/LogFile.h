@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The log file a player can attach to a bug report: every line of the game's
 // log with the time it was written, appended across runs and rotated at a size
 // limit so it never grows without bound (one older file is kept beside it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number texts of the game, in one fixed culture: "." is the decimal separator for
 // both writing and parsing, so every label the game writes parses back.
 #pragma once

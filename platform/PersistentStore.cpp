@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/PersistentStore.h"
 
 #include <sqlite3.h>

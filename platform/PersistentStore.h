@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PersistentStore: the PrefStore kept safe on disk in an SQLite database.
 //
 // - `prefs.sqlite3` (WAL mode) in the player's data directory holds every key.

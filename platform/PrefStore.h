@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // PrefStore: the game state, typed values under case-sensitive string keys.
 //
 // Every read and write is an in-memory operation; the frame loop writes every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's only source of randomness. Logic draws through this interface so that
 // a run is deterministic for a seed, and tests can queue the exact values drawn.
 #pragma once

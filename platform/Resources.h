@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text resources by path ("Languages/en" is Resources/Languages/en.txt).
 #pragma once
 

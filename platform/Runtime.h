@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runtime: the platform the game logic runs on. It owns the clocks, the timed
 // tasks, the clip library and the current scene, and drives one frame at a time:
 //   1. game time advances by dt (scaled by timeScale);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Game values are floats (money, followers, views) that long play can push past
 // the range of an int. A bare cast of such a value is undefined behaviour and in
 // practice wraps to the other sign, so every float-to-int conversion of a game

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scenes and their components.
 //
 // A scene owns its UI tree and its components (Behaviours). Loading a scene runs

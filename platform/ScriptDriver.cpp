@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/ScriptDriver.h"
 
 #include <fcntl.h>

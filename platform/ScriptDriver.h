@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script driver: plays the game from a list of commands, as a player would,
 // and prints what the screen shows. Used by the headless mode, the window's
 // --script mode, the play-script tests and reviews.

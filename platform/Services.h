@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Device services the game calls: sound, vibration, web links. The desktop window
 // and the headless driver each provide their own.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StartRefused: the game cannot start on its data folder, and says why (another game
 // plays from it, its save is locked by another program). The window shows the reason in
 // a dialog, the command line prints it; either way the game exits without changing anything.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TimedTask: a delayed action. An operation creates it, its caller starts it; it
 // waits its delay in scaled game time and runs once, in the first frame after
 // the delay has passed (never in the frame that started it). It is never cancelled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small value types shared by the UI tree, the renderer and the game logic.
 #pragma once
 

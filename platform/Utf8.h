@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // UTF-8 as it comes from outside (typed text, script lines, stored strings):
 // decoded strictly, so what the game keeps and prints is always well formed.
 #pragma once

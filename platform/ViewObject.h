@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ViewObject: one node of the UI tree, with the optional parts a control can carry.
 //
 // Layout follows the anchored-rectangle model: a node's rectangle is placed

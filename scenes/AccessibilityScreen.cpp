@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The accessibility screen: a card over the settings panel with the effects and
 // the music volume, each a caption, its value and two steppers, and the close
 // button back to the settings.

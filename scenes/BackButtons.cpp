@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Escape and a controller's B go back one screen by pressing the screen's own
 // back control, so they take the same route and are refused as the control is.
 // The back controls are those calling a route that leaves a screen (the routes'

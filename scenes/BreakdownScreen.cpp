@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The breakdown side of the results card: the "Why?" button in the results' header,
 // and over the numbers and comments a panel with the verdict, a tab per number
 // (and one for the qualities), the rows of terms with their bars, the total, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content lists of the main scene that take their texts from the language
 // files, and their lengths. The scene sizes the lists from here and the content
 // check holds every language file to the same lengths, so a list can only grow

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content of the channel and character forms, and the component that runs
 // them. The menu and the two form panels come from the screen builder.
 #include "controller/Controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content of the shop screens, the game library, the partner and advertiser
 // lists and the channel information panel, and the shop display that fills them
 // at start. The screen panels themselves come from the screen builder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content of the side-job screens (the job list and the work area) and of
 // the newspaper, plus the trend badges on the games and advertisers the
 // newspaper features. The screen panels come from the screen builder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language selection panel: a card over the whole screen with one row per
 // language of the language table and the apply button. The settings panel has
 // the button that opens it again.

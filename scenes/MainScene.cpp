@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/MainScene.h"
 
 #include "controller/Controller.h"

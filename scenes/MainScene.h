@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main scene: the room, the computer desktop and every panel of the game.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The loader and the consent screen, and the registration of every scene.
 #include "localization/LanguagesManager.h"
 #include "onboarding/Opening.h"

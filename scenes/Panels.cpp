@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens the navigator switches between: each a full-screen panel with a
 // title and its way back, plus the parts of its content that the game logic of
 // the navigator, the HUD and the recording countdown reach. Subsystems fill the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Builders shared by the screens of the main scene.
 #pragma once
 

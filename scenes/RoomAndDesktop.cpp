@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The room (the player's view at start) and the computer's desktop.
 #include "controller/Controller.h"
 #include "core/Denomination.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reward panel and the desktop's reward button, the settings panel's
 // games-service buttons, and the
 // screens the desktop providers draw into the scene: the house ad cards, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings panel: a card over the whole screen with the sound and music
 // switches, the language choice, the four links, the games service's two
 // screens and the close button; and the

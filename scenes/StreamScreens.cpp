@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The stream panel: the five counters, the stream-time bar, the knob on its
 // track with the two press areas, the chat, the donation banner and the
 // start/stop button with its cooldown lock. The type chooser on top of it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Static labels registered for translation. Until texts are applied they keep
 // the caption the builder gave them.
 #include "controller/Controller.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tutorial's dialogue panel across the lower part of the screen: the guide
 // at the left (or, for some lines, a picture in his place) and his line in a
 // speech bubble. The whole panel is one button: a tap anywhere on it goes on.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "scenes/Ui.h"
 
 namespace kv::ui {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Helpers that build the UI tree of a scene: placement in the parent's pixel
 // space (x, y from the parent's top-left, y down) and the common kinds of control.
 #pragma once

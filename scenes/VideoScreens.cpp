@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screens of video production: the hub, the setup panel's groups and rows,
 // the game details popup of the library, the stream type chooser, the finished
 // parts of the recording panel, the results, the top videos and the skills.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The advertising layer: interstitial and rewarded video ads behind the few
 // calls the game makes, and the events a provider hands back.
 //

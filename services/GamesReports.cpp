@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Achievements and leaderboards. The marks in the store ("ach" + n, LVLONSAVE,
 // FollowersOnSave) are set before the service answers, so a failed report waits
 // for the next sign-in (achievements) or for the value to grow again (scores).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GamesReports: what the game reports to the games service and when, the
 // achievements for levels and the two leaderboards, and the sign-in that sends
 // again what was earned.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The games service: sign-in, achievements and leaderboards.
 //
 // Every answer (`done`) arrives later, from `poll`, on the game thread, never

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HouseAds: the desktop's ad network of our own. Its ads are full-screen cards
 // that promote the game's fictional advertisers; no third party is contacted.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/LocalGamesService.h"
 
 #include <algorithm>

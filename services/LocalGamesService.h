@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // LocalGamesService: the desktop's games service. The player at the computer is
 // the local player; the service keeps its own records in its own store (on the
 // desktop `games.sqlite3` in the data folder, kept as safely as the game's store):

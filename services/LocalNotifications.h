@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The local-notification service: channels, and reminders handed over to be
 // shown at a time of the device's clock.
 #pragma once

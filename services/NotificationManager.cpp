@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "services/NotificationManager.h"
 
 #include "core/StoreKeys.h"

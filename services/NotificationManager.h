@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // NotificationManager: schedules one reminder an hour after the player leaves
 // the game, in the player's language, and removes one that has been shown.
 #pragma once

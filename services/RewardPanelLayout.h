@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the reward panel's builder puts the parts the rewards write to. The
 // panel's animated parts are one list; the amount labels sit at fixed places in
 // it, after every part of their own offer.

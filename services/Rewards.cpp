@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rewarded videos and the interstitial that skips a recording: what the game
 // asks of the ad provider and what it does with the provider's events.
 #include "services/Rewards.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rewards: the rewarded videos the player asks for and the interstitial that
 // skips a recording. It asks the ad provider for them and is the listener of the
 // provider's events, so the reward lands where it was asked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SaveFiles: moving the player's save to and from one file. The host of the game
 // does the work (it knows the data folder and the desktop's file dialogs); the
 // settings panel's two buttons ask it and show its answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Bars: drives the fill of an indicator image. Which quantity it shows is chosen
 // by its object's tag or name, tried in this order:
 //   tag "Skills"    skill progress; the object's name is the skill index

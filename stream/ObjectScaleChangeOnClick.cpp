@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "stream/ObjectScaleChangeOnClick.h"
 
 #include "stream/StreamController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ObjectScaleChangeOnClick: the press handler of the stream's two press areas
 // and of the job button. On an object tagged "Job" a press swells the object a
 // little and a release sets it back; on "LeftSide" and "RightSide" a press

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stream: the live stream and its slider mini-game, with its settlement.
 //
 // A stream runs 180 s. Every two seconds of fixed ticks the scoring step looks

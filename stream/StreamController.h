@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StreamController: the component of the live stream on the scene. It runs the
 // stream's clocks (the cooldown and the knob every frame, the stream time and
 // the scoring step every fixed tick) and is the face the buttons and the press

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the stream panel's builder puts the parts the stream reaches inside its
 // objects. The builder makes them at these places and hands them over by name
 // (StreamRefs); the places stay as the scene's authors know them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The objects of the stream panel that the stream reads and writes, filled by
 // the panel's builder.
 #pragma once

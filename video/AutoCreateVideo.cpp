@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "video/AutoCreateVideo.h"
 
 #include "video/SelectTypeVideo.h"

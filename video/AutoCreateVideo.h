@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // AutoCreateVideo: plays the whole video loop by itself, for demos and long
 // unattended runs. Every 2 s it takes the next of nine steps (choose the type
 // and the game, spend the points, name the video, create it, open its results

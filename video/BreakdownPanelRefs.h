@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The objects of the results' breakdown panel that the game fills, set by the scene.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the breakdown shows its amounts: counts as whole numbers, money with two
 // decimals, and, once a total reaches a million, every term of that number in the
 // total's unit and precision ("4.56m", "+0.31m"). The shown terms are rounded so

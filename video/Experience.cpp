@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Channel and skill experience, and the skills panel.
 #include "core/StoreKeys.h"
 #include "platform/NumberFormat.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The objects of the video setup panel and of the recording panel that the
 // production fills, by what each one shows. The scene builder sets them.
 //

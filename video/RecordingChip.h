@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RecordingChip: the HUD's view of the video in production. The HUD is on every
 // screen, so the phase changes (recording, rendering, finished) are driven from
 // it (its hidden "TimeAmount" label carries the countdown step) and a video

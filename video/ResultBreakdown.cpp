@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "video/ResultBreakdown.h"
 
 #include <charconv>

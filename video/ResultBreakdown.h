@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ResultBreakdown: why a video's numbers came out as they did.
 //
 // While the results are computed, every term that moves views, comments, likes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The "Why?" side of the results card: for each of the six numbers the terms that
 // made it, in the order they were applied, with bars for their size (green gains,
 // red losses); the nine qualities asked against given; and a one-line verdict.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a finished video earns, computed from its inputs and the random source
 // alone: no label is written and nothing is stored here. The draws are taken in
 // the order the results have always taken them (requests, comments, base

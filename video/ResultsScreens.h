@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The objects of the results, top videos and skills panels that the results
 // fill, by what each one shows. The scene builder sets them.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "video/SelectTypeVideo.h"
 
 #include "core/StoreKeys.h"

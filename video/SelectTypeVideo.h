@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The choice of what the next video (or stream) is about: the video type
 // dropdown of the setup panel and the stream type chooser of the stream panel.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The channel's three best videos by views, and the top videos panel.
 #include "core/Denomination.h"
 #include "core/StoreKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "video/VideoProduction.h"
 
 #include "core/StoreKeys.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // VideoProduction: the video being set up and the one in production. It owns
 // the point pools and the nine counters, the promotion amount, the type, game,
 // advertiser and name of the next video, the setup and recording panels, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // VideoResults: a finished video's results, from the computation to the labels
 // and the store, their booking when the player leaves them, the three best
 // videos, channel and skill experience, and the breakdown of why the numbers

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small helpers the video screens share: they tolerate a missing object, so a
 // scene without one of the parts still plays.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop's own file dialog, where one is installed (zenity or kdialog), run as
 // a program with its arguments (never through a shell). It runs beside the game: the
 // window goes on drawing while the player chooses, and the game polls for the answer

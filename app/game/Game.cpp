@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/game/Game.h"
 
 #include <algorithm>

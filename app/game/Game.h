@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Game: one launch of Kelvane. It opens the player's store, loads the content,
 // makes the runtime and its services and starts the loader scene, which opens
 // the consent screen or the main scene. The window and

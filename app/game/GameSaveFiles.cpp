@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings panel's save buttons, on the host's side: the file is picked with the
 // desktop's dialog where there is one (polled between frames, so the window goes on
 // drawing), else it is a dated name in the data folder.

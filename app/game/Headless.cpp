@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/game/Headless.h"
 
 namespace kv {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Headless play: the game on a virtual clock that moves only when a script says
 // so, in frames of 1/60 s, with no window and no sound.
 #pragma once

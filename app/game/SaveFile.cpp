@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/game/SaveFile.h"
 
 #include <openssl/evp.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SaveFile: the one file a player carries to another machine.
 //
 // A UTF-8 JSON document:

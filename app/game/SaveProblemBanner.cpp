@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/game/SaveProblemBanner.h"
 
 #include <algorithm>

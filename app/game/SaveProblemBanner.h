@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SaveProblemBanner: a notice over every scene while progress is not being saved (a
 // read-only or full data folder, a store another program locks) and for a while after an
 // import that failed. It says what is wrong in the game's language, with the reason as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/game/SaveTransfer.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // SaveTransfer: moving a player's channel between machines through one save file
 // (see SaveFile.h for its format). Used by `kelvane --export/--import` and by the
 // buttons of the settings panel.

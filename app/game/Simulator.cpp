@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/game/Simulator.h"
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The balance simulator: plays the game on its own clock without a window, as
 // fast as the machine allows, and records how a channel grows. The `player`
 // strategy plays only through the script driver's commands (the presses a person

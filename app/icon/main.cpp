@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvane-icon: draws the application icon at build time from a sprite of the
 // game's picture table, with the game's own rasteriser, so the icon has the
 // game's look and is not a hand-made file that drifts from it.

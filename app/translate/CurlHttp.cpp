@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/translate/CurlHttp.h"
 
 #include <curl/curl.h>

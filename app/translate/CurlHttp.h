@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // HTTPS GET through libcurl, certificates always verified. An extra trusted root
 // (a test's own certificate authority) can be added to the system's roots.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // kelvane-translate: makes the language file of another language from the
 // Russian source by machine translation, one text at a time.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Device services on a desktop: no vibration motor, links open in the browser.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/window/DesktopReminders.h"
 
 #include <libnotify/notify.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reminders shown through the desktop's notification service (libnotify).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The game's palette as the window renderer's theme.
 #pragma once
 

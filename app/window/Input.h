@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pointer, keyboard and wheel input for the window, in logical screen pixels
 // (540×960, y down). The window turns SDL events into these calls; tests make
 // them directly. Targets come from hitTest, as the script driver's taps do, so

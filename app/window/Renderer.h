@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the UI tree with SDL's 2D renderer: every shown object back to front in
 // tree order (an object, then its children), in the logical 540×960 screen
 // mapped onto the output by a scale and an offset (letterboxing). Text and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/window/Sound.h"
 
 #include <SDL.h>

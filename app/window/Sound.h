@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sound for the window: the click, alert and purchase sounds and a soft music
 // loop, synthesized at start (no sound files), played through SDL2_mixer. When
 // no audio device opens (a build machine, a muted container) the game runs

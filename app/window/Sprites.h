@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures from data: every sprite the scene names is described in
 // Resources/Content/sprites.json as a stack of vector layers, rasterized in
 // software with anti-aliased edges at the size it is drawn. Nothing here needs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/window/Text.h"
 
 #include <fontconfig/fontconfig.h>

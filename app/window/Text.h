@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text for the window: the font found through fontconfig (with fallback fonts
 // for what it lacks, such as emoji and CJK), line breaking of plain and rich
 // text (with inline "<sprite=N>" icons) at the break opportunities of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "app/window/WindowMain.h"
 
 #include <SDL.h>

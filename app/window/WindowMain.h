@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The desktop window: the game in a resizable portrait window (540×960 logical
 // pixels, letterboxed, sharp on high-DPI screens), on the real clock, with the
 // mouse and keyboard, sound, and optionally a play script.

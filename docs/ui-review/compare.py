@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Side-by-side review pictures: before | after, each at half size.
 
 Usage: compare.py BEFORE_DIR AFTER_DIR OUT_DIR

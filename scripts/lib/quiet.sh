@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by scripts/play and scripts/test: runs a long command with its lines
 # going to a log file, showing one progress line instead (on a terminal it is
 # rewritten in place with the step counter; elsewhere only the line of the end).

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs one play script on a fresh data directory with a fixed seed.
 # Usage: run-script.sh KELVANE SCRIPT DATA_DIR
 set -euo pipefail

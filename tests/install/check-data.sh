@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # What is installed beside the game: the desktop entry and the AppStream
 # metadata pass their validators, the man pages render without a warning and
 # name every option of --help, the icon has its three sizes and its SVG.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR, then plays the demo with the
 # installed game from outside the source tree on a fresh data folder: the game
 # must find its resources through its own prefix, and no absolute path of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a file under platform/ includes a header from a folder that builds
 # on it: the runtime must stay free of the game so any host can carry it.
 # Run as: cmake -DROOT=<source dir> -P platform_includes.cmake

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The command lines of both programs: a usage error is one line naming the
 # problem and --help, exit status 2; --help shows no parser type names and the
 # environment; a bare --headless says what it did; the translation tool has

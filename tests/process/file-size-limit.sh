@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # Under a file-size limit every write of the store fails; the game must go on in
 # memory and say so, not be killed by the kernel's SIGXFSZ.
 # Usage: file-size-limit.sh KELVANE DATA_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One game per data folder: while a game plays from a folder, a second game, an
 # --import and an --export on it are refused, name the folder, exit non-zero and
 # change nothing; a killed holder leaves no stale lock.

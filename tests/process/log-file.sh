@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: MIT
 # The game's log lines go to $XDG_STATE_HOME/kelvane/kelvane.log across runs;
 # --verbose copies them to standard error.
 # Usage: log-file.sh KELVANE WORK_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # An hour of the simulator's `ads` player (every ad offered is watched) on seed 1,
 # with the shipped ad pacing and again with a tight one: the house ad network must
 # show no more ads in any game hour than its cap, no placement again within its

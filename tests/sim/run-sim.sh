@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # One game hour of the balance simulator on seed 1: it must finish without a dead
 # end, write the CSV and the SVG, and reach 10 followers.
 # Usage: run-sim.sh KELVANE OUT_DIR

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The translation tool against a local HTTPS server with a certificate made for
 // the test: what it sends, what it writes, how it stops and resumes, and that the
 // API key shows up in nothing a person reads.

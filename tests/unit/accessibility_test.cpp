@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The accessibility screen's volumes: applied to the sound objects at once,
 // clamped to 0..100, kept across launches, and independent of the settings
 // panel's switches (a muted channel keeps its volume for when it is switched on).

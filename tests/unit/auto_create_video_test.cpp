@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The automatic video loop: one cycle of nine steps every 2 s on a fresh game,
 // the refused creation when library slot 0 is empty, and the manual next step.
 #include "controller/AutoPlay.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The breakdown's shown terms add up to its shown total, in every unit it uses.
 #include <gtest/gtest.h>
 

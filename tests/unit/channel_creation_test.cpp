@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creating the channel and the character, and the start that follows from them.
 #include "onboarding/ChannelAndCharacter.h"
 #include "support/MainSceneFixture.h"

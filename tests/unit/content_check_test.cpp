@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The content check: the shipped files pass, and each rule of the language files
 // is caught with the file, the line and the key in its message.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shipped tables load, and a broken table is reported with its file, the
 // entry and the rule it breaks.
 #include <gtest/gtest.h>

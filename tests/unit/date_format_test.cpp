@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dates on the screens follow the language's pattern; what is not a date stays as it is.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The shops behind the one purchase handler: components, games and the library,
 // cars and outfits, partner programs and advertisers.
 #include "economy/JobController.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The frame-rate label: an exponential average of the unscaled frame time, drawn
 // one fiftieth of the screen high in the upper-left corner, and nothing before
 // the first frame.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both hosts drive the same Game frames: a change the player makes between two
 // frames (a tap in the window, a command headless) is saved at the first frame
 // 100 ms of wall time after it, however late the frame after the change comes.

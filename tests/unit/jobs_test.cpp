@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The side jobs: the job list and its level locks, a shift of 170 paid taps and
 // the break, the double pay, the upgrade prices, the flying tap pictures.
 #include <nlohmann/json.hpp>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyboard focus on a small fixture screen: the order it visits controls in,
 // what it skips, scrolling a focused entry into view, a modal keeping it, and
 // Enter / Space / the arrows doing what a tap or a hold would.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The language file format and the text table: how lines become keys and texts,
 // how a load replaces the previous language, and how a bad code or a repeated
 // key is handled.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Choosing a language and putting its texts on screen: the first-start panel,
 // the check marks, applying a language (stored, reloaded, copied one second
 // later) and opening the panel again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The newspaper: the draw of an edition on queued numbers, its lifetime on the
 // day clock, the edition kept across a restart, a stored number outside its
 // table, and the newspaper panel.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The opening of the game: the loader sends a launch to the consent screen until
 // it has been answered once, and to the main scene after that.
 #include "onboarding/Opening.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The purchase table behind the one press handler: rows tested in order, the
 // first match runs and none falls through; the main scene's table in the order
 // the shops rely on, and every row answered by a control of the scene.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of what each video type asks for: the shipped one loads, and a broken
 // one is refused naming the file, the entry and the rule.
 #include <gtest/gtest.h>

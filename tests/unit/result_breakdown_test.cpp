@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The breakdown of a video's results: its terms add up to every number shown, it
 // changes no result, and a reopened video, also after a restart, shows the same one.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results' computation on its own: from inputs and scripted draws to an
 // outcome, with no scene and no store. It must take exactly the draws the
 // results always took, in their order: a met skill's experience right after

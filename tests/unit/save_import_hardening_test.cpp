@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The save importer against hostile files, the two-file import against a kill at each of
 // its steps, and the export against what may already be at its target.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Walks the main scene and checks that every object, child index and part that
 // the game logic reaches exists, so that a change to a builder cannot leave a
 // lookup dangling at run time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Frame and tick steps run for shown objects only, in creation order, also when
 // the scene keeps the list of shown components between changes of the tree.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // `include` in play scripts: shared openings run in place, relative to the
 // script that includes them.
 #include <filesystem>

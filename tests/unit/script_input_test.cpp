@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script driver refuses what would hang or crash it, and what it reads or
 // prints from the game stays clean: typed text without controls or malformed
 // UTF-8, output with them escaped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The script driver reaches controls inside scroll areas the way a player does:
 // it scrolls them fully into view first, and refuses only what no scrolling shows.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Rewarded videos and the skip-time interstitial, played through the house ad
 // network on the test's clock: the rewards and their sizes, the popup when
 // nothing is loaded, early closes, and the interstitial ending a recording.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Achievements and leaderboards through the local games service: what is
 // reported and when, what the service records, and reports made offline.
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reminder scheduled when the player leaves: one at a time, removed once
 // shown, in the applied language, on the desktop service's clock.
 #include "services/NotificationManager.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The settings panel: opening and closing through the purchase handler, the
 // sound and music switches (stored inverted: 1 = muted) applied to the sources
 // and kept across launches, and the links.

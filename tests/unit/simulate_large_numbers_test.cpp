@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The simulator run at numbers long play reaches: an hour from 1e12 followers. Under the
 // sanitizer build (float-cast-overflow and signed-integer-overflow abort there) any
 // conversion or sum that wraps on such numbers fails this test; in every build the run

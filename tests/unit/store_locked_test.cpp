@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A store another program keeps locked: the game waits a short while, then refuses to
 // start rather than come up empty or play on without saving.
 #include <gtest/gtest.h>

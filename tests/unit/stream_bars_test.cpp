@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fill bars: what each kind fills to, how the fill follows, and the locks'
 // and the stream time's once-only actions.
 #include <functional>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The live stream: the scoring step's zones and draws, donations and chat, the
 // knob and its press areas, start, stop, the end-of-stream settlement and the
 // cooldown lock.

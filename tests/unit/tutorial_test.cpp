@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tutorial: which event shows which step, a dialogue from its first line to
 // its end, pictures in the guide's place, the end of the tutorial with its
 // achievement, and a dialogue interrupted by closing the game.

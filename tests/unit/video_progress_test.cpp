@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Channel and skill experience, the skills panel, and the three best videos.
 #include "support/VideoFixture.h"
 

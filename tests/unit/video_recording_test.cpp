@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Creating a video: the checks in order, what is frozen into the store, the
 // recording and rendering times, the two looks of the recording panel, and a
 // video in production surviving a restart.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The results of a video, on queued draws: what the type asks for, the verdicts,
 // the comments, the follower brackets, the adjustments by integer division, the
 // featured game, the partner and advertiser revenue, the three stored stages

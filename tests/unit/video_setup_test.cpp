@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The video type and game choice, the hub's stream lock, the stream type chooser,
 // the game details popup of the library, and the quality points and promotion.
 #include "support/VideoFixture.h"

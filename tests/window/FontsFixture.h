@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main scene with the window's own fonts, for tests that lay its texts out
 // the way the window draws them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every text of every screen reads against what it sits on: the label tour opens
 // each screen in every language, and after each step every shown label's colour is
 // measured against the colour under its box (the nearest drawn plain panel above

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's mouse, keyboard and wheel input on small trees of its own.
 #include "app/window/Input.h"
 

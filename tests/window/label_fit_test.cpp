@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every label of every screen fits its box in every language of the language
 // table: the tour of label-tour.txt opens each screen, and after each step every
 // label of the tree is laid out with the window's own fonts and line breaking. A label

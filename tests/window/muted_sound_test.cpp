@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The sound and music switches silence the real mixer: a muted effect starts no
 // channel, muted music stops its loop, at once and after a restart.
 #include <gtest/gtest.h>

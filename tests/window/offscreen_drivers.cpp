@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window tests draw off screen and play into SDL's dummy audio device, so
 // they run on a machine without a display and never make a sound. Set before
 // main, ahead of any SDL initialization; a driver chosen by the caller is kept.

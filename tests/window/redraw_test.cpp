@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window draws a frame only when what it shows changed: a scene whose game
 // logic runs but writes the same values asks for no redraw; each kind of change
 // asks for one, and a moving clip or a blinking caret for as many as it moves.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The renderer on an off-screen software target: what ends up in which pixel.
 #include "app/window/Renderer.h"
 

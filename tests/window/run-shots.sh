@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Plays one case of the screenshot script in the window on a fresh data directory.
 # Usage: run-shots.sh KELVANE SCRIPT SHOT_DIR [CASE]
 # The script names shots as $SHOTS/NAME.png and reaches the play scripts' shared

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the screenshots of a window run:
 //   kelvane_shot_check FILE[:x,y,w,h] ...
 // Each picture must be the logical screen (540×960, or a whole multiple of it),

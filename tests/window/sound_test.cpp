@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The synthesized sounds: audible, never clipped, and a music loop without a seam.
 #include "app/window/Sound.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures from data: the sprite table's rules, the rasterizer, the stand-in for
 // unknown names, and that the shipped table draws every picture the game names.
 #include "app/window/Sprites.h"

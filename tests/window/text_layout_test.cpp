@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Line breaking of plain and rich text, with a measure of 10 px per code point.
 #include <gtest/gtest.h>
 

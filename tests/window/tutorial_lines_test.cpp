@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every line of the tutorial fits the guide's speech bubble in every language,
 // at its full size: laid out with the window's fonts and line breaking in the
 // box of the scene's label, no line may need more height than the box has,

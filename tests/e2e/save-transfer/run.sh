@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A channel moves to another machine: every play script is played in a data folder of
 # its own, exported and imported into a fresh folder (so every key a script makes the
 # game write must be one the import accepts); then the first video's save and its

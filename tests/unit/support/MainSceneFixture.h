@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A main scene on an in-memory store, a chosen random source and a virtual clock,
 // for tests that play the game's logic without a window or a disk.
 #pragma once

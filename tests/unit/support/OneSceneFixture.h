@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A runtime with one small scene "S" built by the test, for components and the
 // script driver checked away from the main scene. ScriptedOneScene adds a script
 // driver over it, as the headless host would play it.

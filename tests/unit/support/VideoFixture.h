@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A main scene for the video production tests: launched on a seeded source so
 // that start-up draws whatever it needs, then switched to queued draws, so a
 // test states every number the logic draws, in order. A draw the test did not
