@@ -3,6 +3,7 @@
 // refreshes. Rows are matched in this order; a screen adds its row here.
 #include "controller/Controller.h"
 #include "core/StoreKeys.h"
+#include "onboarding/CreationLayout.h"
 
 namespace kv {
 
@@ -37,8 +38,8 @@ void Controller::addRoutes() {
       {"ClothesShop", {&ClothesPanelShop}, {&PanelSelectShop}, [this] { RefreshClothesCards(); }});
   nav.add({"ExitClothesShop", {&PanelSelectShop}, {&ClothesPanelShop}, nullptr});
   nav.add({"CreateChannel", {&ChannelAndCharacterMenuCreating}, {&ChannelCreating}, [this, &menu] {
-             hidePanel(element(menu, 2));
-             hidePanel(element(menu, 3));
+             hidePanel(element(menu, creationlayout::kChannelButton));
+             hidePanel(element(menu, creationlayout::kChannelMark));
              ShowResumeWhenCreated();
            }});
   nav.add({"GoToCreateChannel", {&ChannelCreating}, {&ChannelAndCharacterMenuCreating}, nullptr});
@@ -50,8 +51,8 @@ void Controller::addRoutes() {
       {"ExitCharacterCreating", {&ChannelAndCharacterMenuCreating}, {&CharacterCreating}, nullptr});
   nav.add(
       {"CreateCharacter", {&ChannelAndCharacterMenuCreating}, {&CharacterCreating}, [this, &menu] {
-         hidePanel(element(menu, 0));
-         hidePanel(element(menu, 1));
+         hidePanel(element(menu, creationlayout::kCharacterButton));
+         hidePanel(element(menu, creationlayout::kCharacterMark));
          ShowResumeWhenCreated();
        }});
   nav.add({"ResumeGame", {&MonitorPanel}, {&ChannelAndCharacterMenuCreating}, [this, tutorialStep] {

@@ -7,6 +7,7 @@
 #include "controller/AutoPlay.h"
 #include "controller/Controller.h"
 #include "core/StoreKeys.h"
+#include "onboarding/SettingsLayout.h"
 #include "platform/NumberFormat.h"
 #include "video/SelectTypeVideo.h"
 #include "video/VideoViews.h"
@@ -31,7 +32,9 @@ void Controller::RecordingTimeUp(ViewObject& label) {
 }
 
 void Controller::ReopenRecording() {
-  production_.ReopenRecording(settingsPanel.size() > 9 ? settingsPanel[9] : nullptr);
+  production_.ReopenRecording(settingsPanel.size() > settingslayout::kHiddenOnReopen
+                                  ? settingsPanel[settingslayout::kHiddenOnReopen]
+                                  : nullptr);
 }
 
 void Controller::ShowVideoResults() {
