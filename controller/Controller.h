@@ -261,7 +261,7 @@ class Controller final : public Behaviour {
   void SelectLanguageOfGame(ViewObject& row) { language_.SelectLanguageOfGame(row); }
   void ApplyLanguage() { language_.ApplyLanguage(); }
   void CallSelectLanguage() { language_.CallSelectLanguage(); }
-  TimedTask Do(float delay, std::string name) { return language_.Do(delay, std::move(name)); }
+  TimedTask Do(float delay, const std::string& name) { return language_.Do(delay, name); }
 
   std::vector<LanguagesManagement>& languagesManagement = language_.languagesManagement;
   ViewObject*& LanguageContent = language_.refs.LanguageContent;  // the rows, by language index

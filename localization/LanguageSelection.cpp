@@ -105,10 +105,9 @@ void LanguageSelection::CallSelectLanguage() {
     mark->setActive(true);
 }
 
-TimedTask LanguageSelection::Do(float delay, std::string name) {
+TimedTask LanguageSelection::Do(float delay, const std::string& name) {
   if (name == "LoadLanguages") return textsAfterChange(delay);
-  std::string label = "Do " + name;
-  return TimedTask{delay, [] {}, std::move(label)};
+  return TimedTask{delay, [] {}, "Do " + name};
 }
 
 TimedTask LanguageSelection::textsAfterChange(float delay) {

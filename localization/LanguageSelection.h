@@ -58,7 +58,7 @@ class LanguageSelection {
   void ApplyLanguage();
   void CallSelectLanguage();
   // Waits `delay`, then runs the pass when `name` is "LoadLanguages"; any other name does nothing.
-  TimedTask Do(float delay, std::string name);
+  TimedTask Do(float delay, const std::string& name);
 
   std::vector<LanguagesManagement> languagesManagement;
   int lastpick = kNothingPicked;  // the row picked in the panel

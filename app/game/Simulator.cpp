@@ -538,9 +538,8 @@ class Player {
         continue;
       }
       const double left = s_.number("TimeRecording");
-      if (style_ == Style::Lazy) {
-        s_.wait(std::max(left, 0.0) + 0.1);
-      } else if (left > 3) {
+      // A lazy player, or one with little time left, waits at the countdown.
+      if (style_ != Style::Lazy && left > 3) {
         open("ExitRecordingPanelBtn");
         pastime(left);
         open("SelectTypeVideoBtn");
