@@ -3,7 +3,7 @@
 // listener fills one feature's lists from the text table, in the order the
 // language pass has always run: the tips, the registered labels, the comments,
 // the stream's lines, the tutorial, the skill names, the popup texts, the
-// newspaper, the video set-up's choices and notes, the job names.
+// newspaper, the video set-up's and the stream's type choices and notes, the job names.
 #include <string_view>
 
 #include "controller/Controller.h"
@@ -11,6 +11,7 @@
 #include "localization/LanguagesManager.h"
 #include "localization/TextFamilies.h"
 #include "localization/TextKeys.h"
+#include "video/SelectTypeVideo.h"
 
 namespace kv {
 
@@ -67,6 +68,7 @@ void fillNewspaper(Controller& c, const LanguagesManager& texts) {
 void fillVideoSetup(Controller& c, const LanguagesManager& texts) {
   if (c.Dropdown != nullptr && c.Dropdown->dropdown)
     fillFamily(texts, c.Dropdown->dropdown->options, k::kDropdown);
+  if (c.selectTypeVideo != nullptr) c.selectTypeVideo->NameStreamTypes(texts);
   c.notificationsCreateVideo[0] = text(texts, k::kNoPartnerProgram);
   c.notificationsCreateVideo[1] = text(texts, k::kPartnerProgram);
 }

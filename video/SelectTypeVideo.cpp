@@ -31,9 +31,12 @@ std::string picture(const VideoProduction& c, int game) {
 }  // namespace
 
 void SelectTypeVideo::start() {
+  NameStreamTypes(production->languages());
+}
+
+void SelectTypeVideo::NameStreamTypes(const LanguagesManager& lang) {
   if (StreamTypeDropdown == nullptr || !StreamTypeDropdown->dropdown) return;
   // Streams come in the video types' kinds: 0 none chosen, 1 to 8 without a game, 9 a game stream.
-  const LanguagesManager& lang = production->languages();
   auto& options = StreamTypeDropdown->dropdown->options;
   for (std::size_t v = 0; v < options.size(); ++v) {
     options[v] =

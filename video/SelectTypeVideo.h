@@ -24,6 +24,8 @@ class SelectTypeVideo final : public Behaviour {
       : Behaviour(object), production(&production), stream_(stream) {}
 
   void start() override;  // names the stream types in the current language
+  // Names the stream chooser's options in `lang`: at the start and on every language change.
+  void NameStreamTypes(const LanguagesManager& lang);
   // The name of stream type v (1 to 9) in the current language.
   static std::string StreamTypeText(const LanguagesManager& lang, int v);
 

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 
 #include "economy/JobController.h"
 #include "localization/LanguageSelection.h"
@@ -245,6 +246,40 @@ TEST_F(LanguageSelection, AFirstStartMarksTheSystemsLanguage) {
   EXPECT_FALSE(store.hasKey("SelectedLanguage")) << "marked, not applied";
   press("ApplyLanguageBtn");
   EXPECT_EQ(store.getString("SelectedLanguage_"), "de");
+}
+
+// Every dropdown of the scene, by path, with its options.
+std::map<std::string, std::vector<std::string>> dropdownsIn(const ViewObject& o) {
+  std::map<std::string, std::vector<std::string>> found;
+  if (o.dropdown) found[o.path()] = o.dropdown->options;
+  for (const auto& child : o.children()) found.merge(dropdownsIn(*child));
+  return found;
+}
+
+// A language changed in play, at the first start or later in the settings, puts
+// every dropdown in the state a launch in that language shows.
+TEST_F(LanguageSelection, EveryDropdownFollowsALanguageChange) {
+  launch();
+  const auto english = dropdownsIn(rt->scene()->root());
+  ASSERT_GE(english.size(), 2U) << "the video type and the stream type";
+  press("LanguageContent/1");
+  press("ApplyLanguageBtn");
+  run(1.1);
+  const auto changed = dropdownsIn(rt->scene()->root());
+  relaunch();
+  const auto launchedInRussian = dropdownsIn(rt->scene()->root());
+  EXPECT_EQ(changed, launchedInRussian);
+  for (const auto& [path, options] : launchedInRussian) {
+    ASSERT_EQ(options.size(), english.at(path).size()) << path;
+    for (std::size_t i = 0; i < options.size(); ++i)
+      EXPECT_NE(options[i], english.at(path)[i]) << path << " option " << i << " is not translated";
+  }
+  // Back to English from the settings.
+  controller().CallSelectLanguage();
+  press("LanguageContent/0");
+  press("ApplyLanguageBtn");
+  run(1.1);
+  EXPECT_EQ(dropdownsIn(rt->scene()->root()), english);
 }
 
 TEST(SystemLanguage, TheLocaleNamesARowOfTheTable) {
