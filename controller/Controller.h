@@ -21,13 +21,13 @@
 #include "core/FeatureContext.h"
 #include "core/GameContent.h"
 #include "core/Navigator.h"
+#include "core/ScreenFeature.h"
 #include "economy/JobController.h"
 #include "economy/Milestones.h"
 #include "economy/Newspaper.h"
 #include "economy/Purchases.h"
 #include "economy/Shops.h"
 #include "localization/LanguageSelection.h"
-#include "onboarding/AccessibilityMenu.h"
 #include "onboarding/SettingsMenu.h"
 #include "onboarding/Tutorial.h"
 #include "platform/Runtime.h"
@@ -92,7 +92,8 @@ class Controller final : public Behaviour {
   LanguageSelection language_;  // the language the player reads and its selection panel
   Tutorial tutorial_;           // the tutorial's dialogues
   SettingsMenu settings_;       // the settings panel: sound, music, links, the save as one file
-  AccessibilityMenu accessibility_;  // the accessibility screen: the volumes
+  // The screens of their own (scenes/Screens.cpp lists them), in the list's order.
+  std::vector<std::unique_ptr<ScreenFeature>> screens_;
 
  public:
   Controller(ViewObject& object, ControllerServices services);
@@ -107,6 +108,9 @@ class Controller final : public Behaviour {
   void start() override;
   void update(float dt) override;
   void fixedUpdate() override;
+  // Asks the screens of their own in turn (the pause menu answers).
+  bool pauseRequested() override;
+  void inputDeviceUsed(InputDevice device) override;
   void OnSignIn(bool success) { gamesReports_.OnSignIn(success); }
 
   // --- screen navigator (owned by `Navigator`; its rows are in controller/Routes.cpp) ---
@@ -438,13 +442,18 @@ class Controller final : public Behaviour {
   // Opens a web page: "Icon8", "Privacy", "VK" or "Site"; any other type does nothing.
   void Links(const std::string& type) { settings_.Links(type); }
 
-  // --- the accessibility screen (owned by `AccessibilityMenu`) ---
-  AccessibilityMenu& accessibilityMenu() { return accessibility_; }
-  // Steps the "Effects" or "Music" volume by `delta` percent.
-  void StepVolume(std::string_view channel, int delta) {
-    accessibility_.StepVolume(channel, delta);
+  // --- screens of their own (each owns its state and routes; scenes/Screens.cpp lists them) ---
+  // Keeps `screen` for the scene's life and adds its routes to the navigator.
+  ScreenFeature& adopt(std::unique_ptr<ScreenFeature> screen);
+  const std::vector<std::unique_ptr<ScreenFeature>>& screens() const { return screens_; }
+  // The adopted screen of type T; nullptr when the scene has none.
+  template <class T>
+  T* screen() const {
+    for (const auto& s : screens_) {
+      if (auto* found = dynamic_cast<T*>(s.get())) return found;
+    }
+    return nullptr;
   }
-  ViewObject*& AccessibilityPanel = accessibility_.refs.AccessibilityPanel;
 
   ViewObject*& SettingsPanel = settings_.refs.SettingsPanel;
   // The panel's parts, all faded out on closing (onboarding/SettingsLayout.h:

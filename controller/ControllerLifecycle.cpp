@@ -42,7 +42,6 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       language_(context_, services.languagesManager),
       tutorial_(context_, tutorialHooks()),
       settings_(context_, services.languagesManager, clrs),
-      accessibility_(context_, services.languagesManager),
       skills(services.content.skills),
       rt_(services.runtime),
       lang_(services.languagesManager),
@@ -86,7 +85,7 @@ void Controller::start() {
   rt_.log().info("nicks" + std::to_string(nicknames != nullptr ? nicknames->nicks.size() : 0));
   if (p.getInt(keys::VideoRecording) != 0) production_.restore();
   RefreshSounds();
-  accessibility_.ApplyVolumes();
+  for (const auto& screen : screens_) screen->start();
   computeRewardSizes();
   const int step = p.getInt(keys::educationStep);
   // A dialogue the game was closed in comes back too: no hook would show a
@@ -150,6 +149,23 @@ void Controller::fillSkillRows() {
     skills[k].needEXP = p.getFloat(keys::skillNeedExp(n)) - p.getFloat(keys::skillExp(n));
     skills[k].lvl = p.getInt(keys::skillLevel(n));
   }
+}
+
+ScreenFeature& Controller::adopt(std::unique_ptr<ScreenFeature> screen) {
+  screen->addRoutes(navigator_);
+  screens_.push_back(std::move(screen));
+  return *screens_.back();
+}
+
+bool Controller::pauseRequested() {
+  for (const auto& screen : screens_) {
+    if (screen->pauseRequested()) return true;
+  }
+  return false;
+}
+
+void Controller::inputDeviceUsed(InputDevice device) {
+  for (const auto& screen : screens_) screen->inputDeviceUsed(device);
 }
 
 void Controller::update(float dt) {

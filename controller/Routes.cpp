@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The navigator's rows: what each name a button calls switches, and what it
-// refreshes. Rows are matched in this order; a screen adds its row here.
+// refreshes. Rows are matched in this order; a screen of its own adds its rows
+// itself (ScreenFeature::addRoutes), after these.
 #include "controller/Controller.h"
 #include "core/StoreKeys.h"
 #include "onboarding/CreationLayout.h"
@@ -31,9 +32,6 @@ void Controller::addRoutes() {
   auto tutorialStep = [this] { return prefs().getInt(keys::educationStep); };
 
   nav.add({"MonitorPanel", {&MonitorPanel}, {&MainRoom}, nullptr});
-  // Over the settings panel, which stays open beneath it.
-  nav.add({"Accessibility", {&AccessibilityPanel}, {}, [this] { accessibility_.ApplyVolumes(); }});
-  nav.add({"ExitAccessibility", {}, {&AccessibilityPanel}, nullptr});
   nav.add(
       {"ClothesShop", {&ClothesPanelShop}, {&PanelSelectShop}, [this] { RefreshClothesCards(); }});
   nav.add({"ExitClothesShop", {&PanelSelectShop}, {&ClothesPanelShop}, nullptr});

@@ -29,6 +29,11 @@ void setVolume(ViewObject* source, float volume) {
 
 }  // namespace
 
+void AccessibilityMenu::addRoutes(Navigator& nav) {
+  nav.add({"Accessibility", {&refs.AccessibilityPanel}, {}, [this] { ApplyVolumes(); }});
+  nav.add({"ExitAccessibility", {}, {&refs.AccessibilityPanel}, nullptr});
+}
+
 int AccessibilityMenu::volume(std::string_view channel) const {
   return std::clamp(context_.store.getInt(volumeKey(channel), kFullVolume), 0, kFullVolume);
 }

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "core/FeatureContext.h"
+#include "core/ScreenFeature.h"
 #include "platform/ViewObject.h"
 
 namespace kv {
@@ -25,13 +26,18 @@ struct AccessibilityRefs {
   std::array<ViewObject*, 3> effectSources{};
 };
 
-class AccessibilityMenu {
+class AccessibilityMenu final : public ScreenFeature {
  public:
   static constexpr int kStep = 10;
   static constexpr int kFullVolume = 100;
 
   AccessibilityMenu(const FeatureContext& context, LanguagesManager& texts)
       : context_(context), texts_(texts) {}
+
+  // "Accessibility" opens it over the settings panel, which stays open beneath;
+  // "ExitAccessibility" closes it.
+  void addRoutes(Navigator& nav) override;
+  void start() override { ApplyVolumes(); }
 
   // Steps a channel's volume ("Effects" or "Music") by `delta` percent, within 0..100.
   void StepVolume(std::string_view channel, int delta);

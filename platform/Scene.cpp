@@ -84,4 +84,15 @@ void Scene::applicationPause(bool paused) {
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->applicationPause(paused);
 }
 
+bool Scene::pauseRequested() {
+  for (std::size_t i = 0; i < components_.size(); ++i) {
+    if (components_[i]->pauseRequested()) return true;
+  }
+  return false;
+}
+
+void Scene::inputDeviceUsed(InputDevice device) {
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->inputDeviceUsed(device);
+}
+
 }  // namespace kv

@@ -32,6 +32,9 @@ class GuiOverlay {
   virtual void label(const Rect& rect, int fontSize, Color color, const std::string& text) = 0;
 };
 
+// The device a player used last: hints show its keys or its buttons.
+enum class InputDevice { Keyboard, Pad };
+
 class Behaviour {
  public:
   explicit Behaviour(ViewObject& object) : object_(&object) {}
@@ -50,6 +53,11 @@ class Behaviour {
   virtual void fixedUpdate() { noTickStep(); }
   // The app goes to the background (true) or comes back (false).
   virtual void applicationPause(bool /*paused*/) {}
+  // The pause key (Escape where nothing goes back, a controller's Start): true
+  // when this component answered it (opened or closed a pause menu).
+  virtual bool pauseRequested() { return false; }
+  // A key or a controller button was used; runs between frames, also while the clock is held.
+  virtual void inputDeviceUsed(InputDevice /*device*/) {}
   // Draws on the immediate-mode overlay (only where a window draws one).
   virtual void OnGUI(GuiOverlay& /*overlay*/) {}
 
@@ -97,6 +105,9 @@ class Scene {
   void update(float dt);
   void fixedUpdate();
   void applicationPause(bool paused);
+  // Asks the components in creation order; the first that answers ends the question.
+  bool pauseRequested();
+  void inputDeviceUsed(InputDevice device);
   // The overlay steps of the shown components.
   void OnGUI(GuiOverlay& overlay);
 

@@ -3,6 +3,7 @@
 // the music volume, each a caption, its value and two steppers, and the close
 // button back to the settings.
 #include "controller/Controller.h"
+#include "onboarding/AccessibilityMenu.h"
 #include "onboarding/SettingsLayout.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
@@ -24,9 +25,9 @@ ViewObject* at(const std::vector<ViewObject*>& list, std::size_t i) {
 }
 
 // One volume: its caption above, then the lower stepper, the value and the higher one.
-ViewObject& volumeRow(MainSceneBuild& b, ViewObject& card, const std::string& channel,
-                      const std::string& caption, const std::string& key, float y) {
-  Controller& c = b.controller;
+ViewObject& volumeRow(MainSceneBuild& b, AccessibilityMenu& menu, ViewObject& card,
+                      const std::string& channel, const std::string& caption,
+                      const std::string& key, float y) {
   ViewObject& row = node(card, channel + "Volume", kInset, y, kInner, kRowH);
   b.translate(label(row, "Caption", caption, 0, 0, kInner, 40, 24, palette::kInk, HAlign::Left),
               key)
@@ -37,20 +38,20 @@ ViewObject& volumeRow(MainSceneBuild& b, ViewObject& card, const std::string& ch
   value.text->bold = true;
   ViewObject& higher =
       button(row, "Higher", "+", kInner - kStepperW, 48, kStepperW, 56, palette::kAccentAlt);
-  lower.button->onClick = [&c, channel](ViewObject&) {
-    c.StepVolume(channel, -AccessibilityMenu::kStep);
+  lower.button->onClick = [&menu, channel](ViewObject&) {
+    menu.StepVolume(channel, -AccessibilityMenu::kStep);
   };
-  higher.button->onClick = [&c, channel](ViewObject&) {
-    c.StepVolume(channel, AccessibilityMenu::kStep);
+  higher.button->onClick = [&menu, channel](ViewObject&) {
+    menu.StepVolume(channel, AccessibilityMenu::kStep);
   };
   return value;
 }
 
 }  // namespace
 
-void buildAccessibilityScreen(MainSceneBuild& b) {
+void buildAccessibilityScreen(MainSceneBuild& b, AccessibilityMenu& menu) {
   Controller& c = b.controller;
-  AccessibilityRefs& refs = c.accessibilityMenu().refs;
+  AccessibilityRefs& refs = menu.refs;
   ViewObject& backdrop = screenPanel(b.canvas, "AccessibilityPanel", Color::rgb(0x0B0E16, 0.72F));
   backdrop.setActive(false);
   refs.AccessibilityPanel = &backdrop;
@@ -61,9 +62,10 @@ void buildAccessibilityScreen(MainSceneBuild& b) {
   title.text->bold = true;
   b.translate(title, "UI_ACCESS_TITLE");
   float y = 100;
-  refs.effectsValue = &volumeRow(b, card, "Effects", "Effects volume", "UI_ACCESS_EFFECTS", y);
+  refs.effectsValue =
+      &volumeRow(b, menu, card, "Effects", "Effects volume", "UI_ACCESS_EFFECTS", y);
   y += kRowH + 16;
-  refs.musicValue = &volumeRow(b, card, "Music", "Music volume", "UI_ACCESS_MUSIC", y);
+  refs.musicValue = &volumeRow(b, menu, card, "Music", "Music volume", "UI_ACCESS_MUSIC", y);
   y += kRowH + 28;
 
   ViewObject& close = button(card, "ExitAccessibilityBtn", "Close", (kCardW - 240) / 2, y, 240, 64,

@@ -4,6 +4,7 @@
 #include "controller/Controller.h"
 #include "core/NicknamesData.h"
 #include "economy/JobController.h"
+#include "scenes/Screens.h"
 #include "scenes/Ui.h"
 #include "services/NotificationManager.h"
 #include "stream/StreamController.h"
@@ -98,10 +99,11 @@ std::unique_ptr<Scene> buildMainScene(Runtime& runtime, MainSceneServices& servi
   buildTutorialPanel(b);
   buildPopupLayer(b);
   buildSettingsPanel(b);
-  buildAccessibilityScreen(b);
+  buildListedScreens(b, ScreenLayer::Panels);
   buildLanguagePanel(b);
   buildOverlay(b);
   buildServiceLayers(b);
+  buildListedScreens(b, ScreenLayer::Top);
   registerTranslations(b);
   markBackButtons(b);
   return scene;

@@ -90,8 +90,6 @@ void buildTutorialPanel(MainSceneBuild& b);
 void buildPopupLayer(MainSceneBuild& b);
 // The settings panel and the two controls that open it (the desktop's and the room's).
 void buildSettingsPanel(MainSceneBuild& b);
-// The accessibility screen over the settings panel (after it: it reaches the same sounds).
-void buildAccessibilityScreen(MainSceneBuild& b);
 // The language selection panel, above the screens and below the fade overlay.
 void buildLanguagePanel(MainSceneBuild& b);
 void buildOverlay(MainSceneBuild& b);

@@ -9,6 +9,7 @@
 #include "economy/VisualShop.h"
 #include "onboarding/ChannelAndCharacter.h"
 #include "onboarding/CreationLayout.h"
+#include "scenes/Screens.h"
 #include "stream/Bars.h"
 #include "stream/StreamController.h"
 #include "stream/StreamLayout.h"
@@ -50,6 +51,8 @@ TEST_F(SceneContract, EveryPanelTheNavigatorSwitchesExists) {
     }
   }
   EXPECT_GE(panels.size(), 25U) << "the screens the rows switch";
+  // Every row of the list of screens made its owner, whose routes are among those above.
+  EXPECT_EQ(c.screens().size(), screenList().size());
   for (const ViewObject* o : {c.Zastavka, c.NotificationPanel, c.NotificationText}) {
     ASSERT_NE(o, nullptr);
     EXPECT_TRUE(inScene(o)) << o->path();

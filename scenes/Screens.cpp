@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+// The list of screens of their own. A new screen adds its row here (and the
+// declaration of its builder beside it): nothing else outside its own files.
+#include "scenes/Screens.h"
+
+#include "controller/Controller.h"
+#include "localization/LanguagesManager.h"
+#include "onboarding/AccessibilityMenu.h"
+
+namespace kv {
+
+// The builders, one file each in scenes/.
+void buildAccessibilityScreen(MainSceneBuild& b, AccessibilityMenu& menu);
+
+const std::vector<ScreenEntry>& screenList() {
+  static const std::vector<ScreenEntry> list = {
+      // Over the settings panel, reaching the same sounds (so built after it).
+      screenEntry(
+          ScreenLayer::Panels,
+          [](MainSceneBuild& b) {
+            return std::make_unique<AccessibilityMenu>(b.controller.context(),
+                                                       b.services.languagesManager);
+          },
+          &buildAccessibilityScreen),
+  };
+  return list;
+}
+
+void buildListedScreens(MainSceneBuild& b, ScreenLayer layer) {
+  for (const ScreenEntry& entry : screenList()) {
+    if (entry.layer != layer) continue;
+    entry.build(b, b.controller.adopt(entry.make(b)));
+  }
+}
+
+}  // namespace kv
