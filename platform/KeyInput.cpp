@@ -215,6 +215,7 @@ std::vector<ViewObject*> focusOrder(ViewObject& root, float w, float h) {
 }
 
 void KeyInput::reset() {
+  editor_.drop();
   focused_ = spaceHeld_ = listOwner_ = nullptr;
   for (ViewObject*& held : heldByKey_) held = nullptr;
   listRow_ = 0;
@@ -245,6 +246,8 @@ bool KeyInput::move(ViewObject& root, int step) {
   }
   focused_ = order[next];
   scrollIntoView(*focused_, w_, h_);
+  // A text field is typed into as soon as the focus is on it.
+  if (focused_->input) editor_.begin(*focused_);
   return true;
 }
 
@@ -252,6 +255,10 @@ bool KeyInput::pressDown(ViewObject& root, bool release) {
   ViewObject* target = focused(root);
   if (target == nullptr) return false;
   scrollIntoView(*target, w_, h_);
+  if (target->input) {
+    editor_.begin(*target);
+    return true;
+  }
   if (target->dropdown) {
     listOwner_ = target;
     listRow_ = target->dropdown->value;
@@ -346,7 +353,20 @@ bool KeyInput::holdKey(ViewObject& root, HoldKey key, bool down) {
   return true;
 }
 
+bool KeyInput::editKey(ViewObject& root, const KeyChord& key) {
+  ViewObject* edited = editor_.target();
+  if (key.key != Key::Tab && key.key != Key::Up && key.key != Key::Down) return editor_.key(key);
+  // Leaving the field ends its edit; the focus moves on from it.
+  focused_ = edited;
+  editor_.end();
+  return keyDown(root, key);
+}
+
 bool KeyInput::keyDown(ViewObject& root, const KeyChord& key) {
+  if (key.key == Key::F11 || (key.key == Key::Enter && key.alt))
+    return onFullscreen && onFullscreen();
+  editor_.validate(root);
+  if (editor_.target() != nullptr) return editKey(root, key);
   if (listOwner_ != nullptr) {
     if (!inTree(root, listOwner_) || !listOwner_->shown() || !listOwner_->dropdown) {
       listOwner_ = nullptr;
@@ -439,6 +459,11 @@ std::optional<KeyChord> keyOfPad(PadButton button) {
 
 bool KeyInput::padDown(ViewObject& root, PadButton button) {
   if (button == PadButton::Start) return onPause && onPause();
+  if (editor_.target() != nullptr) {
+    // A controller cannot type: in a field, its d-pad moves the caret and A or B end the edit.
+    const auto key = keyOfPad(button);
+    return key && keyDown(root, *key);
+  }
   if (button == PadButton::LeftShoulder) return holdKey(root, HoldKey::Left, true);
   if (button == PadButton::RightShoulder) return holdKey(root, HoldKey::Right, true);
   // The d-pad's sides only move the focus: holding the stream's areas is the shoulders' job.

@@ -19,6 +19,11 @@
 //           options, Enter chooses, Escape keeps the value.
 //   hold:   Left and Right first hold the control that names the key (the
 //           stream's press areas) where one is shown; only then do they move focus.
+//   text:   a text input starts its edit when the focus lands on it or Enter,
+//           Space or A presses it; while it is edited the keys edit it (see
+//           TextEditor), Enter and Escape end the edit, and Tab, Up and Down
+//           end it and move on.
+//   screen: F11 and Alt+Enter call `onFullscreen`, wherever the focus is.
 //   back:   Escape presses the reachable control flagged as the screen's way
 //           back (Button::back), exactly as a tap on it would; where such a
 //           control is shown but switched off or covered, Escape is refused;
@@ -32,36 +37,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/KeyChord.h"
+#include "platform/TextField.h"
 #include "platform/ViewObject.h"
 
 namespace kv {
-
-enum class Key {
-  None,
-  Escape,
-  Tab,
-  Enter,
-  Space,
-  Left,
-  Right,
-  Up,
-  Down,
-  Home,
-  End,
-  Backspace,
-  Delete,
-  F11,
-  A,
-  C,
-  V,
-};
-
-struct KeyChord {
-  Key key = Key::None;
-  bool shift = false;
-  bool ctrl = false;
-  bool alt = false;
-};
 
 // "Escape", "Shift+Tab", "Ctrl+V", "Alt+Enter", ... (names as in docs/scripting.md).
 std::optional<KeyChord> parseKeyChord(const std::string& name);
@@ -113,6 +93,12 @@ class KeyInput {
 
   // Escape where there is no way back, and Start: the pause menu; false when none opens.
   std::function<bool()> onPause;
+  // F11 and Alt+Enter: fullscreen on or off; false when this host has no screen to fill.
+  std::function<bool()> onFullscreen;
+
+  // The edit of a text input, shared with the window's pointer.
+  TextEditor& editor() { return editor_; }
+  const TextEditor& editor() const { return editor_; }
 
  private:
   bool move(ViewObject& root, int step);
@@ -122,6 +108,7 @@ class KeyInput {
   bool listKey(const KeyChord& key);
   bool holdKey(ViewObject& root, HoldKey key, bool down);
   bool reachable(ViewObject& root, ViewObject& obj) const;
+  bool editKey(ViewObject& root, const KeyChord& key);
 
   float w_;
   float h_;
@@ -130,6 +117,7 @@ class KeyInput {
   ViewObject* listOwner_ = nullptr;
   int listRow_ = 0;
   ViewObject* heldByKey_[3] = {};
+  TextEditor editor_;
 };
 
 }  // namespace kv

@@ -250,6 +250,14 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
   if (cmd == "keyup") return key(rest, false, true);
   if (cmd == "pad") return pad(rest);
   if (cmd == "focused") return focused();
+  if (cmd == "clipboard") {
+    // The clipboard the text fields copy to and paste from: the desktop's in
+    // the window, a stand-in headless.
+    Clipboard& clip = keys().editor().clipboard();
+    if (rest.empty()) return {true, "clipboard = " + quoteText(clip.text()), ""};
+    clip.setText(typedText(rest));
+    return {};
+  }
   if (cmd == "text" || cmd == "shown") {
     if (rt.scene() == nullptr) return {false, "", "no scene"};
     auto found = match(rt.scene()->root(), rest);
@@ -394,6 +402,12 @@ ScriptDriver::Result ScriptDriver::blockedAt(ViewObject& target) {
   return {false, "", "refused: input is blocked by " + top->path()};
 }
 
+void ScriptDriver::endEditUnless(ViewObject& target) {
+  // A tap anywhere but on the field being edited ends its edit, as in the window.
+  TextEditor& editor = keys().editor();
+  if (editor.target() != nullptr && !editor.editing(target)) editor.end();
+}
+
 KeyInput& ScriptDriver::keys() {
   KeyInput* shared = host_.keyInput();
   return shared != nullptr ? *shared : ownKeys_;
@@ -435,6 +449,7 @@ ScriptDriver::Result ScriptDriver::press(const std::string& sel) {
   ViewObject* t = nullptr;
   if (auto r = select(sel, true, "button", t); !r.ok) return r;
   keys().pointerUsed();
+  endEditUnless(*t);
   if (t->button && (!t->button->interactable || !t->button->enabled)) {
     return {false, "", "refused: " + t->path() + " is not interactable"};
   }
@@ -454,6 +469,7 @@ ScriptDriver::Result ScriptDriver::pointer(const std::string& sel, bool down) {
   if (down) {
     if (auto r = scrollIntoView(*t); !r.ok) return r;
     if (auto r = blockedAt(*t); !r.ok) return r;
+    endEditUnless(*t);
     held_.push_back(t);
   } else {
     std::erase(held_, t);
@@ -484,21 +500,13 @@ ScriptDriver::Result ScriptDriver::type(const std::string& rest) {
   if (auto r = select(sel, true, "input", t); !r.ok) return r;
   if (auto r = scrollIntoView(*t); !r.ok) return r;
   if (auto r = blockedAt(*t); !r.ok) return r;
-  // As the window's text entry does: controls and malformed UTF-8 never reach the game.
-  std::string value = typedText(text);
-  if (t->input->characterLimit > 0) {
-    // Cut at the limit counted in code points, never inside a UTF-8 sequence.
-    int count = 0;
-    std::size_t i = 0;
-    while (i < value.size() && count < t->input->characterLimit) {
-      ++i;
-      while (i < value.size() && (static_cast<unsigned char>(value[i]) & 0xC0U) == 0x80U) ++i;
-      ++count;
-    }
-    value.resize(i);
-  }
-  t->input->text = value;
-  if (t->input->onEndEdit) t->input->onEndEdit(*t, value);
+  // Through the same editor as the keys: the whole text replaced, the
+  // character rules and the limit applied, the edit ended.
+  TextEditor& editor = keys().editor();
+  editor.begin(*t);
+  t->input->text.clear();
+  editor.text(text);
+  editor.end();
   return {};
 }
 
@@ -575,14 +583,15 @@ ScriptDriver::Result ScriptDriver::expect(const std::string& rest, bool wantErro
     return {true, "", ""};
   }
   auto [verb, expected] = splitFirst(rest);
-  if (verb == "focused") {
-    // `expect focused PATH`: the whole path of the focused control, or (none).
-    Result r = focused();
-    if (r.output != "focused = " + expected) return {false, "", "got " + r.output};
+  if (verb == "focused" || verb == "clipboard") {
+    // `expect focused PATH`: the whole path of the focused control, or (none);
+    // `expect clipboard "TEXT"`.
+    Result r = execute(verb);
+    if (r.output != verb + " = " + expected) return {false, "", "got " + r.output};
     return {true, "", ""};
   }
   if (verb != "text" && verb != "shown" && verb != "get") {
-    return {false, "", "expect works with text, shown, get and focused"};
+    return {false, "", "expect works with text, shown, get, focused and clipboard"};
   }
   const std::size_t eq = expected.find(" = ");
   if (eq == std::string::npos) return {false, "", "expect needs the output line: SEL = VALUE"};

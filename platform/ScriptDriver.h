@@ -13,6 +13,7 @@
 //   key NAME | keydown NAME | keyup NAME   a key ("Tab", "Shift+Tab", "Escape", ...)
 //   pad BUTTON          a game controller button, pressed and released ("A", "B", "DpadDown", ...)
 //   focused             prints the path of the control the keyboard focus is on
+//   clipboard [TEXT]    prints the clipboard, or puts TEXT on it
 //   shot FILE           saves the frame as a PNG (window only)
 // SEL is a path of object names ("VideoPanel/Camera/Plus"); see docs/scripting.md.
 // press, hold, type and choose first scroll the target's scroll areas until it is
@@ -101,6 +102,7 @@ class ScriptDriver {
   Result pad(const std::string& name);
   Result focused();
   KeyInput& keys();
+  void endEditUnless(ViewObject& target);
   void runLines(std::istream& in);
 
   ScriptHost& host_;

@@ -52,24 +52,6 @@ std::size_t codePointCount(const std::string& s) {
       std::count_if(s.begin(), s.end(), [](char c) { return !isContinuation(c); }));
 }
 
-void popCodePoint(std::string& s) {
-  while (!s.empty() && isContinuation(s.back())) s.pop_back();
-  if (!s.empty()) s.pop_back();
-}
-
-void appendLimited(std::string& s, const std::string& add, int limit) {
-  std::size_t have = codePointCount(s);
-  std::size_t i = 0;
-  while (i < add.size()) {
-    std::size_t end = i + 1;
-    while (end < add.size() && isContinuation(add[end])) ++end;
-    if (limit > 0 && have >= static_cast<std::size_t>(limit)) return;
-    s.append(add, i, end - i);
-    ++have;
-    i = end;
-  }
-}
-
 DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float screenW,
                                float screenH) {
   (void)screenW;
@@ -85,7 +67,8 @@ DropdownList placeDropdownList(ViewObject& owner, const Rect& ownerRect, float s
 }
 
 void UiInput::reset() {
-  hovered_ = pressed_ = focused_ = nullptr;
+  editor_->drop();
+  hovered_ = pressed_ = nullptr;
   for (ViewObject*& held : heldByKey_) held = nullptr;
   list_ = DropdownList{};
   listPressed_ = -1;
@@ -138,8 +121,7 @@ void UiInput::validate(ViewObject& root) {
   // A control hidden or disabled while pressed still hears the release of its
   // press (so a held flag never outlives it); only one that left the tree is dropped.
   if (pressed_ != nullptr && !inTree(root, pressed_)) pressed_ = nullptr;
-  if (focused_ != nullptr && (!inTree(root, focused_) || !focused_->shown() || !focused_->input))
-    focused_ = nullptr;
+  editor_->validate(root);
   if (list_.owner != nullptr &&
       (!inTree(root, list_.owner) || !list_.owner->shown() || !list_.owner->dropdown)) {
     list_ = DropdownList{};
@@ -154,12 +136,7 @@ void UiInput::pointerMove(ViewObject& root, float x, float y) {
 }
 
 void UiInput::endEdit() {
-  ViewObject* f = focused_;
-  focused_ = nullptr;
-  if (f != nullptr && f->input && f->input->onEndEdit) {
-    auto fn = f->input->onEndEdit;  // the callback may rebuild the panel that holds it
-    fn(*f, f->input->text);
-  }
+  editor_->end();
 }
 
 void UiInput::pointerDown(ViewObject& root, float x, float y) {
@@ -172,14 +149,19 @@ void UiInput::pointerDown(ViewObject& root, float x, float y) {
     return;
   }
   ViewObject* hit = hitTest(root, w_, h_, x, y);
-  if (focused_ != nullptr && hit != focused_) {
+  if (editor_->target() != nullptr && hit != editor_->target()) {
     endEdit();
     validate(root);
     hit = hitTest(root, w_, h_, x, y);
   }
-  if (hit != nullptr && hit->input && focused_ != hit) {
-    focused_ = hit;
-    caretClock = 0;
+  if (hit != nullptr && hit->input) {
+    const bool started = !editor_->editing(*hit);
+    editor_->begin(*hit);
+    if (caretAt) {
+      editor_->placeCaret(caretAt(*hit, x));
+    } else if (started) {
+      editor_->placeCaret(hit->input->text.size());
+    }
   }
   pressed_ = hit;
   if (hit != nullptr && hit->pointer && hit->pointer->onDown) {
@@ -242,17 +224,13 @@ void UiInput::wheel(ViewObject& root, float x, float y, float notches) {
 
 void UiInput::text(ViewObject& root, const std::string& utf8) {
   validate(root);
-  if (focused_ == nullptr) return;
-  // Controls and malformed UTF-8 from the keyboard or an input method are dropped here.
-  appendLimited(focused_->input->text, typedText(utf8), focused_->input->characterLimit);
-  caretClock = 0;
+  // Controls and malformed UTF-8 from the keyboard or an input method are dropped there.
+  editor_->text(utf8);
 }
 
 void UiInput::backspace(ViewObject& root) {
   validate(root);
-  if (focused_ == nullptr) return;
-  popCodePoint(focused_->input->text);
-  caretClock = 0;
+  editor_->key(KeyChord{Key::Backspace});
 }
 
 void UiInput::enter(ViewObject& root) {
@@ -273,15 +251,16 @@ void UiInput::focusLost(ViewObject& root) {
   hovered_ = nullptr;
 }
 
-bool UiInput::caretLit() const {
-  return focused_ != nullptr && std::fmod(caretClock, 1.0F) < 0.55F;
-}
-
 void UiInput::addDrawState(DrawHash& hash) const {
   hash.add(static_cast<const void*>(hovered_));
   hash.add(static_cast<const void*>(pressed_));
-  hash.add(static_cast<const void*>(focused_));
+  hash.add(static_cast<const void*>(editor_->target()));
   hash.add(caretLit());
+  if (editor_->target() != nullptr) {
+    hash.add(static_cast<std::uint64_t>(editor_->caret()));
+    hash.add(static_cast<std::uint64_t>(editor_->anchor()));
+    hash.add(editor_->composition());
+  }
   hash.add(static_cast<const void*>(ring));
   hash.add(static_cast<const void*>(list_.owner));
   if (list_.owner == nullptr) return;

@@ -5,15 +5,15 @@
 // whatever covers an object (the fade overlay, a popup) also blocks the mouse.
 //
 //   press:   the topmost input-taker gets PointerHandler::onDown; a text input
-//            under the pointer takes the keyboard focus, anything else ends the
-//            edit of the focused input (onEndEdit).
+//            under the pointer starts its edit with the caret where the pointer
+//            is (through `caretAt`), anything else ends the edit (onEndEdit).
 //   release: the pressed object gets onUp wherever the pointer is; its button
 //            clicks when released over it (or a child of it) and it is enabled
 //            and interactable; a dropdown opens its list instead.
 //   list:    while a dropdown's list is open it takes every press: an option
 //            chooses (onValueChanged when the value changes), elsewhere closes.
-//   keys:    typed UTF-8 goes into the focused input up to its characterLimit
-//            in code points; backspace removes one code point; Enter ends the edit.
+//   keys:    typed UTF-8 goes into the edited input at its caret (TextEditor:
+//            the character rules, the limit, the other editing keys).
 //   wheel:   moves the first child of the innermost `scrolls` object under the
 //            pointer (see ViewObject::scrolls for the range).
 //
@@ -23,20 +23,19 @@
 // onUp of its press (and no click), so no flag a press sets outlives it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/DrawState.h"
+#include "platform/TextField.h"
 #include "platform/Types.h"
 #include "platform/ViewObject.h"
 
 namespace kv::window {
 
-// UTF-8 helpers (code points, not bytes).
+// Code points, not bytes, in a UTF-8 string.
 std::size_t codePointCount(const std::string& s);
-void popCodePoint(std::string& s);
-// Appends as many whole code points of `add` as fit under `limit` (0 = no limit).
-void appendLimited(std::string& s, const std::string& add, int limit);
 
 // The open list of a dropdown: where it is and where each option row lies.
 struct DropdownList {
@@ -55,7 +54,19 @@ class UiInput {
  public:
   static constexpr float kWheelStep = 60;  // pixels per wheel notch
 
-  UiInput(float screenW, float screenH) : w_(screenW), h_(screenH) {}
+  UiInput(float screenW, float screenH) : w_(screenW), h_(screenH), editor_(&ownEditor_) {}
+  UiInput(const UiInput&) = delete;
+  UiInput& operator=(const UiInput&) = delete;
+  UiInput(UiInput&&) = delete;
+  UiInput& operator=(UiInput&&) = delete;
+  ~UiInput() = default;
+
+  // Edits through `editor` (the keyboard's), so keys and pointer share one caret.
+  void useEditor(TextEditor& editor) { editor_ = &editor; }
+  TextEditor& editor() const { return *editor_; }
+  // The byte offset of the caret a press at logical `x` puts in `input`; unset,
+  // a press puts it at the end.
+  std::function<std::size_t(const ViewObject& input, float x)> caretAt;
 
   void pointerMove(ViewObject& root, float x, float y);
   void pointerLeave() {
@@ -82,17 +93,17 @@ class UiInput {
 
   ViewObject* hovered() const { return hovered_; }
   ViewObject* pressed() const { return pressed_; }
-  ViewObject* focused() const { return focused_; }
+  ViewObject* focused() const { return editor_->target(); }
   const DropdownList* openList() const { return list_.owner != nullptr ? &list_ : nullptr; }
-  bool wantsText() const { return focused_ != nullptr; }
+  bool wantsText() const { return editor_->target() != nullptr; }
   Vec2 pointerPosition() const { return pointer_; }
   // The control the keyboard focus ring is drawn around (set by the window from
   // its KeyInput each frame), nullptr while the mouse was used last.
   const ViewObject* ring = nullptr;
-  // Seconds since the focused input last changed; the caret blinks from there.
-  float caretClock = 0;
-  // Whether the focused input's caret is in the lit part of its blink.
-  bool caretLit() const;
+  // Time passes for the caret's blink.
+  void tick(float dt) { editor_->caretClock += dt; }
+  // Whether the edited input's caret is in the lit part of its blink.
+  bool caretLit() const { return editor_->caretLit(); }
   // Adds what drawing reads of the input state (hover, press, focus, the open
   // list and the row under the pointer, the caret's blink) to `hash`.
   void addDrawState(DrawHash& hash) const;
@@ -104,7 +115,8 @@ class UiInput {
   float h_;
   ViewObject* hovered_ = nullptr;
   ViewObject* pressed_ = nullptr;
-  ViewObject* focused_ = nullptr;
+  TextEditor ownEditor_;
+  TextEditor* editor_;
   DropdownList list_;
   Vec2 pointer_{-1, -1};
   int listPressed_ = -1;           // option row pressed while the list is open; -2 outside

@@ -790,44 +790,104 @@ void Renderer::drawRun(SDL_Texture* tex, SDL_Texture* colour, float x, float y, 
   }
 }
 
+Renderer::InputLook Renderer::inputLook(const ViewObject& obj, const Rect& dev) {
+  const TextInput& in = *obj.input;
+  InputLook look;
+  const TextEditor* editor =
+      input_ != nullptr && input_->focused() == &obj ? &input_->editor() : nullptr;
+  look.editing = editor != nullptr;
+  const float pad = 16 * scale_;
+  look.inner = Rect{dev.x + pad, dev.y, dev.w - 2 * pad, dev.h};
+  const float logicalH = dev.h / scale_;
+  look.px = std::max(
+      8, static_cast<int>(std::lround(std::clamp(logicalH * 0.42F, 16.0F, 30.0F) * scale_)));
+  look.text = in.text;
+  std::size_t caret = in.text.size();
+  std::size_t anchor = caret;
+  if (editor != nullptr) {
+    caret = std::min(editor->caret(), in.text.size());
+    anchor = std::min(editor->anchor(), in.text.size());
+    // An input method's text not yet committed sits at the caret, underlined.
+    look.text.insert(caret, editor->composition());
+    look.composeFrom = measure(look.text.substr(0, caret), look.px);
+    caret += editor->composition().size();
+    look.composeTo = measure(look.text.substr(0, caret), look.px);
+    if (anchor > caret - editor->composition().size()) anchor += editor->composition().size();
+  }
+  look.caretX = measure(look.text.substr(0, caret), look.px);
+  look.anchorX = measure(look.text.substr(0, anchor), look.px);
+  // Keep the caret in view: a long text scrolls left until the caret shows.
+  look.x = look.inner.x;
+  const float room = look.inner.w - 4 * scale_;
+  if (look.caretX > room) look.x = look.inner.x + room - look.caretX;
+  return look;
+}
+
+float Renderer::measure(const std::string& text, int px) {
+  return text.empty() ? 0 : fonts_.measure(text, px, false);
+}
+
+std::size_t Renderer::caretAt(const ViewObject& obj, float logicalX) {
+  if (!obj.input) return 0;
+  const Rect dev = Map{scale_, offsetX_, scale_, offsetY_}.dev(screenRect(obj, kW, kH));
+  const InputLook look = inputLook(obj, dev);
+  const std::string& text = obj.input->text;
+  const float x = logicalX * scale_ + offsetX_ - look.x;
+  // The code point boundary nearest the press.
+  std::size_t best = 0;
+  float bestGap = std::abs(x);
+  for (std::size_t i = 1; i <= text.size(); ++i) {
+    if (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0U) == 0x80U) continue;
+    const float gap = std::abs(x - measure(text.substr(0, i), look.px));
+    if (gap < bestGap) {
+      bestGap = gap;
+      best = i;
+    }
+  }
+  return best;
+}
+
 void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
   const TextInput& in = *obj.input;
-  const bool focused = input_ != nullptr && input_->focused() == &obj;
+  const InputLook look = inputLook(obj, dev);
+  const Color accent{theme_.accent.r, theme_.accent.g, theme_.accent.b, alpha};
   const float radius = obj.image ? obj.image->cornerRadius * scale_ : 0;
-  if (focused) {
-    fillRounded(dev, radius, Color{theme_.accent.r, theme_.accent.g, theme_.accent.b, alpha},
-                std::max(2.0F, 2 * scale_));
+  if (look.editing) {
+    fillRounded(dev, radius, accent, std::max(2.0F, 2 * scale_));
   } else {
     fillRounded(dev, radius, Color{0.78F, 0.81F, 0.87F, alpha}, std::max(1.0F, 1.5F * scale_));
   }
-  const float pad = 16 * scale_;
-  const Rect inner{dev.x + pad, dev.y, dev.w - 2 * pad, dev.h};
-  const float logicalH = dev.h / scale_;
   TextRequest req;
-  const bool empty = in.text.empty();
-  req.text = empty ? in.placeholder : in.text;
-  req.px = std::max(
-      8, static_cast<int>(std::lround(std::clamp(logicalH * 0.42F, 16.0F, 30.0F) * scale_)));
+  const bool empty = look.text.empty();
+  req.text = empty ? in.placeholder : look.text;
+  req.px = look.px;
   const RenderedText* t = req.text.empty() ? nullptr : text_.get(req);
-  float textW = 0;
-  float lineH = static_cast<float>(req.px) * 1.2F;
-  pushClip(inner);
-  float x = inner.x;
+  const float lineH = t != nullptr ? t->lineHeight : static_cast<float>(req.px) * 1.2F;
+  const float caretH = lineH * 0.8F;
+  const float caretY = dev.y + (dev.h - caretH) / 2;
+  pushClip(look.inner);
+  if (look.editing && look.anchorX != look.caretX) {
+    // The selection, behind its text.
+    const float from = std::min(look.anchorX, look.caretX);
+    fillRect(Rect{look.x + from, caretY, std::abs(look.caretX - look.anchorX), caretH},
+             Color{accent.r, accent.g, accent.b, 0.3F * alpha});
+  }
   if (t != nullptr && !t->lines.empty()) {
-    textW = empty ? 0 : t->width;
-    lineH = t->lineHeight;
-    // Keep the end of a long text (where the caret is) in view.
-    if (!empty && t->width > inner.w - 4 * scale_) x = inner.x + inner.w - 4 * scale_ - t->width;
     Color ink = empty ? theme_.inkSoft : theme_.ink;
     ink.a = (empty ? 0.75F : 1.0F) * alpha;
     const float y = dev.y + (dev.h - t->lineHeight) / 2;
-    drawLineRuns(t->lines[0], x, y, ink);
+    drawLineRuns(t->lines[0], empty ? look.inner.x : look.x, y, ink);
   }
-  if (focused && input_->caretLit()) {
-    const float caretH = lineH * 0.8F;
-    fillRect(Rect{std::round(x + textW + 1), dev.y + (dev.h - caretH) / 2,
-                  std::max(2.0F, 2 * scale_), caretH},
-             Color{theme_.accent.r, theme_.accent.g, theme_.accent.b, alpha});
+  if (look.composeTo > look.composeFrom) {
+    Color ink = theme_.ink;
+    ink.a = alpha;
+    fillRect(Rect{look.x + look.composeFrom, caretY + caretH, look.composeTo - look.composeFrom,
+                  std::max(1.0F, scale_)},
+             ink);
+  }
+  if (look.editing && input_->caretLit()) {
+    fillRect(Rect{std::round(look.x + look.caretX + 1), caretY, std::max(2.0F, 2 * scale_), caretH},
+             accent);
   }
   popClip();
 }

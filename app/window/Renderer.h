@@ -88,6 +88,9 @@ class Renderer {
   // drawSteadyScreens), so the next frames draw everything again.
   void dropSteadyScreens();
 
+  // The byte offset of `input`'s text nearest logical x, as the input is drawn now.
+  std::size_t caretAt(const ViewObject& input, float logicalX);
+
   bool fontsOk() const { return fonts_.ok(); }
   std::size_t cachedTexts() const { return text_.size(); }
   std::size_t cachedSprites() const { return spriteCache_.size(); }
@@ -115,6 +118,21 @@ class Renderer {
                  float pressScale, Look look, float alpha);
   void drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale, float pressScale,
                  float alpha);
+  // Where a text input's parts go, in device pixels: its text (with an input
+  // method's composition), the caret, the selection's other end, the scroll.
+  struct InputLook {
+    Rect inner;
+    int px = 16;
+    std::string text;
+    bool editing = false;
+    float x = 0;  // where the text starts
+    float caretX = 0;
+    float anchorX = 0;
+    float composeFrom = 0;
+    float composeTo = 0;
+  };
+  InputLook inputLook(const ViewObject& obj, const Rect& dev);
+  float measure(const std::string& text, int px);
   void drawInput(const ViewObject& obj, const Rect& dev, float alpha);
   void drawLineRuns(const RenderedText::Line& line, float x, float y, const Color& ink);
   void drawRun(SDL_Texture* tex, SDL_Texture* colour, float x, float y, float f, const Color& ink);

@@ -116,6 +116,18 @@ std::optional<PadButton> padButtonOf(Uint8 button) {
   }
 }
 
+// The desktop's clipboard.
+class SdlClipboard final : public Clipboard {
+ public:
+  std::string text() const override {
+    char* raw = SDL_GetClipboardText();
+    std::string got = raw != nullptr ? raw : "";
+    SDL_free(raw);
+    return got;
+  }
+  void setText(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
+};
+
 // SDL and its companions, shut down in the right order whatever happens.
 struct SdlLibraries {
   bool ok = false;
@@ -188,6 +200,9 @@ class WindowHost final : public ScriptHost {
     if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
       refresh_ = mode.refresh_rate;
     SDL_StopTextInput();
+    input_.useEditor(keys_.editor());
+    keys_.editor().useClipboard(clipboard_);
+    input_.caretAt = [this](const ViewObject& obj, float x) { return renderer_.caretAt(obj, x); };
     resize();
     last_ = SDL_GetPerformanceCounter();
     // The screenshot tests play their scripts without waiting for the real clock:
@@ -266,6 +281,7 @@ class WindowHost final : public ScriptHost {
   window::WindowAudio& audio_;
   window::UiInput input_{Runtime::kScreenWidth, Runtime::kScreenHeight};
   KeyInput keys_{Runtime::kScreenWidth, Runtime::kScreenHeight};
+  SdlClipboard clipboard_;
   std::vector<std::unique_ptr<SDL_GameController, void (*)(SDL_GameController*)>> pads_;
   bool vsync_ = false;
   int fastFrames_ = 0;
@@ -387,20 +403,19 @@ void WindowHost::handle(const SDL_Event& e) {
     case SDL_TEXTINPUT:
       if (r != nullptr) input_.text(*r, e.text.text);
       break;
+    case SDL_TEXTEDITING:
+      // An input method composes: its text shows at the caret until committed.
+      keys_.editor().compose(e.edit.text);
+      break;
     case SDL_KEYDOWN:
       if (r == nullptr) break;
-      if (input_.wantsText()) {
-        // While a text field is edited the keys edit it; Enter and Escape end the edit.
-        if (e.key.keysym.sym == SDLK_BACKSPACE) input_.backspace(*r);
-        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER ||
-            e.key.keysym.sym == SDLK_ESCAPE) {
-          input_.enter(*r);
-        }
-        break;
-      }
-      // Held keys repeat: only the arrows and Tab move on with the repeat.
+      // Held keys repeat: only the arrows and Tab move on with the repeat, and
+      // in a text field the keys that move the caret or delete.
       if (e.key.repeat != 0 && e.key.keysym.sym != SDLK_TAB && e.key.keysym.sym != SDLK_UP &&
-          e.key.keysym.sym != SDLK_DOWN)
+          e.key.keysym.sym != SDLK_DOWN &&
+          !(input_.wantsText() &&
+            (e.key.keysym.sym == SDLK_LEFT || e.key.keysym.sym == SDLK_RIGHT ||
+             e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_DELETE)))
         break;
       keys_.keyDown(*r, chordOf(e.key));
       break;
@@ -421,7 +436,7 @@ void WindowHost::handle(const SDL_Event& e) {
       break;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-      if (r == nullptr || input_.wantsText()) break;
+      if (r == nullptr) break;
       if (const auto button = padButtonOf(e.cbutton.button)) {
         if (e.type == SDL_CONTROLLERBUTTONDOWN) {
           keys_.padDown(*r, *button);
@@ -549,7 +564,7 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
     input_.validate(*r);
     audio_.syncLoops(*r);
   }
-  input_.caretClock += static_cast<float>(dt);
+  input_.tick(static_cast<float>(dt));
   syncTextInput();
   if (overlayPainted_) redraw_.invalidate();
   presentedLast_ = redraw_.changed(drawState());

@@ -171,27 +171,6 @@ TEST_F(TextEntryTest, ControlsAndMalformedBytesAreDroppedAsTyped) {
   EXPECT_EQ(field->input->text, "ABC(Ж");
 }
 
-TEST(Utf8Test, AppendLimitedKeepsWholeCodePoints) {
-  struct Case {
-    std::string start, add;
-    int limit;
-    std::string want;
-  };
-  const Case cases[] = {
-      {"", "hello", 0, "hello"}, {"", "hello", 3, "hel"}, {"ab", "вгд", 4, "abвг"},
-      {"abcd", "x", 4, "abcd"},  {"", "€😀a", 2, "€😀"},  // three- and four-byte sequences count once
-  };
-  for (const Case& c : cases) {
-    std::string s = c.start;
-    appendLimited(s, c.add, c.limit);
-    EXPECT_EQ(s, c.want) << c.start << " + " << c.add << " limit " << c.limit;
-  }
-  std::string s = "a😀";
-  popCodePoint(s);
-  EXPECT_EQ(s, "a");
-  EXPECT_EQ(codePointCount("Жёa😀"), 4U);
-}
-
 TEST_F(InputTest, AHoldKeyPressesAndReleasesTheControlThatNamesIt) {
   button->pointer->key = HoldKey::Right;
   in.holdKey(root, HoldKey::Left, true);  // no control names this key

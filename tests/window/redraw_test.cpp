@@ -80,7 +80,7 @@ class RedrawTest : public ::testing::Test {
   // One frame of the window: the game runs, then the frame is drawn if it changed.
   bool frame() {
     rt->frame(1.0F / 60);
-    input.caretClock += 1.0F / 60;
+    input.tick(1.0F / 60);
     DrawHash hash;
     addDrawState(hash, root(), PixelGrid{});
     input.addDrawState(hash);
