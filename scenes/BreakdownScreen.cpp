@@ -22,11 +22,15 @@ void buildTabs(MainSceneBuild& b, ViewObject& panel) {
       {"Likes", "UI_BREAKDOWN_TAB_LIKES"},         {"Dislikes", "UI_BREAKDOWN_TAB_DISLIKES"},
       {"Followers", "UI_BREAKDOWN_TAB_FOLLOWERS"}, {"Revenue", "UI_BREAKDOWN_TAB_REVENUE"},
       {"Qualities", "UI_BREAKDOWN_TAB_QUALITIES"}};
+  // Three wide tabs over four: "Comments" is the longest word of the row in several languages.
   ViewObject& row = node(panel, "Tabs", 10, 74, 490, 88);
   for (std::size_t i = 0; i < std::size(tabs); ++i) {
-    const float x = static_cast<float>(i % 4) * 123;
-    const float y = static_cast<float>(i / 4) * 45;
-    ViewObject& tab = button(row, std::string(tabs[i].first) + "Btn", tabs[i].first, x, y, 119, 40,
+    const std::size_t perRow = i < 3 ? 3 : 4;
+    const std::size_t column = i < 3 ? i : i - 3;
+    const float w = (490.0F + 4.0F) / static_cast<float>(perRow) - 4.0F;
+    const float x = static_cast<float>(column) * (w + 4.0F);
+    const float y = i < 3 ? 0.0F : 45.0F;
+    ViewObject& tab = button(row, std::string(tabs[i].first) + "Btn", tabs[i].first, x, y, w, 40,
                              palette::kSlot, palette::kInk);
     tab.child(0).text->size = 15;
     b.translate(tab.child(0), tabs[i].second);
@@ -104,7 +108,7 @@ void buildResultsBreakdown(MainSceneBuild& b) {
   ui.tabIdleInk = palette::kInk;
   ui.tabPickedInk = palette::kInkOnDark;
 
-  ui.toggle = &button(results, "BreakdownBtn", "Why?", 395, 210, 120, 44, palette::kAccentAlt);
+  ui.toggle = &button(results, "BreakdownBtn", "Why?", 365, 210, 150, 44, palette::kAccentAlt);
   ui.toggle->button->onClick = [&c](ViewObject&) { c.Breakdown(); };
 
   // Over the numbers and the comments, above the close button.

@@ -78,7 +78,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     ViewObject& btn = buyCard(c, list, name, "Component", 0, static_cast<float>(k) * 130, 500, 120);
     // 0 kind name, 1 picture, 2-4 captions; 5 product name, 6 cost, 7 points, 8 purchase overlay.
     b.translate(
-        label(btn, "Kind", kind.nameProduct, 130, 8, 240, 34, 22, palette::kInkSoft, HAlign::Left),
+        label(btn, "Kind", kind.nameProduct, 130, 8, 246, 34, 22, palette::kInkSoft, HAlign::Left),
         kind.textKey);
     const std::string sprite =
         kind.dateProduct.empty() ? std::string() : kind.dateProduct.front().img;
@@ -217,8 +217,9 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
     btn.tag = "Game";
     btn.image->cornerRadius = 16;
     bindBuy(c, btn);
-    picture(btn, "Icon", game.img, 30, 10, 100, 100);
-    label(btn, "Name", game.nameProduct, 6, 112, 148, 40, 17, palette::kInk);
+    // Every name has room for two lines at one size, clear of the card's sides.
+    picture(btn, "Icon", game.img, 34, 8, 92, 92);
+    label(btn, "Name", game.nameProduct, 8, 102, 144, 48, 17, palette::kInk);
     ViewObject& price = node(btn, "Price", 0, 150, 160, 36);
     ViewObject& priceLabel = richLabel(price, name, formatGeneral(game.cost) + " <sprite=0>", 0, 0,
                                        160, 36, 22, palette::kAccentAlt);
@@ -268,6 +269,9 @@ std::string carTypeKey(const std::string& type) {
   return key;
 }
 
+// The longest car name fits its line at this size, so every car's name has the same.
+constexpr float kCarNameSize = 22;
+
 void buildCarShop(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& list = scrollList(*c.PanelCarShop, "Cars", 20, 180, 500, 680,
@@ -285,7 +289,7 @@ void buildCarShop(MainSceneBuild& b) {
     owned.setActive(false);
     // An owned car hides its name label with the rest of the sale; the mark carries the name
     // instead.
-    label(owned, "CarName", car.carName, 0, -80, 276, 38, 24, palette::kInk, HAlign::Left)
+    label(owned, "CarName", car.carName, 0, -80, 276, 38, kCarNameSize, palette::kInk, HAlign::Left)
         .text->bold = true;
     b.translate(label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark),
                 "UI_CARS_BUY");
@@ -299,8 +303,8 @@ void buildCarShop(MainSceneBuild& b) {
         richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
     b.scene.add<Denomination>(priceLabel, c.counters());
     b.scene.add<PriceMark>(priceLabel, c.context(), &btn, Color::rgb(0xFFD6D6));
-    ViewObject& name =
-        label(btn, "Name", car.carName, 210, 12, 276, 38, 24, palette::kInk, HAlign::Left);
+    ViewObject& name = label(btn, "Name", car.carName, 210, 12, 276, 38, kCarNameSize,
+                             palette::kInk, HAlign::Left);
     name.text->bold = true;
     c.shops().refs.CarShopOBJS.push_back(&btn);
   }

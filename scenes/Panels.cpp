@@ -247,12 +247,16 @@ CreationEntry creationEntry(MainSceneBuild& b, ViewObject& menu, const EntryText
                             Color color) {
   ViewObject& btn = navButton(b, menu, t.target, t.key, t.caption, 20, y, 500, 200, color);
   btn.image->cornerRadius = 28;
+  // Room for a title of two lines, so that both entries keep one title size in every language.
   ViewObject& text = btn.child(0);
-  place(text, 200, 30, 284, 52);
+  place(text, 200, 16, 284, 80);
   text.text->size = 30;
   text.text->halign = HAlign::Left;
-  b.translate(label(btn, "Hint", t.hint, 200, 86, 284, 84, 21, palette::kInkOnDark, HAlign::Left),
-              t.hintKey);
+  text.text->valign = VAlign::Bottom;
+  ViewObject& hint =
+      label(btn, "Hint", t.hint, 200, 100, 284, 84, 21, palette::kInkOnDark, HAlign::Left);
+  hint.text->valign = VAlign::Top;
+  b.translate(hint, t.hintKey);
   ViewObject& plate = panel(btn, "Plate", 20, 20, 160, 160, palette::kPanel, 24);
   ViewObject& mark = picture(plate, t.markName, t.sprite, 20, 20, 120, 120);
 

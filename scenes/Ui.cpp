@@ -75,8 +75,11 @@ ViewObject& button(ViewObject& parent, const std::string& name, const std::strin
   ViewObject& o = panel(parent, name, x, y, w, h, color, h / 4);
   o.button = Button{};
   if (!caption.empty()) {
+    // The caption keeps clear of the button's sides: text that touches them reads as cut.
     ViewObject& t = o.addChild("Text");
     stretch(t);
+    t.rect.offsetMin.x = kCaptionPadding;
+    t.rect.offsetMax.x = -kCaptionPadding;
     t.text = makeLabel(caption, h >= 70 ? 28 : 24, ink, HAlign::Center);
     t.text->bold = true;
   }

@@ -60,7 +60,9 @@ ViewObject& label(ViewObject& parent, const std::string& name, const std::string
 ViewObject& richLabel(ViewObject& parent, const std::string& name, const std::string& text, float x,
                       float y, float w, float h, float size = 26, Color color = palette::kInk,
                       HAlign align = HAlign::Center);
-// A button with a caption child named "Text".
+// A button's caption keeps this many pixels from the button's left and right sides.
+constexpr float kCaptionPadding = 8;
+// A button with a caption child named "Text", kCaptionPadding inside the button.
 ViewObject& button(ViewObject& parent, const std::string& name, const std::string& caption, float x,
                    float y, float w, float h, Color color = palette::kAccent,
                    Color ink = palette::kInkOnDark);

@@ -107,11 +107,11 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   r.advertiserPicture = &adPic;
   c.chosenAdvertiserImage = &adPic;
   if (ViewObject* chooseGame = video.childNamed("LibraryGamesBtn")) {
-    place(*chooseGame, 100, 250, 155, 52);
+    place(*chooseGame, 100, 244, 155, 64);
     video.adopt(video.detach(*chooseGame));  // drawn above its card
   }
   if (ViewObject* chooseAd = video.childNamed("AdPickBtn")) {
-    place(*chooseAd, 360, 250, 155, 52);
+    place(*chooseAd, 360, 244, 155, 64);
     video.adopt(video.detach(*chooseAd));
   }
   for (ViewObject* o : {video.childNamed("LibraryGamesBtn"), video.childNamed("AdPickBtn")}) {
@@ -326,7 +326,8 @@ void buildResultsPanel(MainSceneBuild& b) {
   c.EndScreenCounters.clear();
   ViewObject& head = panel(panelRoot, "Header", 15, 182, 510, 96, palette::kPanel, 18);
   r.gamePicture = &picture(head, "GamePicture", c.nonePicked, 10, 8, 80, 80);
-  r.name = &label(head, "Video Name", "", 100, 8, 400, 80, 26, palette::kInk, HAlign::Left);
+  // The name stops short of the breakdown toggle, which sits on this row.
+  r.name = &label(head, "Video Name", "", 100, 8, 240, 80, 26, palette::kInk, HAlign::Left);
   r.name->text->bold = true;
   const std::pair<const char*, const char*> numbers[] = {
       {"Views", "UI_RESULTS_VIEWS"},         {"Comments", "UI_RESULTS_COMMENTS"},

@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
+#include <string_view>
 
 namespace kv::window {
 
@@ -121,6 +123,80 @@ std::vector<Unit> breakUnits(const std::string& text, bool rich) {
   return units;
 }
 
+// Whether a line holds nothing but a number (digits and the marks around them, icons aside).
+bool onlyANumber(const std::vector<Atom>& line) {
+  bool digit = false;
+  for (const Atom& a : line) {
+    if (a.icon) continue;
+    for (const char ch : a.text) {
+      if (ch >= '0' && ch <= '9') {
+        digit = true;
+      } else if (std::string_view(" .,%+-:/").find(ch) == std::string_view::npos) {
+        return false;
+      }
+    }
+  }
+  return digit;
+}
+
+float atomsWidth(const std::vector<Atom>& atoms,
+                 const std::function<float(const std::string&)>& measure, float iconWidth) {
+  float w = 0;
+  std::string run;
+  for (const Atom& a : atoms) {
+    if (a.icon) {
+      w += measure(run) + iconWidth;
+      run.clear();
+    } else {
+      run += a.text;
+    }
+  }
+  return w + measure(run);
+}
+
+// A number that wrapping leaves alone on a line reads as a stray figure ("… for
+// the streamer -" over "2.5"): the word before it comes down to keep it company,
+// when the two fit on the line.
+void keepNumbersWithTheirWord(std::vector<std::vector<Atom>>& lines,
+                              std::vector<std::vector<std::size_t>>& unitStarts,
+                              const std::vector<bool>& wrapped, float maxWidth,
+                              const std::function<float(const std::string&)>& measure,
+                              float iconWidth) {
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (!wrapped[i]) continue;
+    std::vector<Atom>& before = lines[i - 1];
+    std::vector<std::size_t>& starts = unitStarts[i - 1];
+    // Units come down one by one ("-" first, then the word) until a word has come.
+    std::vector<Atom> line = lines[i];
+    std::size_t keep = starts.size();
+    while (onlyANumber(line) && keep >= 2) {
+      --keep;
+      std::vector<Atom> moved(
+          before.begin() + static_cast<std::ptrdiff_t>(starts[keep]),
+          before.begin() + static_cast<std::ptrdiff_t>(keep + 1 < starts.size() ? starts[keep + 1]
+                                                                                : before.size()));
+      while (!moved.empty() && !moved.back().icon &&
+             moved.back().text.find_first_not_of(' ') == std::string::npos)
+        moved.pop_back();
+      moved.push_back({false, " ", 0});
+      line.insert(line.begin(), moved.begin(), moved.end());
+    }
+    if (keep == starts.size() || onlyANumber(line) ||
+        atomsWidth(line, measure, iconWidth) > maxWidth)
+      continue;
+    std::size_t cut = starts[keep];
+    // The spaces before the first word that comes down go with the line break.
+    while (cut > 0 && !before[cut - 1].icon &&
+           before[cut - 1].text.find_first_not_of(' ') == std::string::npos)
+      --cut;
+    before.erase(before.begin() + static_cast<std::ptrdiff_t>(cut), before.end());
+    starts.resize(keep);
+    lines[i] = std::move(line);
+    // Counted as one unit from now on: the line below does not borrow from it.
+    unitStarts[i].assign(1, 0);
+  }
+}
+
 float unitWidth(const Unit& u, const std::function<float(const std::string&)>& measure,
                 float iconWidth) {
   float w = 0;
@@ -146,28 +222,58 @@ std::vector<TextLine> layoutText(const std::string& text, bool rich, float maxWi
   std::vector<std::vector<Atom>> lines(1);
   float width = 0;
   std::string pending;  // spaces after the last unit on the line
+  // A line of text alone is measured whole: kerning and the space's own width
+  // make it a few pixels wider than its words measured one by one.
+  std::string lineText;
+  bool lineHasIcon = false;
+  // Where each unit starts on its line, and whether a line was begun by wrapping.
+  std::vector<std::vector<std::size_t>> unitStarts(1);
+  std::vector<bool> wrapped(1, false);
   for (const Unit& u : units) {
     const float w = unitWidth(u, measure, iconWidth);
     if (!u.atoms.empty()) {
       const float spaces = static_cast<float>(pending.size()) * spaceW;
-      if (wraps && !lines.back().empty() && width + spaces + w > maxWidth) {
+      bool unitHasIcon = false;
+      std::string unitText;
+      for (const Atom& a : u.atoms) {
+        unitHasIcon = unitHasIcon || a.icon;
+        unitText += a.text;
+      }
+      const float joined = lineHasIcon || unitHasIcon || lines.back().empty()
+                               ? width + spaces + w
+                               : measure(lineText + pending + unitText);
+      if (wraps && !lines.back().empty() && joined > maxWidth) {
         lines.emplace_back();
+        unitStarts.emplace_back();
+        wrapped.push_back(true);
         width = 0;
+        lineText.clear();
+        lineHasIcon = false;
       } else if (!pending.empty() && !lines.back().empty()) {
         lines.back().push_back({false, pending, 0});
         width += spaces;
+        lineText += pending;
       }
+      unitStarts.back().push_back(lines.back().size());
       for (const Atom& a : u.atoms) lines.back().push_back(a);
       width += w;
+      lineText += unitText;
+      lineHasIcon = lineHasIcon || unitHasIcon;
       pending.clear();
     }
     if (!lines.back().empty()) pending += u.spaces;
     if (u.hardBreak) {
       lines.emplace_back();
+      unitStarts.emplace_back();
+      wrapped.push_back(false);
       width = 0;
+      lineText.clear();
+      lineHasIcon = false;
       pending.clear();
     }
   }
+
+  if (wraps) keepNumbersWithTheirWord(lines, unitStarts, wrapped, maxWidth, measure, iconWidth);
 
   std::vector<TextLine> out;
   for (const auto& atoms : lines) {
