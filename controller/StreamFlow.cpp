@@ -26,7 +26,8 @@ StreamHooks Controller::streamHooks() {
 void Controller::RefreshStreamStartLock() {
   if (streamController == nullptr || stream_.refs.StartOrStopStream == nullptr) return;
   stream_.RefreshStartLock();
-  ShowStreamChoice();  // in the language of now, which may have changed since it was chosen
+  stream_.ClearPanel();  // the last stream's figures and chat are over
+  ShowStreamChoice();    // in the language of now, which may have changed since it was chosen
 }
 
 void Controller::ShowStreamChoice() {

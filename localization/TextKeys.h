@@ -79,6 +79,8 @@ inline constexpr std::string_view kBoardEmpty = "BOARDEMPTY";
 inline constexpr std::string_view kPartnersPays = "UI_PARTNERS_PAYS";
 inline constexpr std::string_view kPartsBought = "UI_SELECTSHOP_PARTS_BOUGHT";
 inline constexpr std::string_view kOutfitsOwned = "UI_SELECTSHOP_OUTFITS_OWNED";
+// Saying what is going on: the stream's cooldown.
+inline constexpr std::string_view kStreamCooldownLeft = "STREAM_COOLDOWN_LEFT";
 
 // Every single key above: the content check requires each in every file.
 inline constexpr std::array kSingleKeys = {
@@ -143,6 +145,7 @@ inline constexpr std::array kSingleKeys = {
     kPartnersPays,
     kPartsBought,
     kOutfitsOwned,
+    kStreamCooldownLeft,
 };
 
 // --- families: a prefix followed by the entry's index in decimal, from 0 ---

@@ -121,29 +121,46 @@ void buildDonations(MainSceneBuild& b, ViewObject& pan, StreamRefs& s) {
 }
 
 // The start/stop button: 0 the caption, 1 the live mark, 2 the cooldown lock. The
-// lock is a progress strip along the button's foot (its fill the cooldown left)
-// with a cover over the rest of the button that takes the taps and offers the skip.
+// lock is an unseen strip along the button's foot (its fill the cooldown left,
+// the measure that releases the button) under a cover as large as the button:
+// the cover takes the taps, shows the time left on a strip of its own and offers
+// the skip, and no edge of the button shows around it.
 void buildStartButton(MainSceneBuild& b, ViewObject& pan, StreamRefs& s,
                       StreamController& controls) {
   Controller& c = b.controller;
+  constexpr float kWidth = 460;
+  constexpr float kHeight = 96;
+  constexpr float kStrip = 12;
   ViewObject& start =
-      button(pan, "StartOrStopStream", "Start stream", 40, 764, 460, 96, palette::kAccent);
+      button(pan, "StartOrStopStream", "Start stream", 40, 764, kWidth, kHeight, palette::kAccent);
   b.translate(start.child(0), "STARTSTREAM");
   start.button->onClick = [&controls](ViewObject&) { controls.Do("StartStream"); };
   panel(start, "LiveMark", 24, 36, 24, 24, palette::kInkOnDark, 12);
-  ViewObject& lock = panel(start, "Lock", 0, 84, 460, 12, palette::kGold, 6);
+  ViewObject& lock =
+      panel(start, "Lock", 0, kHeight - kStrip, kWidth, kStrip, palette::kGold, kStrip / 2);
   lock.image->filled = true;
   lock.image->fillAmount = 0;
+  lock.image->color.a = 0;  // the cover shows the time left: this strip only measures it
   lock.blocksInput =
       true;  // the lock is a control of its own: it keeps its look on a disabled button
   b.scene.add<Bars>(lock, c.bars(), kBarSpeed);
-  ViewObject& cover = panel(lock, "Cover", 0, -84, 460, 84, palette::kPanelDark, 20);
+  ViewObject& cover =
+      panel(lock, "Cover", 0, kStrip - kHeight, kWidth, kHeight, palette::kPanelDark, kHeight / 4);
   cover.blocksInput = true;
-  picture(cover, "Padlock", "icon_lock", 14, 18, 48, 48);
-  b.translate(label(cover, "Caption", "Resting after the stream", 68, 0, 196, 84, 19,
+  picture(cover, "Padlock", "icon_lock", 14, 22, 48, 48);
+  b.translate(label(cover, "Caption", "Resting after the stream", 68, 4, 196, 50, 17,
                     palette::kInkOnDark, HAlign::Left),
               "UI_STREAM_COOLDOWN");
-  ViewObject& skip = button(cover, "SkipTimeBtn", "Skip the wait", 272, 14, 176, 56, palette::kGold,
+  ViewObject& left =
+      label(cover, "TimeLeft", "", 68, 52, 196, 30, 20, palette::kGold, HAlign::Left);
+  left.text->bold = true;
+  panel(cover, "Track", 20, 86, kWidth - 40, 4, Color{1, 1, 1, 0.18F}, 2);
+  ViewObject& fill = panel(cover, "Fill", 20, 86, kWidth - 40, 4, palette::kGold, 2);
+  fill.tag = "StreamCooldown";
+  fill.image->filled = true;
+  fill.image->fillAmount = 0;
+  b.scene.add<Bars>(fill, c.bars(), kBarSpeed);
+  ViewObject& skip = button(cover, "SkipTimeBtn", "Skip the wait", 272, 16, 176, 56, palette::kGold,
                             palette::kInk);
   b.translate(skip.child(0), "UI_STREAM_SKIPCOOLDOWN");
   skip.child(0).text->size = 19;
@@ -152,8 +169,36 @@ void buildStartButton(MainSceneBuild& b, ViewObject& pan, StreamRefs& s,
   s.StartOrStopStream = &start;
   s.StartCaption = &start.child(streamlayout::kStartCaption);
   s.StartLock = &start.child(streamlayout::kStartLock);
+  s.CooldownLeft = &left;
 }
 
+// What a settled stream earned, over the idle slider until the next stream
+// starts: the followers won, the money and the number of donations.
+void buildSummary(MainSceneBuild& b, ViewObject& pan, StreamRefs& s) {
+  ViewObject& summary = panel(pan, "StreamSummary", 15, 380, 510, 124, palette::kPanel, 18);
+  summary.blocksInput = true;
+  b.translate(label(summary, "Title", "Stream over", 16, 4, 478, 36, 21, palette::kInk),
+              "UI_STREAM_OVER")
+      .text->bold = true;
+  static const char* keys[] = {"UI_STREAM_FOLLOWERS", "UI_STREAM_MONEY", "UI_STREAM_GIFTS"};
+  static const char* captions[] = {"Followers", "Money", "Donations"};
+  ViewObject* values[3] = {};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const float x = 8 + static_cast<float>(i) * 166;
+    b.translate(label(summary, "Caption" + std::to_string(i), captions[i], x, 42, 162, 28, 16,
+                      palette::kInkSoft),
+                keys[i]);
+    ViewObject& value = richLabel(summary, "Value" + std::to_string(i), "", x, 70, 162, 44, 26,
+                                  i == 1 ? palette::kPositive : palette::kInk);
+    value.richText->bold = true;
+    values[i] = &value;
+  }
+  summary.setActive(false);
+  s.Summary = &summary;
+  s.SummaryFollowers = values[0];
+  s.SummaryMoney = values[1];
+  s.SummaryDonations = values[2];
+}
 }  // namespace
 
 void buildStreamPanel(MainSceneBuild& b) {
@@ -174,6 +219,7 @@ void buildStreamPanel(MainSceneBuild& b) {
   time.image->fillAmount = 1;
   b.scene.add<Bars>(time, c.bars(), kBarSpeed);
   buildSlider(b, pan, s, controls);
+  buildSummary(b, pan, s);
   buildChat(b, pan, s);
   buildDonations(b, pan, s);
   buildStartButton(b, pan, s, controls);

@@ -22,6 +22,7 @@ Bars::Kind Bars::kindOf(const ViewObject& o) {
   if (o.tag == "EXPBar") return Kind::Experience;
   if (o.tag == "BuffJob") return Kind::JobBuff;
   if (o.tag == "StreamIco") return Kind::StreamTime;
+  if (o.tag == "StreamCooldown") return Kind::StreamCooldown;
   if (o.name == "Lock") return Kind::StreamLock;
   if (o.name == "JobLock") return Kind::JobLock;
   return Kind::None;
@@ -52,6 +53,11 @@ void Bars::Handle(float dt) {
     case Kind::StreamTime:
       streamTime(dt);
       break;
+    case Kind::StreamCooldown: {
+      const float delay = p.getFloat(keys::StreamDelay);
+      fillTowards(delay > 0 ? delay / Stream::kCooldown : 0, dt);
+      break;
+    }
     case Kind::StreamLock:
       streamLock(dt);
       break;

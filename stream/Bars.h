@@ -5,6 +5,7 @@
 //   tag "EXPBar"    the channel's experience
 //   tag "BuffJob"   the doubled job income left (of 60 s)
 //   tag "StreamIco" the stream time left (of 180 s); settles a stream whose time is up
+//   tag "StreamCooldown" the stream cooldown left (of 300 s), shown only
 //   name "Lock"     the stream cooldown (of 300 s); unlocks the start button when it ends
 //   name "JobLock"  the job cooldown (of 300 s); unlocks the job area when it ends
 // The shown fill eases towards its target at `speed`. A bar only draws: when
@@ -33,7 +34,16 @@ struct BarsSetUp {
 
 class Bars final : public Behaviour {
  public:
-  enum class Kind { Skill, Experience, JobBuff, StreamTime, StreamLock, JobLock, None };
+  enum class Kind {
+    Skill,
+    Experience,
+    JobBuff,
+    StreamTime,
+    StreamCooldown,
+    StreamLock,
+    JobLock,
+    None
+  };
 
   Bars(ViewObject& object, const BarsSetUp& setUp, float speed)
       : Behaviour(object), speed(speed), setUp_(setUp) {}

@@ -2,6 +2,7 @@
 #include "stream/Stream.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Denomination.h"
 #include "core/NicknamesData.h"
@@ -20,6 +21,7 @@ void setShown(ViewObject* o, bool shown) {
 
 void setLabel(ViewObject& o, const std::string& text) {
   if (o.text) o.text->text = text;
+  if (o.richText) o.richText->text = text;
 }
 
 // A whole number from a to b, both ends included.
@@ -69,6 +71,7 @@ void Stream::update(float dt) {
   const float delay = p.getFloat(keys::StreamDelay);
   if (delay > 0) p.setFloat(keys::StreamDelay, delay - dt);
   if (StartedStream) moveKnob(dt);
+  showCooldownLeft();
 }
 
 void Stream::fixedUpdate() {
@@ -122,6 +125,8 @@ void Stream::startStream() {
   PrefStore& p = context_.store;
   // Every stream earns from zero: a second stream must not book the first one's takings again.
   FollowersPlus = Money = Likes = Dislikes = viewersStreamToFollow = RevenueDonate = 0;
+  donations = 0;
+  setShown(refs.Summary, false);
   const float followers = p.getFloat(keys::Followers);
   maxViewers = followers / 10;
   viewersStream = followers / static_cast<float>(drawInt(context_.random, 50, 100));
@@ -159,6 +164,7 @@ void Stream::UpdateValuesAfterStream() {
   setShown(refs.LeftSide, false);
   setShown(refs.RightSide, false);
   setShown(refs.ExitStream, true);
+  showSummary();
 }
 
 void Stream::SkipTime() {
@@ -197,6 +203,7 @@ void Stream::CheckPositionPolzunok() {
                                       viewersStreamToFollow / static_cast<float>(a));
     RevenueDonate = amount;
     Money += amount;
+    ++donations;
     NewDonate(amount);
   }
 
@@ -219,6 +226,60 @@ void Stream::showCounters() {
     setLabel(*values[i], formatGeneral(shown[i]));
     DenominationText(*values[i]);
   }
+}
+
+// Followers and donations are counted whole; money keeps its cents, in the
+// compact form once it no longer fits.
+void Stream::showSummary() {
+  if (refs.Summary == nullptr) return;
+  auto set = [](ViewObject* label, const std::string& text) {
+    if (label != nullptr) setLabel(*label, text);
+  };
+  set(refs.SummaryFollowers,
+      "+" + formatGeneral(static_cast<std::int64_t>(std::lround(FollowersPlus))));
+  const std::string money =
+      Money < 1000 ? formatFixed(Money, 2) : CompactNumber(Money).value_or("");
+  set(refs.SummaryMoney, "+" + money + " <sprite=0>");
+  set(refs.SummaryDonations, formatGeneral(static_cast<std::int64_t>(donations)));
+  refs.Summary->setActive(true);
+}
+
+void Stream::ClearPanel() {
+  if (StartedStream) return;
+  setShown(refs.Summary, false);
+  for (ViewObject* value : refs.values) {
+    if (value == nullptr) continue;
+    setLabel(*value, formatGeneral(0.0F));
+    DenominationText(*value);
+  }
+  for (ViewObject* line : refs.chatPanel) {
+    if (line == nullptr) continue;
+    if (line->animation) line->animation->stop();
+    if (line->image) line->image->color.a = 0;
+  }
+  for (ViewObject* label : refs.chatLabels) {
+    if (label != nullptr) setLabel(*label, "");
+  }
+  if (ViewObject* banner = refs.DonateBanner) {
+    if (banner->animation) banner->animation->stop();
+    if (banner->image) banner->image->color.a = 0;
+  }
+  if (refs.DonateLabel != nullptr) setLabel(*refs.DonateLabel, "");
+}
+
+std::string Stream::clockText(float seconds) {
+  const int s = std::max(0, static_cast<int>(std::ceil(seconds)));
+  const int rest = s % 60;
+  return std::to_string(s / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+void Stream::showCooldownLeft() {
+  ViewObject* label = refs.CooldownLeft;
+  if (label == nullptr || !label->text || !StartLockShown()) return;
+  std::string text = texts_.text(std::string(textkeys::kStreamCooldownLeft));
+  const std::string clock = clockText(context_.store.getFloat(keys::StreamDelay));
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, clock);
+  if (label->text->text != text) label->text->text = text;
 }
 
 const std::string& Stream::pickNick() {

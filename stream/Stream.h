@@ -75,6 +75,11 @@ class Stream {
   // --- the stream panel ---
   // On opening: the lock and the button as the cooldown has them now.
   void RefreshStartLock();
+  // On opening with no stream running: the counters at zero, the chat and the
+  // donation banner empty, no summary of the last stream.
+  void ClearPanel();
+  // The lock's time left as the player reads it: minutes and seconds, rounded up.
+  static std::string clockText(float seconds);
 
   StreamRefs refs;
 
@@ -89,6 +94,7 @@ class Stream {
   float Dislikes = 0;
   float speed = 12;         // scale of all knob motion
   float RevenueDonate = 0;  // the last donation
+  int donations = 0;        // donations of this stream, for its summary
   float StreamTime = 0;     // seconds left; goes negative while a stream runs over
   Vec2 direction{0, 0};     // drift of the knob, always (xDirection, 0)
   // A fresh scene has no stream running, so the first press starts one.
@@ -111,6 +117,8 @@ class Stream {
   void stopStream();
   void moveKnob(float dt);
   void showCounters();
+  void showSummary();
+  void showCooldownLeft();
   void postChatLine(std::size_t line);
   const std::string& pickNick();
 

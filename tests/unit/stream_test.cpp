@@ -356,6 +356,55 @@ TEST_F(StreamPlay, CooldownLocksTheButtonAcrossARestartAndRunsWithThePanelClosed
   EXPECT_EQ(caption(), lang->text("STARTSTREAM"));
 }
 
+// A settled stream says what it earned and how long the rest lasts; the panel opened
+// again later starts clean, with no figures or chat of the stream that is over.
+TEST_F(StreamPlay, SettlementShowsWhatItEarnedAndReopeningStartsClean) {
+  openPanel();
+  StreamController& s = stream();
+  StreamRefs& refs = s.stream().refs;
+  s.Do("StartStream");
+  s.FollowersPlus = 7.6F;
+  s.Money = 2.345F;
+  s.stream().donations = 3;
+  refs.chatLabels[0]->text->text = "[nick] hello";
+  refs.DonateLabel->text->text = "[nick] for you - 2.3";
+  s.StreamTime = 0;
+  run(0.1);
+  ASSERT_EQ(store.getInt("ValuesUpdated"), 1);
+  ASSERT_TRUE(refs.Summary->shown());
+  EXPECT_EQ(refs.SummaryFollowers->richText->text, "+8");
+  EXPECT_EQ(refs.SummaryMoney->richText->text, "+2.35 <sprite=0>");
+  EXPECT_EQ(refs.SummaryDonations->richText->text, "3");
+  EXPECT_EQ(textOf(refs.CooldownLeft), "5:00 left");
+  run(61);
+  EXPECT_EQ(textOf(refs.CooldownLeft), "3:59 left") << "minutes and seconds, rounded up";
+
+  controller().ButtonsCall("ExitStreamPanel");
+  run(1.1);
+  openPanel();
+  EXPECT_FALSE(refs.Summary->activeSelf());
+  for (const ViewObject* value : refs.values) EXPECT_EQ(textOf(value), "0.0");
+  for (const ViewObject* line : refs.chatLabels) EXPECT_EQ(textOf(line), "");
+  EXPECT_EQ(textOf(refs.DonateLabel), "");
+  EXPECT_TRUE(lock().activeSelf()) << "the cooldown itself goes on";
+  EXPECT_FLOAT_EQ(store.getFloat("Followers"), 5007.6F) << "clearing the panel books nothing";
+
+  // The next stream starts without the summary.
+  store.setFloat("StreamDelay", 0);
+  run(0.5);
+  s.Do("StartStream");
+  EXPECT_FALSE(refs.Summary->activeSelf());
+  EXPECT_EQ(s.stream().donations, 0);
+}
+
+TEST(StreamClock, MinutesAndSecondsRoundedUp) {
+  const std::pair<float, const char*> cases[] = {{300, "5:00"},    {299.2F, "5:00"}, {61, "1:01"},
+                                                 {59.01F, "1:00"}, {9, "0:09"},      {0.2F, "0:01"},
+                                                 {0, "0:00"},      {-0.4F, "0:00"}};
+  for (const auto& [seconds, shown] : cases)
+    EXPECT_EQ(Stream::clockText(seconds), shown) << seconds;
+}
+
 TEST_F(StreamPlay, LockReleasesOnThePanelWhenTheCooldownEnds) {
   openPanel();
   StreamController& s = stream();
