@@ -10,13 +10,24 @@ void Effects::PlaySound(int source) {
   if (s != nullptr && s->sound) rt_.audio().play(*s->sound);
 }
 
+bool Effects::PopupUp() const {
+  // Read from where the panel is, not a flag: it counts as hidden only at a top
+  // offset of -199 or below, where "notification_down" leaves it.
+  return NotificationPanel != nullptr && NotificationPanel->rect.offsetMax.y > -199;
+}
+
+bool Effects::PopupComing() const {
+  if (PopupUp()) return true;
+  if (NotificationPanel == nullptr || !NotificationPanel->animation) return false;
+  const AnimationPlayer& slide = *NotificationPanel->animation;
+  return slide.playing && slide.clip == "notification_up";
+}
+
 void Effects::Notification(int id) {
   if (NotificationPanel == nullptr || NotificationText == nullptr) return;
-  // The guard reads where the panel is, not a flag: it counts as hidden only at
-  // a top offset of -199 or below, where "notification_down" leaves it. A popup
-  // asked for while one is up takes its place: the player reads the newest
-  // reason, for the full time, and the panel stays where it is.
-  const bool up = NotificationPanel->rect.offsetMax.y > -199;
+  // A popup asked for while one is up takes its place: the player reads the
+  // newest reason, for the full time, and the panel stays where it is.
+  const bool up = PopupUp();
   const int shown = ++popupsShown_;
   NotificationPanel->setActive(true);
   if (NotificationPanel->animation) {

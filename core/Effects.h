@@ -27,6 +27,10 @@ class Effects {
   std::vector<std::string> Notifications;  // popup texts by id, filled by the language pass
 
   void Notification(int id);
+  // A popup is on screen (or on its way up or down).
+  bool PopupUp() const;
+  // The same, or one asked for that has not started to move yet.
+  bool PopupComing() const;
   void PlaySound(int source);
   void EnableAnimations(const std::vector<ViewObject*>& objects, const std::string& type);
   void ZastavkaFade(const std::string& type);

@@ -4,12 +4,14 @@
 // screens the desktop providers draw into the scene: the house ad cards, the
 // games service's achievements and leaderboards screens and its toast.
 #include <cmath>
+#include <functional>
 #include <stdexcept>
 
 #include "controller/Controller.h"
 #include "localization/DateFormat.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
+#include "platform/Layout.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 #include "services/HouseAds.h"
@@ -22,6 +24,9 @@ namespace kv {
 using namespace ui;
 
 namespace {
+
+// Where the service screens' content starts, below their title bar.
+constexpr float kServiceTop = 104;
 
 ViewObject& animated(ViewObject& o) {
   o.animation = AnimationPlayer{};
@@ -239,11 +244,30 @@ void buildAdCard(MainSceneBuild& b, HouseAds& ads) {
                                "UI_AD_NOREWARD");
 }
 
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// A shown title (every screen's and card's heading is a label named "Title") over `place`.
+bool titleOver(const ViewObject& o, const Rect& place) {
+  if (!o.activeSelf()) return false;
+  if (o.name == "Title" && o.text &&
+      overlaps(screenRect(o, Runtime::kScreenWidth, Runtime::kScreenHeight), place))
+    return true;
+  for (const auto& child : o.children()) {
+    if (titleOver(*child, place)) return true;
+  }
+  return false;
+}
+
 // The games service's screens and toast, drawn from its state each frame.
 class GamesServiceView final : public Behaviour {
  public:
-  GamesServiceView(ViewObject& layer, LocalGamesService& games, const LanguagesManager& lang)
-      : Behaviour(layer), games_(games), lang_(lang) {}
+  // Whether a popup or an ad is over the toast's place just now.
+  using Covered = std::function<bool()>;
+  GamesServiceView(ViewObject& layer, LocalGamesService& games, const LanguagesManager& lang,
+                   Covered covered)
+      : Behaviour(layer), games_(games), lang_(lang), covered_(std::move(covered)) {}
 
   void update(float dt) override {
     const auto screen = games_.screen();
@@ -327,27 +351,43 @@ class GamesServiceView final : public Behaviour {
     hint->setActive(games_.signedIn());
   }
 
+  // Each unlock gets the toast for its full time, one after another. The toast
+  // waits while a popup, an ad or a title is where it sits: a popup or title it
+  // would hide carries what the player needs now, the unlock can be told later.
+  // One that is covered part way starts again once it is free.
   void updateToast(float dt) {
-    const auto& unlock = games_.lastUnlock();
-    if (unlock.serial != toastSerial_) {
-      toastSerial_ = unlock.serial;
-      const auto& ids = games_.achievements();
-      std::size_t n = 0;
-      while (n < ids.size() && ids[n] != unlock.achievement) ++n;
-      toastName->text->text =
-          lang_.text(std::string(textkeys::kAchievementName) + std::to_string(n));
-      toastLeft_ = kToastSeconds;
-    }
-    if (toastLeft_ > 0) toastLeft_ -= dt;
-    toast->setActive(toastLeft_ > 0);
+    const bool unlocking = toastLeft_ > 0 || announced_ < games_.unlocks().size();
+    const bool free =
+        unlocking && !covered_() &&
+        !titleOver(root(), screenRect(*toast, Runtime::kScreenWidth, Runtime::kScreenHeight));
+    if (toastLeft_ > 0 && !free) toastLeft_ = kToastSeconds;
+    if (toastLeft_ <= 0 && free) announceNext();
+    if (toastLeft_ > 0 && free) toastLeft_ -= dt;
+    toast->setActive(toastLeft_ > 0 && free);
+  }
+
+  void announceNext() {
+    const std::string& unlocked = games_.unlocks()[announced_++];
+    const auto& ids = games_.achievements();
+    std::size_t n = 0;
+    while (n < ids.size() && ids[n] != unlocked) ++n;
+    toastName->text->text = lang_.text(std::string(textkeys::kAchievementName) + std::to_string(n));
+    toastLeft_ = kToastSeconds;
+  }
+
+  const ViewObject& root() const {
+    const ViewObject* o = toast;
+    while (o->parent() != nullptr) o = o->parent();
+    return *o;
   }
 
   static constexpr float kToastSeconds = 3.5F;
   LocalGamesService& games_;
   const LanguagesManager& lang_;
+  Covered covered_;
   LocalGamesService::Screen shownScreen_ = LocalGamesService::Screen::None;
   int shownVersion_ = 0;
-  int toastSerial_ = 0;
+  std::size_t announced_ = 0;  // unlocks toasted so far
   float toastLeft_ = 0;
 };
 
@@ -355,19 +395,21 @@ ViewObject& serviceScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView
                           const std::string& name, const std::string& panelKey,
                           const std::string& title, const std::string& closeName,
                           LocalGamesService& games) {
-  ViewObject& s = panel(layer, name, 0, 96, 540, 864, palette::kBackground);
-  s.blocksInput = true;
+  // The whole window: opened from the settings card, which covers the HUD, it
+  // leaves nothing of the card showing. Its title takes the HUD's band.
+  ViewObject& s = screenPanel(layer, name, palette::kBackground);
   s.setActive(false);
-  ViewObject& bar = panel(s, "TitleBar", 0, 0, 540, 72, palette::kPanel);
-  b.translate(label(bar, "Title", title, 20, 0, 500, 72, 32), panelKey + "_TITLE").text->bold =
-      true;
-  ViewObject& note = panel(s, "Offline", 20, 80, 500, 56, Color::rgb(0xFCE1DF), 14);
+  ViewObject& bar = panel(s, "TitleBar", 0, 0, 540, kServiceTop - 8, palette::kPanel);
+  b.translate(label(bar, "Title", title, 20, 0, 500, kServiceTop - 8, 32), panelKey + "_TITLE")
+      .text->bold = true;
+  ViewObject& note = panel(s, "Offline", 20, kServiceTop, 500, 56, Color::rgb(0xFCE1DF), 14);
   b.translate(label(note, "Text", "Not signed in: results are sent later", 10, 0, 480, 56, 18,
                     palette::kNegative),
               panelKey + "_OFFLINE");
   note.setActive(false);
   view.offlineNotes.push_back(&note);
-  ViewObject& back = button(s, closeName, "Back", 150, 776, 240, 68, palette::kPanelDark);
+  ViewObject& back = button(s, closeName, "Back", 150, 872, 240, 68,
+                            palette::kPanelDark);  // where every screen has it
   b.translate(back.child(0), panelKey + "_BACK");
   back.button->onClick = [&games](ViewObject&) { games.closeScreen(); };
   return s;
@@ -378,11 +420,12 @@ void buildAchievementsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
   ViewObject& s = serviceScreen(b, layer, view, "AchievementsScreen", "UI_ACHIEVEMENTS",
                                 "Achievements", "CloseAchievementsBtn", games);
   view.achievementsScreen = &s;
-  view.achievementsProgress = &label(s, "Progress", "", 20, 80, 500, 56, 22, palette::kInkSoft);
+  view.achievementsProgress =
+      &label(s, "Progress", "", 20, kServiceTop, 500, 56, 22, palette::kInkSoft);
   const std::size_t count = games.achievements().empty() ? 0 : games.achievements().size() - 1;
   const float rowHeight = 46;
   for (std::size_t i = 0; i < count; ++i) {
-    const float y = 140 + static_cast<float>(i) * (rowHeight + 2);
+    const float y = kServiceTop + 60 + static_cast<float>(i) * (rowHeight + 2);
     ViewObject& row =
         panel(s, "Achievement" + std::to_string(i + 1), 12, y, 516, rowHeight, palette::kPanel, 10);
     GamesServiceView::AchievementRow r;
@@ -401,8 +444,8 @@ void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
   ViewObject& s = serviceScreen(b, layer, view, "LeaderboardsScreen", "UI_LEADERBOARDS",
                                 "Leaderboards", "CloseLeaderboardsBtn", games);
   view.leaderboardsScreen = &s;
-  view.hint = &b.translate(label(s, "Hint", "Your best results on this computer", 20, 80, 500, 56,
-                                 20, palette::kInkSoft),
+  view.hint = &b.translate(label(s, "Hint", "Your best results on this computer", 20, kServiceTop,
+                                 500, 56, 20, palette::kInkSoft),
                            "UI_LEADERBOARDS_HINT");
   struct Board {
     const char* name;
@@ -416,8 +459,8 @@ void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
       {"FollowersBoard", "UI_LEADERBOARDS_FOLLOWERS", "Followers", "icon_followers", true}};
   for (std::size_t k = 0; k < std::size(boards); ++k) {
     const Board& d = boards[k];
-    ViewObject& card =
-        panel(s, d.name, 20, 144 + static_cast<float>(k) * 316, 500, 300, palette::kPanel, 20);
+    ViewObject& card = panel(s, d.name, 20, kServiceTop + 64 + static_cast<float>(k) * 316, 500,
+                             300, palette::kPanel, 20);
     ViewObject& icon = picture(card, "Icon", d.icon, 20, 18, 48, 48);
     if (d.tinted) icon.image->color = palette::kAccentAlt;  // a white picture, on a white card
     b.translate(label(card, "Title", d.caption, 80, 18, 250, 48, 26, palette::kInk, HAlign::Left),
@@ -447,8 +490,9 @@ void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
 }
 
 void buildToast(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view) {
+  // In the HUD's band, where popups come and no screen has its title or controls.
   ViewObject& toast =
-      panel(layer, "AchievementToast", 40, 108, 460, 84, Color::rgb(0x232A3D, 0.96F), 20);
+      panel(layer, "AchievementToast", 40, 6, 460, 84, Color::rgb(0x232A3D, 0.96F), 20);
   toast.setActive(false);
   picture(toast, "Icon", "icon_trophy", 14, 12, 60, 60);
   b.translate(label(toast, "Caption", "Achievement unlocked", 86, 10, 360, 28, 18, palette::kGold,
@@ -465,8 +509,12 @@ void buildToast(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view) {
 void buildServiceLayers(MainSceneBuild& b) {
   if (LocalGamesService* games = b.services.localGames) {
     ViewObject& layer = b.canvas.addChild("GamesServiceLayer");
+    Effects& effects = b.controller.effects();
+    HouseAds* ads = b.services.houseAds;
     GamesServiceView& view =
-        b.scene.add<GamesServiceView>(layer, *games, b.services.languagesManager);
+        b.scene.add<GamesServiceView>(layer, *games, b.services.languagesManager, [&effects, ads] {
+          return effects.PopupComing() || (ads != nullptr && ads->onScreen().has_value());
+        });
     buildAchievementsScreen(b, layer, view, *games);
     buildLeaderboardsScreen(b, layer, view, *games);
     buildToast(b, layer, view);

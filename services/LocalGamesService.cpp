@@ -67,7 +67,7 @@ void LocalGamesService::reportProgress(const std::string& achievement, double pe
     bool ok = signedIn_ && !setup_.offline && knows(setup_.achievements, achievement);
     // Progress short of 100 is accepted and changes nothing that this service shows.
     if (ok && percent >= 100 && record(achievement)) {
-      unlock_ = {achievement, unlock_.serial + 1};
+      unlocks_.push_back(achievement);
     }
     if (done) done(ok);
   });

@@ -5,7 +5,7 @@
 // - every achievement earned, with the date it was first reported;
 // - for each leaderboard, the best score and the history of bests, each dated.
 // It also opens its two screens (the scene draws them from `screen()`) and
-// announces a newly earned achievement (`lastUnlock()`) for the toast.
+// announces each newly earned achievement (`unlocks()`) for the toast.
 //
 // Offline, sign-in and every report fail, and nothing is recorded.
 #pragma once
@@ -62,12 +62,9 @@ class LocalGamesService final : public GamesService {
   Screen screen() const { return screen_; }
   void closeScreen() { screen_ = Screen::None; }
 
-  // The achievement most recently earned here, with a count that grows with every one.
-  struct Unlock {
-    std::string achievement;
-    int serial = 0;
-  };
-  const Unlock& lastUnlock() const { return unlock_; }
+  // Every achievement newly earned since the service started, in the order earned
+  // (each at most once), so a toast can announce all of them, one after another.
+  const std::vector<std::string>& unlocks() const { return unlocks_; }
   // Grows whenever a record changes, so a screen that is open can show it.
   int recordsVersion() const { return version_; }
 
@@ -81,7 +78,7 @@ class LocalGamesService final : public GamesService {
   Setup setup_;
   bool signedIn_ = false;
   Screen screen_ = Screen::None;
-  Unlock unlock_;
+  std::vector<std::string> unlocks_;
   int version_ = 0;
   std::deque<std::function<void()>> pending_;
 };

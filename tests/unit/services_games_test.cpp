@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "platform/Layout.h"
 #include "platform/PersistentStore.h"
 #include "support/MainSceneFixture.h"
 
@@ -192,6 +193,107 @@ TEST_F(GamesReports, TheServiceRefusesIdentifiersItDoesNotKnow) {
   games.poll();
   EXPECT_EQ(answers, (std::vector<bool>{false, false, true}));
   EXPECT_FALSE(games.earnedOn(id(3)).has_value()) << "50 percent is not earned";
+}
+
+// Opened from the settings card, which covers the HUD, a service screen covers
+// the whole window: nothing of the card shows or takes a tap.
+TEST_F(GamesReports, TheServiceScreensCoverTheWholeWindow) {
+  store.setInt("SelectedLanguage", 0);
+  launch();
+  answer();
+  c().OpenSettingsPanel();
+  run(1);
+  for (const char* command : {"Achievements", "Leaderboard"}) {
+    c().SocialBtns(command);
+    answer();
+    frame();
+    const char* name =
+        command == std::string("Achievements") ? "AchievementsScreen" : "LeaderboardsScreen";
+    ViewObject& screen = obj(name);
+    ASSERT_TRUE(screen.shown()) << name;
+    for (float y : {2.0F, 48.0F, 95.0F, 958.0F}) {
+      ViewObject* top = hitTest(rt->scene()->root(), 540, 960, 270, y);
+      ASSERT_NE(top, nullptr);
+      const ViewObject* o = top;
+      while (o != nullptr && o != &screen) o = o->parent();
+      EXPECT_EQ(o, &screen) << name << " at y " << y << ": " << top->path();
+    }
+    games.closeScreen();
+    frame();
+  }
+}
+
+class AchievementToast : public GamesReports {
+ protected:
+  void SetUp() override {
+    GamesReports::SetUp();
+    store.setInt("SelectedLanguage", 0);
+    launch();
+    answer();
+  }
+  void earn(std::size_t n) {
+    games.reportProgress(id(n), 100, {});
+    answer();
+  }
+  ViewObject& toast() { return obj("AchievementToast"); }
+  std::string toastName() { return obj("AchievementToast/Name").text->text; }
+  // Seconds of play until the toast shows, or -1 within `limit`.
+  double untilShown(double limit) {
+    for (double t = 0; t < limit; t += kFrame) {
+      if (toast().shown()) return t;
+      frame();
+    }
+    return -1;
+  }
+};
+
+// The toast waits for a popup that is up, then tells every unlock in turn, each
+// for its whole time, in the HUD's band, clear of the screen's title.
+TEST_F(AchievementToast, WaitsForThePopupAndTellsEachUnlockInTurn) {
+  c().Notification(12);
+  run(0.5);
+  earn(6);
+  earn(7);
+  run(1);
+  EXPECT_FALSE(toast().shown()) << "the popup is up";
+  const double waited = untilShown(5);
+  ASSERT_GT(waited, 0) << "shown once the popup is down";
+  EXPECT_EQ(toastName(), "100K strong");
+  const Rect place = screenRect(toast(), 540, 960);
+  EXPECT_LE(place.y + place.h, screenRect(obj("HUD"), 540, 960).h) << "over the HUD's band";
+  run(3.4);
+  EXPECT_TRUE(toast().shown());
+  EXPECT_EQ(toastName(), "100K strong");
+  run(0.2);
+  EXPECT_EQ(toastName(), "Half a million") << "the second unlock is not lost";
+  EXPECT_TRUE(toast().shown());
+}
+
+// A popup that comes while the toast is up is not drawn under it: the toast
+// steps aside and comes back for its whole time; a card whose title is in the
+// toast's place (the settings) holds it back until it closes.
+TEST_F(AchievementToast, StepsAsideForAPopupAndATitle) {
+  earn(6);
+  frame();
+  ASSERT_TRUE(toast().shown());
+  run(2);
+  c().Notification(12);
+  frame();
+  EXPECT_FALSE(toast().shown());
+  ASSERT_GT(untilShown(5), 0);
+  run(3.4);
+  EXPECT_TRUE(toast().shown()) << "the full time again";
+  run(0.2);
+  EXPECT_FALSE(toast().shown());
+
+  c().OpenSettingsPanel();
+  run(1);
+  earn(7);
+  run(4);
+  EXPECT_FALSE(toast().shown()) << "the settings' title is there";
+  c().CloseSettingsPanel();
+  EXPECT_GT(untilShown(2), 0);
+  EXPECT_EQ(toastName(), "Half a million");
 }
 
 TEST(GamesServiceRecords, SurviveARestartInTheirOwnFile) {
