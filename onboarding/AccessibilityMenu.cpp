@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
@@ -30,7 +31,7 @@ void setVolume(ViewObject* source, float volume) {
 }  // namespace
 
 void AccessibilityMenu::addRoutes(Navigator& nav) {
-  nav.add({"Accessibility", {&refs.AccessibilityPanel}, {}, [this] { ApplyVolumes(); }});
+  nav.add({"Accessibility", {&refs.AccessibilityPanel}, {}, [this] { ApplyAll(); }});
   nav.add({"ExitAccessibility", {}, {&refs.AccessibilityPanel}, nullptr});
 }
 
@@ -41,15 +42,75 @@ int AccessibilityMenu::volume(std::string_view channel) const {
 void AccessibilityMenu::StepVolume(std::string_view channel, int delta) {
   if (channel != "Effects" && !isMusic(channel)) return;
   context_.store.setInt(volumeKey(channel), std::clamp(volume(channel) + delta, 0, kFullVolume));
-  ApplyVolumes();
+  applyVolumes();
 }
 
-void AccessibilityMenu::ApplyVolumes() {
+void AccessibilityMenu::applyVolumes() {
   const float effects = static_cast<float>(volume("Effects")) / kFullVolume;
   for (ViewObject* source : refs.effectSources) setVolume(source, effects);
   setVolume(refs.musicSource, static_cast<float>(volume("Music")) / kFullVolume);
   showValue(refs.effectsValue, "Effects");
   showValue(refs.musicValue, "Music");
+}
+
+void AccessibilityMenu::ApplyAll() {
+  applyVolumes();
+  for (const AccessChoice& c : choices_) {
+    if (c.apply) c.apply(choice(c.key));
+    show(c);
+  }
+}
+
+void AccessibilityMenu::addChoice(AccessChoice choice) {
+  if (choice.values.empty()) return;
+  choices_.push_back(std::move(choice));
+}
+
+const AccessChoice* AccessibilityMenu::find(std::string_view key) const {
+  for (const AccessChoice& c : choices_) {
+    if (c.key == key) return &c;
+  }
+  return nullptr;
+}
+
+int AccessibilityMenu::choice(std::string_view key) const {
+  const AccessChoice* c = find(key);
+  if (c == nullptr) return 0;
+  const int stored = context_.store.getInt(key, c->values.front());
+  return std::ranges::find(c->values, stored) != c->values.end() ? stored : c->values.front();
+}
+
+void AccessibilityMenu::Choose(std::string_view key, int value) {
+  const AccessChoice* c = find(key);
+  if (c == nullptr || std::ranges::find(c->values, value) == c->values.end()) return;
+  context_.store.setInt(key, value);
+  if (c->apply) c->apply(value);
+  show(*c);
+}
+
+void AccessibilityMenu::Toggle(std::string_view key) {
+  const AccessChoice* c = find(key);
+  if (c != nullptr && c->isSwitch()) Choose(key, choice(key) == 0 ? 1 : 0);
+}
+
+void AccessibilityMenu::show(const AccessChoice& c) const {
+  const int value = choice(c.key);
+  auto paint = [&c](ViewObject* button, bool chosen) {
+    if (button == nullptr) return;
+    if (button->image) button->image->color = chosen ? c.look.chosenFill : c.look.idleFill;
+    if (button->childCount() > 0 && button->child(0).text)
+      button->child(0).text->color = chosen ? c.look.chosenInk : c.look.idleInk;
+    if (ViewObject* mark = button->childNamed("Mark")) mark->setActive(chosen);
+  };
+  if (c.isSwitch() && c.options.size() == 1) {
+    ViewObject* button = c.options.front();
+    paint(button, value == 1);
+    if (button != nullptr && button->childCount() > 0 && button->child(0).text)
+      button->child(0).text->text = texts_.text(value == 1 ? "UI_ACCESS_ON" : "UI_ACCESS_OFF");
+    return;
+  }
+  for (std::size_t i = 0; i < c.options.size() && i < c.values.size(); ++i)
+    paint(c.options[i], c.values[i] == value);
 }
 
 void AccessibilityMenu::showValue(ViewObject* line, std::string_view channel) const {

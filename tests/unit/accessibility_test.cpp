@@ -9,6 +9,10 @@ namespace kv::test {
 
 namespace {
 
+bool same(Color a, Color b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
 class AccessibilityTest : public MainSceneFixture {
  protected:
   void SetUp() override { launch(); }
@@ -46,6 +50,60 @@ TEST_F(AccessibilityTest, AMutedSwitchKeepsTheVolumeForWhenItIsOnAgainAcrossARes
   c().Settings(obj("MusicSwitch"));
   EXPECT_TRUE(obj("Audio/Music").sound->enabled);
   EXPECT_FLOAT_EQ(musicVolume(), 0.7F);
+}
+
+// A row's choice, as the screen's builder adds it: a switch and a choice of
+// three, each button's look and mark following the stored value.
+TEST_F(AccessibilityTest, ChoicesStoreOnlyTheirValuesShowThemAndApplyAtOnceAndAtLaunch) {
+  AccessibilityMenu& m = menu();
+  ViewObject root("Root");
+  ViewObject& sw = root.addChild("Switch");
+  sw.image = Image{};
+  sw.addChild("Text").text = Label{};
+  std::vector<ViewObject*> picks;
+  for (int i = 0; i < 3; ++i) {
+    ViewObject& pick = root.addChild("Option" + std::to_string(i));
+    pick.image = Image{};
+    pick.addChild("Text").text = Label{};
+    pick.addChild("Mark");
+    picks.push_back(&pick);
+  }
+  const ChoiceLook look{Color::rgb(0x000000), Color::rgb(0xFFFFFF), Color::rgb(0xEEEEEE),
+                        Color::rgb(0x111111)};
+  std::vector<std::pair<std::string, int>> applied;
+  auto note = [&applied](std::string key) {
+    return [&applied, key](int v) { applied.emplace_back(key, v); };
+  };
+  m.addChoice({"TestSwitch", {0, 1}, note("TestSwitch"), {&sw}, look});
+  m.addChoice({"TestSize", {100, 125, 150}, note("TestSize"), picks, look});
+
+  EXPECT_EQ(m.choice("TestSize"), 100) << "the first value is the default";
+  m.Toggle("TestSwitch");
+  EXPECT_EQ(store.getInt("TestSwitch"), 1);
+  EXPECT_EQ(sw.child(0).text->text, "On");
+  EXPECT_TRUE(same(sw.image->color, look.chosenFill));
+  m.Choose("TestSize", 125);
+  m.Choose("TestSize", 130);  // not one of its values
+  m.Choose("Nothing", 1);     // no row has it
+  m.Toggle("TestSize");       // not a switch
+  EXPECT_EQ(store.getInt("TestSize"), 125);
+  EXPECT_FALSE(store.hasKey("Nothing"));
+  for (std::size_t i = 0; i < picks.size(); ++i) {
+    EXPECT_EQ(picks[i]->childNamed("Mark")->activeSelf(), i == 1) << i;
+    EXPECT_TRUE(same(picks[i]->child(0).text->color, i == 1 ? look.chosenInk : look.idleInk)) << i;
+  }
+  const std::vector<std::pair<std::string, int>> changes = {{"TestSwitch", 1}, {"TestSize", 125}};
+  EXPECT_EQ(applied, changes);
+
+  // A stored value it cannot take (an edited save) reads as the default; a
+  // launch puts every stored value to work again.
+  store.setInt("TestSize", 7);
+  applied.clear();
+  m.ApplyAll();
+  const std::vector<std::pair<std::string, int>> atLaunch = {{"TestSwitch", 1}, {"TestSize", 100}};
+  EXPECT_EQ(applied, atLaunch);
+  EXPECT_EQ(sw.child(0).text->text, "On");
+  EXPECT_TRUE(picks[0]->childNamed("Mark")->activeSelf());
 }
 
 }  // namespace
