@@ -108,6 +108,12 @@ void Denomination::DenominationText() {
   kv::DenominationText(object());
 }
 
+std::string CountdownClock(float seconds) {
+  const int s = seconds > 0 ? static_cast<int>(std::ceil(seconds)) : 0;
+  const int rest = s % 60;
+  return std::to_string(s / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
 void DenominationText(ViewObject& o) {
   if (o.text) {
     if (auto v = parseFloat(o.text->text)) {

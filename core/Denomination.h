@@ -31,6 +31,10 @@ std::optional<std::string> CompactNumber(float v);
 // read: the short form there, nothing below.
 std::optional<std::string> CompactPastBillion(double v);
 
+// A time left as the player reads a clock: minutes and seconds, rounded up ("4:05"); none
+// left reads "0:00".
+std::string CountdownClock(float seconds);
+
 // Rewrites the plain number `label` shows in its compact form (rich labels get " <sprite=0>").
 void DenominationText(ViewObject& label);
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "economy/JobController.h"
 
+#include <algorithm>
+
+#include "core/Denomination.h"
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
@@ -15,10 +18,6 @@ void setText(ViewObject* o, const std::string& text) {
   if (o == nullptr) return;
   if (o->text) o->text->text = text;
   if (o->richText) o->richText->text = text;
-}
-
-std::string rateText(float rate) {
-  return formatFixed(rate, 2) + "<sprite=1>/<sprite=0>";
 }
 
 double roundToTenth(double value) {
@@ -97,6 +96,42 @@ void JobController::update(float dt) {
   for (EffectJobMoving& e : effects_) {
     if (e.object().shown()) e.update(dt);
   }
+  showShiftAndBreakLeft();
+}
+
+// "0.05 (coin) per tap": what one tap pays, in words.
+std::string JobController::rateText(float rate) const {
+  return withNumber(textkeys::kJobRate, formatFixed(rate, 2));
+}
+
+std::string JobController::withNumber(std::string_view key, const std::string& number) const {
+  std::string text = languagesManager->text(std::string(key));
+  if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, number);
+  return text;
+}
+
+// The work area says how many taps the shift has left, and the break how long it lasts.
+void JobController::showShiftAndBreakLeft() {
+  const PrefStore& p = context_.store;
+  auto show = [](ViewObject* label, const std::string& text) {
+    if (label != nullptr && label->text && label->text->text != text) label->text->text = text;
+  };
+  if (TapsLeft != nullptr && TapsLeft->shown()) {
+    const int left = std::max(0, kClicksPerShift - p.getInt(keys::ClickJob));
+    show(TapsLeft, withNumber(textkeys::kJobTapsLeft, std::to_string(left)));
+  }
+  if (BreakLeft != nullptr && BreakLeft->shown())
+    show(BreakLeft,
+         withNumber(textkeys::kJobBreakLeft, CountdownClock(p.getFloat(keys::JobDelay))));
+}
+
+void JobController::showTapGain(float pay) {
+  if (TapGain == nullptr || !TapGain->richText) return;
+  TapGain->richText->text = "+" + formatFixed(pay, 2) + " <sprite=0>";
+  if (TapGain->animation) {
+    TapGain->animation->stop();  // every tap starts the pop-up again
+    TapGain->animation->playDefault();
+  }
 }
 
 JobController::JobsVariants* JobController::shownJob() {
@@ -140,6 +175,7 @@ void JobController::JobID(ViewObject& jobButton) {
   setText(TextNameJob, job.nameJob);
   if (LVLAround != nullptr && LVLAround->image) LVLAround->image->color = job.colorJob;
   setText(LVLText, std::to_string(job.LVLJob));
+  if (TapGain != nullptr && TapGain->richText) TapGain->richText->color.a = 0;
   showJobTexts(job);
   Random& random = context_.random;
   for (ViewObject* effect : clickEffects) {
@@ -170,6 +206,7 @@ void JobController::JobClick() {
   const float pay =
       p.getFloat(keys::X2MoneyBonusJob) > 0 ? job->revenuePerClick * 2 : job->revenuePerClick;
   p.setFloat(keys::Money, p.getFloat(keys::Money) + pay);
+  showTapGain(pay);
   if (p.getFloat(keys::Money) >= job->costToUpgrade) startArrows();
   const int clicks = p.getInt(keys::ClickJob) + 1;
   p.setInt(keys::ClickJob, clicks);
@@ -220,7 +257,13 @@ void JobController::RefreshJobList(bool levelLocks) {
       setText(&card->child(kCardRate), rateText(jobsVariants[k].revenuePerClick));
     if (!levelLocks) continue;
     const bool locked = level < jobsVariants[k].LVLJob;
-    if (card->childCount() > kCardLock) card->child(kCardLock).setActive(locked);
+    if (card->childCount() > kCardLock) {
+      ViewObject& lock = card->child(kCardLock);
+      lock.setActive(locked);
+      if (lock.childCount() > kLockCaption)
+        setText(&lock.child(kLockCaption),
+                withNumber(textkeys::kJobOpensAt, std::to_string(jobsVariants[k].LVLJob)));
+    }
     // The work button gives way to the lock mark, which stands in its place.
     if (card->childCount() > kCardWork) card->child(kCardWork).setActive(!locked);
     if (card->button) card->button->interactable = !locked;

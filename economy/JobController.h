@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/FeatureContext.h"
@@ -66,10 +67,12 @@ class JobController final : public Behaviour {
   static constexpr std::size_t kEffects = 20;
   static constexpr std::size_t kStoredJobs = 3;  // jobs whose rate and price persist
   // A job card's children by position (the builder makes them in this order):
-  // 3 the rate, 5 the work button, 6 the lock mark; the work area's child 7 is the break.
-  static constexpr std::size_t kCardRate = 3;
-  static constexpr std::size_t kCardWork = 5;
-  static constexpr std::size_t kCardLock = 6;
+  // 2 the rate, 3 the work button, 4 the lock mark (child 1 of it: its caption);
+  // the work area's child 7 is the break.
+  static constexpr std::size_t kCardRate = 2;
+  static constexpr std::size_t kCardWork = 3;
+  static constexpr std::size_t kCardLock = 4;
+  static constexpr std::size_t kLockCaption = 1;
   static constexpr std::size_t kWorkAreaBreak = 7;
 
   struct JobsVariants {
@@ -127,6 +130,9 @@ class JobController final : public Behaviour {
   ViewObject* X2BonusNow = nullptr;
   ViewObject* RevenuePerClick = nullptr;
   ViewObject* AdToX2 = nullptr;
+  ViewObject* TapsLeft = nullptr;   // the shift's taps left before the break
+  ViewObject* TapGain = nullptr;    // what the last tap paid, popping up on each tap
+  ViewObject* BreakLeft = nullptr;  // the break's time left
   ViewObject* effectTemplate = nullptr;
   ViewObject* poolEffects = nullptr;
   std::vector<ViewObject*> clickEffects;  // the created effects
@@ -141,6 +147,10 @@ class JobController final : public Behaviour {
   void setArrows(bool affordable);
   void startArrows();
   void showBreak();
+  std::string rateText(float rate) const;
+  std::string withNumber(std::string_view key, const std::string& number) const;
+  void showShiftAndBreakLeft();
+  void showTapGain(float pay);
 
   FeatureContext& context_;
   JobScreenRefs& screens_;

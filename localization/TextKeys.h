@@ -79,8 +79,12 @@ inline constexpr std::string_view kBoardEmpty = "BOARDEMPTY";
 inline constexpr std::string_view kPartnersPays = "UI_PARTNERS_PAYS";
 inline constexpr std::string_view kPartsBought = "UI_SELECTSHOP_PARTS_BOUGHT";
 inline constexpr std::string_view kOutfitsOwned = "UI_SELECTSHOP_OUTFITS_OWNED";
-// Saying what is going on: the stream's cooldown.
+// Saying what is going on: the stream's cooldown, the side job's shift and break.
 inline constexpr std::string_view kStreamCooldownLeft = "STREAM_COOLDOWN_LEFT";
+inline constexpr std::string_view kJobRate = "JOB_RATE";
+inline constexpr std::string_view kJobTapsLeft = "JOB_TAPS_LEFT";
+inline constexpr std::string_view kJobBreakLeft = "JOB_BREAK_LEFT";
+inline constexpr std::string_view kJobOpensAt = "JOB_OPENS_AT";
 
 // Every single key above: the content check requires each in every file.
 inline constexpr std::array kSingleKeys = {
@@ -146,6 +150,10 @@ inline constexpr std::array kSingleKeys = {
     kPartsBought,
     kOutfitsOwned,
     kStreamCooldownLeft,
+    kJobRate,
+    kJobTapsLeft,
+    kJobBreakLeft,
+    kJobOpensAt,
 };
 
 // --- families: a prefix followed by the entry's index in decimal, from 0 ---

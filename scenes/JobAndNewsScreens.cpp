@@ -41,7 +41,7 @@ void buildJobList(MainSceneBuild& b, JobController& jobs) {
     const JobController::JobsVariants& job = jobs.jobsVariants[k];
     const float y = 196 + static_cast<float>(k) * 220;
     // The card is the job's button; its children by position: 0 picture, 1 name,
-    // 2 level badge, 3 rate, 4 rate caption, 5 work button, 6 lock mark.
+    // 2 rate, 3 work button, 4 lock mark.
     ViewObject& card =
         button(*c.JobsSelect, std::to_string(k), "", 30, y, 480, 200, palette::kPanel);
     card.image->cornerRadius = 22;
@@ -52,28 +52,19 @@ void buildJobList(MainSceneBuild& b, JobController& jobs) {
         label(card, "Name", job.nameJob, 160, 16, 300, 44, 28, palette::kInk, HAlign::Left);
     name.text->bold = true;
     if (k < std::size(nameKeys)) b.translate(name, nameKeys[k]);
-    ViewObject& badge = panel(card, "Level", 100, 110, 48, 48, job.colorJob, 24);
-    label(badge, "Number", std::to_string(job.LVLJob), 0, 0, 48, 48, 22, palette::kInkOnDark)
-        .text->bold = true;
-    richLabel(card, "Rate", "", 160, 64, 300, 44, 28, palette::kPositive, HAlign::Left)
+    richLabel(card, "Rate", "", 160, 64, 300, 44, 24, palette::kPositive, HAlign::Left)
         .richText->bold = true;
-    b.translate(label(card, "RateCaption", "Per tap", 160, 106, 300, 30, 20, palette::kInkSoft,
-                      HAlign::Left),
-                "UI_JOBS_PERCLICK");
     ViewObject& work = button(card, "JobSelectBtn", "Work!", 300, 132, 160, 56, palette::kAccent);
     b.translate(work.child(0), "UI_JOB_CLICK");
     work.button->onClick = [&c, &card](ViewObject&) { openJob(c, card); };
     // The lock mark takes the place of the work button (which gives way to it)
-    // and takes the taps there; the card keeps showing what the job pays.
-    ViewObject& lock = panel(card, "Lock", 214, 136, 252, 56, palette::kPanelDark, 16);
+    // and takes the taps there; it says at which level the job opens, and the
+    // card keeps showing what the job pays.
+    ViewObject& lock = panel(card, "Lock", 160, 136, 306, 56, palette::kPanelDark, 16);
     lock.blocksInput = true;
     lock.setActive(false);
     picture(lock, "Padlock", "job_padlock", 8, 6, 44, 44);
-    b.translate(label(lock, "Caption", "Level needed", 60, 0, 140, 56, 18, palette::kInkOnDark,
-                      HAlign::Left),
-                "UI_JOBS_LOCKED");
-    label(lock, "NeededLevel", std::to_string(job.LVLJob), 196, 0, 50, 56, 32, palette::kGold)
-        .text->bold = true;
+    label(lock, "Caption", "", 60, 0, 236, 56, 18, palette::kInkOnDark, HAlign::Left);
     cards.push_back(&card);
   }
 }
@@ -86,19 +77,17 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   ViewObject& area = *c.JobWorkArea;
 
   ViewObject& header = panel(area, "JobHeader", 20, 184, 500, 140, palette::kPanel, 22);
+  // The job's level badge: the level from which the job is open.
   ViewObject& badge = panel(header, "LVLAround", 20, 20, 100, 100, palette::kGold, 50);
-  b.translate(label(badge, "Caption", "Level", 0, 14, 100, 26, 18, palette::kInkOnDark),
+  b.translate(label(badge, "Caption", "From level", 8, 16, 84, 24, 15, palette::kInkOnDark),
               "UI_JOB_LEVEL");
-  ViewObject& level = label(badge, "LVLText", "1", 0, 36, 100, 50, 38, palette::kInkOnDark);
+  ViewObject& level = label(badge, "LVLText", "1", 0, 38, 100, 48, 36, palette::kInkOnDark);
   level.text->bold = true;
   ViewObject& name =
       label(header, "TextNameJob", "", 140, 14, 340, 48, 30, palette::kInk, HAlign::Left);
   name.text->bold = true;
-  b.translate(label(header, "RateCaption", "Per tap", 140, 66, 160, 56, 22, palette::kInkSoft,
-                    HAlign::Left),
-              "UI_JOB_PERCLICK");
-  ViewObject& rate = richLabel(header, "RevenuePerClick", "", 280, 66, 200, 56, 32,
-                               palette::kPositive, HAlign::Right);
+  ViewObject& rate = richLabel(header, "RevenuePerClick", "", 140, 66, 340, 56, 28,
+                               palette::kPositive, HAlign::Left);
   rate.richText->bold = true;
   jobs.LVLAround = &badge;
   jobs.LVLText = &level;
@@ -120,7 +109,16 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   icon.image->color = Color::rgb(0xFFFFFF);
   b.translate(label(target, "Hint", "Tap to work!", 0, 270, 500, 50, 26, palette::kInkSoft),
               "UI_JOB_TAPHINT");
+  ViewObject& tapsLeft = label(target, "TapsLeft", "", 20, 8, 460, 36, 20, palette::kInkSoft);
+  // What a tap paid pops up beside the picture and fades, tap after tap.
+  ViewObject& gain =
+      richLabel(target, "TapGain", "", 350, 110, 140, 48, 28, palette::kPositive, HAlign::Left);
+  gain.richText->bold = true;
+  gain.richText->color.a = 0;
+  gain.animation = clip("job_tap_gain");
   jobs.ClickArea = &target;
+  jobs.TapsLeft = &tapsLeft;
+  jobs.TapGain = &gain;
   jobs.effectTemplate = &effectTemplate;
   jobs.poolEffects = &pool;
   jobs.IcoOfJob = &icon;
@@ -173,10 +171,13 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   b.translate(label(lock, "Hint", "170 taps done, time for a rest", 20, 128, 460, 70, 24,
                     palette::kInkOnDark),
               "UI_JOB_COOLDOWNHINT");
-  ViewObject& reset = button(lock, "ResetTimeBtn", "Skip the break", 90, 220, 320, 76,
+  ViewObject& reset = button(lock, "ResetTimeBtn", "Skip the break", 90, 212, 320, 76,
                              palette::kGold, palette::kInk);
   b.translate(reset.child(0), "UI_JOB_RESET");
   reset.button->onClick = [&jobs](ViewObject&) { jobs.ResetTime(); };
+  ViewObject& left = label(lock, "BreakLeft", "", 20, 294, 460, 36, 22, palette::kGold);
+  left.text->bold = true;
+  jobs.BreakLeft = &left;
 }
 
 // The newspaper's labels are group 5 of the shop display: positions 0 to 3 the

@@ -267,17 +267,11 @@ void Stream::ClearPanel() {
   if (refs.DonateLabel != nullptr) setLabel(*refs.DonateLabel, "");
 }
 
-std::string Stream::clockText(float seconds) {
-  const int s = std::max(0, static_cast<int>(std::ceil(seconds)));
-  const int rest = s % 60;
-  return std::to_string(s / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
-}
-
 void Stream::showCooldownLeft() {
   ViewObject* label = refs.CooldownLeft;
   if (label == nullptr || !label->text || !StartLockShown()) return;
   std::string text = texts_.text(std::string(textkeys::kStreamCooldownLeft));
-  const std::string clock = clockText(context_.store.getFloat(keys::StreamDelay));
+  const std::string clock = CountdownClock(context_.store.getFloat(keys::StreamDelay));
   if (const auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, clock);
   if (label->text->text != text) label->text->text = text;
 }

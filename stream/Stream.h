@@ -78,8 +78,6 @@ class Stream {
   // On opening with no stream running: the counters at zero, the chat and the
   // donation banner empty, no summary of the last stream.
   void ClearPanel();
-  // The lock's time left as the player reads it: minutes and seconds, rounded up.
-  static std::string clockText(float seconds);
 
   StreamRefs refs;
 

@@ -22,7 +22,9 @@ class Jobs : public MainSceneFixture {
   void openJob(int job) {
     c().ButtonsCall("JobsSelect");
     run(1.1);
-    card(job).child(5).button->onClick(card(job).child(5));
+    card(job)
+        .child(JobController::kCardWork)
+        .button->onClick(card(job).child(JobController::kCardWork));
     run(1.1);
   }
   // The popup's text; clears it and lets the popup go by.
@@ -37,17 +39,17 @@ class Jobs : public MainSceneFixture {
 TEST_F(Jobs, TheListLocksJobsByLevelAndALockedJobCannotBeOpened) {
   c().ButtonsCall("JobsSelect");
   run(1.1);
-  const std::string rates[] = {"0.05<sprite=1>/<sprite=0>", "0.25<sprite=1>/<sprite=0>",
-                               "0.85<sprite=1>/<sprite=0>"};
+  const std::string rates[] = {"0.05 <sprite=0> per tap", "0.25 <sprite=0> per tap",
+                               "0.85 <sprite=0> per tap"};
   for (int k = 0; k < 3; ++k) {
     const bool locked = k > 0;  // level 1 opens job 0 only
-    EXPECT_EQ(card(k).child(3).richText->text, rates[k]) << k;
-    EXPECT_EQ(card(k).child(6).activeSelf(), locked) << k;
+    EXPECT_EQ(card(k).child(JobController::kCardRate).richText->text, rates[k]) << k;
+    EXPECT_EQ(card(k).child(JobController::kCardLock).activeSelf(), locked) << k;
     EXPECT_EQ(card(k).button->interactable, !locked) << k;
   }
   // A locked job: neither its card nor its work button opens it.
   card(2).button->onClick(card(2));
-  card(2).child(5).button->onClick(card(2).child(5));
+  card(2).child(JobController::kCardWork).button->onClick(card(2).child(JobController::kCardWork));
   run(1.1);
   EXPECT_FALSE(c().JobWorkArea->activeSelf());
   EXPECT_EQ(jobs().selectedJob, 0);
@@ -120,7 +122,7 @@ TEST_F(Jobs, UpgradesChargeThePriceAndRoundTheNextToATenth) {
   EXPECT_FLOAT_EQ(store.getFloat("Money"), 10);
   EXPECT_FLOAT_EQ(store.getFloat("costToUpgradeJob0"), 75);
   EXPECT_FLOAT_EQ(store.getFloat("revenueJob0"), 0.05F * 1.35F);
-  EXPECT_EQ(jobs().RevenuePerClick->richText->text, "0.07<sprite=1>/<sprite=0>");
+  EXPECT_EQ(jobs().RevenuePerClick->richText->text, "0.07 <sprite=0> per tap");
   EXPECT_EQ(jobs().TextUpgradeJob->text->text, lang->text("BUYUPGRADE") + " 75");
   EXPECT_EQ(jobs().UpgradeArrow1->image->fillAmount, 0)
       << "the arrows rest while 75 is out of reach";

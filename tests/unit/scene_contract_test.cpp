@@ -369,10 +369,13 @@ TEST_F(SceneContract, JobAndNewspaperObjectsHaveTheirIndexes) {
     const ViewObject& card = *c.JobsPanel[k];
     EXPECT_EQ(card.name, std::to_string(k));
     EXPECT_TRUE(card.button.has_value());
-    ASSERT_GE(card.childCount(), 7U);
-    EXPECT_TRUE(card.child(3).richText.has_value());
-    EXPECT_EQ(card.child(5).name, "JobSelectBtn");
-    EXPECT_EQ(card.child(6).name, "Lock");
+    ASSERT_GT(card.childCount(), JobController::kCardLock);
+    EXPECT_TRUE(card.child(JobController::kCardRate).richText.has_value());
+    EXPECT_EQ(card.child(JobController::kCardWork).name, "JobSelectBtn");
+    const ViewObject& lock = card.child(JobController::kCardLock);
+    EXPECT_EQ(lock.name, "Lock");
+    ASSERT_GT(lock.childCount(), JobController::kLockCaption);
+    EXPECT_TRUE(lock.child(JobController::kLockCaption).text.has_value());
   }
   ASSERT_GE(c.JobWorkArea->childCount(), 8U);
   EXPECT_EQ(c.JobWorkArea->child(7).name, "JobLock");

@@ -2,6 +2,7 @@
 // The live stream: the scoring step's zones and draws, donations and chat, the
 // knob and its press areas, start, stop, the end-of-stream settlement and the
 // cooldown lock.
+#include "core/Denomination.h"
 #include "localization/LanguagesManager.h"
 #include "stream/ObjectScaleChangeOnClick.h"
 #include "stream/StreamController.h"
@@ -397,12 +398,11 @@ TEST_F(StreamPlay, SettlementShowsWhatItEarnedAndReopeningStartsClean) {
   EXPECT_EQ(s.stream().donations, 0);
 }
 
-TEST(StreamClock, MinutesAndSecondsRoundedUp) {
+TEST(CountdownClock, MinutesAndSecondsRoundedUp) {
   const std::pair<float, const char*> cases[] = {{300, "5:00"},    {299.2F, "5:00"}, {61, "1:01"},
                                                  {59.01F, "1:00"}, {9, "0:09"},      {0.2F, "0:01"},
                                                  {0, "0:00"},      {-0.4F, "0:00"}};
-  for (const auto& [seconds, shown] : cases)
-    EXPECT_EQ(Stream::clockText(seconds), shown) << seconds;
+  for (const auto& [seconds, shown] : cases) EXPECT_EQ(CountdownClock(seconds), shown) << seconds;
 }
 
 TEST_F(StreamPlay, LockReleasesOnThePanelWhenTheCooldownEnds) {
