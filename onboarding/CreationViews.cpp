@@ -46,12 +46,24 @@ void CreationMenuView::update(float /*dt*/) {
   }
 }
 
+void ChannelFormView::update(float /*dt*/) {
+  for (std::size_t i = 0; i < pickedMarks.size(); ++i) {
+    const bool picked = static_cast<int>(i) == creation_.selectedIco;
+    setShown(pickedMarks[i], picked);
+    if (i < pickedChecks.size()) setShown(pickedChecks[i], picked);
+  }
+}
+
 void CharacterFormView::update(float /*dt*/) {
   const int type = store_.getInt(keys::CharacterType);
-  // The picked type in its full colour, the other faded.
+  // The picked type in its own colour; the other plain, with dark text that reads on it.
   for (std::size_t t = 0; t < typeButtons.size(); ++t) {
     ViewObject* b = typeButtons[t];
-    if (b != nullptr && b->image) b->image->color.a = static_cast<int>(t) == type ? 1.0F : 0.75F;
+    if (b == nullptr || !b->image) continue;
+    const bool picked = static_cast<int>(t) == type;
+    if (t < typeColors.size()) b->image->color = picked ? typeColors[t] : typeIdle;
+    if (b->childCount() > 0 && b->child(0).text)
+      b->child(0).text->color = picked ? typePickedInk : typeIdleInk;
   }
   const int picked = creation_.selectedChar;
   for (std::size_t i = 0; i < creation_.characterLookButtons.size(); ++i) {

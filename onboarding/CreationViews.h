@@ -34,6 +34,22 @@ class CreationMenuView final : public Behaviour {
   ChannelAndCharacter* const& creation_;
 };
 
+// The channel form marks the picked icon with a ring and a check, not only the
+// picked colour, which is close to the others'.
+class ChannelFormView final : public Behaviour {
+ public:
+  ChannelFormView(ViewObject& form, ChannelAndCharacter& creation)
+      : Behaviour(form), creation_(creation) {}
+  void update(float dt) override;
+
+  // By icon, shown while that icon is picked: the ring under its picture, the check over it.
+  std::vector<ViewObject*> pickedMarks;
+  std::vector<ViewObject*> pickedChecks;
+
+ private:
+  ChannelAndCharacter& creation_;
+};
+
 class CharacterFormView final : public Behaviour {
  public:
   CharacterFormView(ViewObject& form, PrefStore& store, ChannelAndCharacter& creation)
@@ -41,6 +57,10 @@ class CharacterFormView final : public Behaviour {
   void update(float dt) override;
 
   std::vector<ViewObject*> typeButtons;  // by character type
+  std::vector<Color> typeColors;         // each type button's colour when picked
+  Color typeIdle;                        // a type button not picked
+  Color typeIdleInk;                     // its caption
+  Color typePickedInk;                   // the picked one's caption
   ViewObject* preview = nullptr;
   Color ring;        // the ring of a look not picked
   Color pickedRing;  // the ring of the picked look

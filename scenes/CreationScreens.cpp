@@ -26,6 +26,7 @@ void buildChannelForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
               "UI_CHANNEL_ICON");
   ViewObject& icons = node(form, "ChannelIcons", 30, 232, 480, 440);
   const auto& content = b.services.content.channelIcons;
+  ChannelFormView& view = b.scene.add<ChannelFormView>(form, cc);
   for (std::size_t i = 0; i < content.size(); ++i) {
     const float x = static_cast<float>(i % 4) * 120 + 6;
     const float y = static_cast<float>(i / 4) * 110;
@@ -33,7 +34,16 @@ void buildChannelForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
     ViewObject& icon =
         button(icons, std::to_string(i), "", x, y, 104, 100, colour(c, 6, palette::kPositive));
     icon.image->cornerRadius = 18;
+    // The ring lies under the picture, the check over its corner.
+    ViewObject& mark = node(icon, "PickedMark", 0, 0, 104, 100);
+    panel(mark, "Ring", -4, -4, 112, 108, palette::kAccentAlt, 22);
+    panel(mark, "Inside", 4, 4, 96, 92, colour(c, 4, palette::kPositive), 14);
+    mark.setActive(false);
+    view.pickedMarks.push_back(&mark);
     picture(icon, "Picture", content[i].img, 12, 10, 80, 80);
+    ViewObject& check = picture(icon, "PickedCheck", "icon_check", 74, -8, 38, 38);
+    check.setActive(false);
+    view.pickedChecks.push_back(&check);
     icon.button->onClick = [&cc](ViewObject& self) { cc.SelectIconChannel(self); };
     cc.channelIcons.push_back(content[i].img);
   }
@@ -66,10 +76,14 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
   static const char* typeKeys[] = {"UI_CHARACTER_MALE", "UI_CHARACTER_FEMALE"};
   static const char* typeCaptions[] = {"Guy", "Girl"};
   CharacterFormView& view = b.scene.add<CharacterFormView>(form, c.context().store, cc);
+  view.typeIdle = palette::kSlot;
+  view.typeIdleInk = palette::kInk;
+  view.typePickedInk = palette::kInkOnDark;
   for (std::size_t t = 0; t < cc.characterIcons.size() && t < 2; ++t) {
-    ViewObject& type =
-        button(types, std::to_string(t), typeCaptions[t], static_cast<float>(t) * 190, 0, 176, 64,
-               t == 0 ? palette::kAccentAlt : palette::kAccent);
+    const Color own = t == 0 ? palette::kAccentAlt : palette::kAccent;
+    view.typeColors.push_back(own);
+    ViewObject& type = button(types, std::to_string(t), typeCaptions[t],
+                              static_cast<float>(t) * 190, 0, 176, 64, own);
     b.translate(type.child(0), typeKeys[t]);
     type.button->onClick = [&cc](ViewObject& self) { cc.SelectGender(self); };
     view.typeButtons.push_back(&type);

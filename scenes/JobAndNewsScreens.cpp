@@ -125,7 +125,8 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
 
   ViewObject& upgrade = button(area, "UpgradeJobBtn", "", 20, 700, 300, 90, palette::kPositive);
   upgrade.button->onClick = [&jobs](ViewObject&) { jobs.UpgradeJob(); };
-  ViewObject& price = label(upgrade, "Text", "", 50, 0, 200, 90, 24, palette::kInkOnDark);
+  // The price keeps clear of the arrows on either side.
+  ViewObject& price = label(upgrade, "Text", "", 58, 0, 184, 90, 24, palette::kInkOnDark);
   price.text->bold = true;
   for (int i = 0; i < 2; ++i) {
     ViewObject& arrow = picture(upgrade, i == 0 ? "UpgradeArrow1" : "UpgradeArrow2", "job_arrow",

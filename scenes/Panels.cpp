@@ -114,11 +114,15 @@ void buildVideoScreens(MainSceneBuild& b) {
   results.setActive(false);
   r.resultsButton = &results;
   for (const bool record : {true, false}) {
-    // A track behind each bar, so an empty bar still reads as one.
+    // Each bar says which phase it measures; a track behind it, so an empty bar still reads as one.
     const float y = record ? 90.0F : 140.0F;
-    panel(inProduction, record ? "RecordTrack" : "RenderTrack", 0, y, 460, 30, Color::rgb(0xDDE2EC),
-          15);
-    ViewObject& bar = panel(inProduction, record ? "RecordBar" : "RenderBar", 0, y, 460, 30,
+    b.translate(label(inProduction, record ? "RecordCaption" : "RenderCaption",
+                      record ? "Recording" : "Rendering", 0, y - 4, 150, 38, 18, palette::kInkSoft,
+                      HAlign::Left),
+                record ? "UI_RECORDING_TITLE" : "UI_RECORDING_TITLE_RENDERING");
+    panel(inProduction, record ? "RecordTrack" : "RenderTrack", 160, y, 300, 30,
+          Color::rgb(0xDDE2EC), 15);
+    ViewObject& bar = panel(inProduction, record ? "RecordBar" : "RenderBar", 160, y, 300, 30,
                             record ? palette::kAccent : palette::kAccentAlt, 15);
     bar.image->filled = true;
     bar.image->fillAmount = 0;

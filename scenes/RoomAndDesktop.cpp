@@ -37,7 +37,7 @@ void buildDesktop(MainSceneBuild& b) {
   b.translate(label(bar, "Title", "Desktop", 20, 0, 500, 72, 32, palette::kInk), "UI_DESKTOP_TITLE")
       .text->bold = true;
   ViewObject& exit =
-      button(desk, "ExitMonitorPanelBtn", "Back to room", 140, 860, 260, 64, palette::kPanelDark);
+      button(desk, "ExitMonitorPanelBtn", "Back to room", 150, 860, 260, 64, palette::kPanelDark);
   b.translate(exit.child(0), "UI_DESKTOP_EXIT");
   exit.button->onClick = [&c = b.controller](ViewObject&) { c.ButtonsCall("ExitMonitorPanel"); };
   b.controller.MonitorPanel = &desk;

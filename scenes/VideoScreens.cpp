@@ -387,10 +387,10 @@ void buildTopVideosPanel(MainSceneBuild& b) {
     refs.picture = &picture(card, "GamePicture", c.nonePicked, 12, 12, 76, 76);
     refs.name = &label(card, "Name", "", 154, 12, 346, 40, 24, palette::kInk, HAlign::Left);
     refs.name->text->bold = true;
-    refs.videoParts = {refs.picture, refs.name};
-    label(card, "Rank", "#" + std::to_string(s + 1), 100, 12, 46, 40, 24, palette::kGoldInk,
-          HAlign::Left)
-        .text->bold = true;
+    ViewObject& rank = label(card, "Rank", "#" + std::to_string(s + 1), 100, 12, 46, 40, 24,
+                             palette::kGoldInk, HAlign::Left);
+    rank.text->bold = true;
+    refs.videoParts = {refs.picture, refs.name, &rank};
     for (std::size_t f = 0; f < 6; ++f) {
       const float x = 96 + static_cast<float>(f % 3) * 136;
       const float y = 58 + static_cast<float>(f / 3) * 58;
@@ -408,6 +408,9 @@ void buildTopVideosPanel(MainSceneBuild& b) {
     refs.empty = &b.translate(
         label(card, "Empty", "No video here yet", 40, 56, 430, 104, 22, palette::kInkSoft),
         "UI_TOP_EMPTY");
+    // An empty rank's number stands centred over its note, not where a video's picture would end.
+    label(*refs.empty, "Rank", "#" + std::to_string(s + 1), 0, -44, 430, 40, 24, palette::kGoldInk)
+        .text->bold = true;
     refs.empty->setActive(false);
   }
   ViewObject& tipCard = panel(top, "TipCard", 15, 754, 510, 108, palette::kPanelDark, 18);

@@ -4,8 +4,8 @@
 
 Usage: compare.py BEFORE_DIR AFTER_DIR OUT_DIR
 
-For every item of ITEMS it takes NAME-en.png and NAME-ru.png (or NAME.png for a
-picture without text to compare) from both folders and writes OUT_DIR/NAME.png:
+For every item of ITEMS it takes NAME-en.png, NAME-ru.png and NAME-de.png (those
+there are; or NAME.png for a picture without text to compare) from both folders and writes OUT_DIR/NAME.png:
 one row per language, the before picture on the left, the after one on the
 right. A side missing in a folder is left grey. Pictures are written with a
 palette of at most 256 colours to keep the folder small.
@@ -29,8 +29,10 @@ ITEMS = [
     "creation-language", "popups-two", "popup-place", "setup", "skills",
     "placeholders", "placeholders-character", "emoji-cjk-form", "emoji-cjk-name",
     "breakdown-views", "breakdown-revenue", "language-first-start", "language-apply-empty",
+    "creation-titles", "channel-icon-picked", "character-types", "top-empty", "games-shop",
+    "video-setup-buttons", "recording-bars", "chip-over-exit", "side-job",
 ]
-LANGUAGES = ["en", "ru"]
+LANGUAGES = ["en", "ru", "de"]
 GAP = 6
 GAP_COLOUR = (120, 126, 140)
 MISSING_COLOUR = (200, 200, 200)

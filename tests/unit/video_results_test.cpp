@@ -408,8 +408,10 @@ TEST_F(Results, EmptyTopRanksShowThatTheyAreFree) {
   EXPECT_FALSE(first.childNamed("Empty")->activeSelf());
   EXPECT_FALSE(second.childNamed("Name")->activeSelf());
   EXPECT_FALSE(second.childNamed("Views")->activeSelf());
-  EXPECT_TRUE(second.childNamed("Rank")->activeSelf());
+  // The free rank's number moves over the note, centred with it.
+  EXPECT_FALSE(second.childNamed("Rank")->activeSelf());
   EXPECT_TRUE(second.childNamed("Empty")->activeSelf());
+  EXPECT_EQ(second.childNamed("Empty")->childNamed("Rank")->text->text, "#2");
 }
 
 TEST_F(Results, LeavingBooksTheVideoAndGrantsFollowerAchievementsOnce) {

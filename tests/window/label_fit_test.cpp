@@ -199,13 +199,14 @@ class LabelFitTest : public FontsFixture {
     }
     if (const std::string lone = loneNumber(req, fit.px); !lone.empty())
       return "leaves \"" + lone + "\" alone on a line";
+    const Rect body = letters(ink, fit, f);
     bool later = false;
     for (const auto& s : obj.parent()->children()) {
       if (s.get() == &obj) later = true;
       if (s.get() == &obj || !s->shown()) continue;
       // A sibling drawn later over all of the text is a veil laid over it on purpose.
-      if (later && contains(screenRect(*s, kScreenW, kScreenH), ink)) continue;
-      if (const ViewObject* hit = runsInto(*s, ink)) return "runs into " + hit->path();
+      if (later && contains(screenRect(*s, kScreenW, kScreenH), body)) continue;
+      if (const ViewObject* hit = runsInto(*s, body)) return "runs into " + hit->path();
     }
     return "";
   }
@@ -271,7 +272,17 @@ class LabelFitTest : public FontsFixture {
     req.wrapWidth = l->wrap ? std::max(box.w / f, 1.0F) : 0;
     req.fitWidth = std::max(box.w / f, 1.0F);
     req.fitHeight = std::max(box.h / f, 1.0F);
-    return inkRect(*l, window::fitText(*fonts, req), box, f);
+    const window::FittedText fit = window::fitText(*fonts, req);
+    return letters(inkRect(*l, fit, box, f), fit, f);
+  }
+
+  // The lines' letters without the font's leading above and below them: two
+  // texts whose line boxes touch do not touch on the screen.
+  static Rect letters(Rect ink, const window::FittedText& fit, float f) {
+    const float leading = std::max(0.0F, (fit.lineHeight - static_cast<float>(fit.px)) / 2) * f;
+    ink.y += leading;
+    ink.h = std::max(1.0F, ink.h - 2 * leading);
+    return ink;
   }
 
   void tour(int languageIndex, const std::string& language) {
