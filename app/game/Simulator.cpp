@@ -268,7 +268,7 @@ class Session {
 // on the one skill the type asks for, the best open advertiser and partner
 // program, the cheapest next component whenever it is affordable, a game for the
 // newspaper's featured Let's Plays, promotion with part of the money once the
-// channel is big enough, and the side job while a video records.
+// channel is big enough, and the side job while a video records; it watches no ads.
 // The `ads` player plays the same and also watches every ad it is offered; the
 // `lazy` one makes a video at a time with its points spread at random, and
 // neither works nor streams nor watches ads.
@@ -559,15 +559,13 @@ class Player {
   }
 
   // While a video records: a live stream when one is open and the wait is long
-  // enough, a rewarded video for money, and the side job for the rest.
+  // enough, rewarded videos for the `ads` player, and the side job for the rest.
   void pastime(double seconds) {
     const double until = s_.now() + seconds;
     if (seconds >= 60 && canStream()) stream();
     if (style_ == Style::Ads) {
       while (s_.now() + 20 < until && watchRewardedVideo()) {
       }
-    } else if (s_.now() + 20 < until) {
-      watchRewardedVideo();
     }
     if (s_.now() + 1 < until) work(until - s_.now());
   }
@@ -621,15 +619,10 @@ class Player {
     open("SelectTypeExitBtn");
   }
 
-  // A rewarded video for money, watched to the end; a player does not sit
-  // through one after another, so at most one every few minutes.
-  // The `ads` player takes money and followers in turn, as often as an ad is ready.
-  // True when an ad was watched.
+  // A rewarded video, watched to the end: the `ads` player takes money and
+  // followers in turn, as often as an ad is ready. True when an ad was watched.
   bool watchRewardedVideo() {
-    constexpr double kAdEvery = 5 * 60.0;
-    if (style_ != Style::Ads && lastAd_ >= 0 && s_.now() - lastAd_ < kAdEvery) return false;
     if (!exists("DonateBtn") || !s_.tryAct("press DonateBtn")) return false;
-    lastAd_ = s_.now();
     s_.wait(0.6);
     s_.pause(kReadPopupSeconds);
     const bool forFollowers = style_ == Style::Ads && s_.record().adsWatched % 2 == 1;
@@ -702,7 +695,6 @@ class Player {
   int videos_ = 0;
   int chosenAd_ = -1;
   double lastStream_ = -1;
-  double lastAd_ = -1;
 };
 
 // --- output ---
