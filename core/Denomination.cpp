@@ -74,7 +74,15 @@ void Denomination::fixedUpdate() {
       showCompact(p.getFloat(keys::Followers));
       break;
     case Role::Level:
-      if (object().text) object().text->text = std::to_string(p.getInt(keys::LVL));
+      if (object().text) {
+        const int level = p.getInt(keys::LVL);
+        std::string& label = object().text->text;
+        if (shownText_.empty() || level != shownLevel_ || label != shownText_) {
+          label = std::to_string(level);
+          shownLevel_ = level;
+          shownText_ = label;
+        }
+      }
       break;
     case Role::Countdown:
       stepCountdown();
@@ -87,21 +95,33 @@ void Denomination::fixedUpdate() {
 void Denomination::stepCountdown() {
   const auto& text = setUp_.text;
   const float t = setUp_.store.getFloat(keys::TimeRecording);
-  auto setLabel = [this](const std::string& text) {
-    if (object().text) object().text->text = text;
-  };
-  if (t > 0 && t < 60) {
-    setLabel(text("TIMELEFT") + ": " + formatGeneral(std::floor(t)) + " " + text("SEC"));
-  } else if (t <= 0) {
+  if (t <= 0) {
     // The phase that ran out is the production's to change.
     if (timeUp) timeUp(object());
-  } else if (t > 60) {
-    const float m = std::floor(t / 60);
-    const float s = std::floor(t) - 60 * m;
-    setLabel(text("TIMELEFT") + ": " + formatGeneral(m) + " " + text("MIN") + " " +
-             formatGeneral(s) + " " + text("SEC"));
+    return;
   }
-  // Exactly 60 s matches no case: the label keeps its text for this tick.
+  // Exactly 60 s (or not a number) matches no case: the label keeps its text for this tick.
+  if (!(t < 60) && !(t > 60)) return;
+  if (!object().text) return;
+  // The label changes once a second: the words and whole numbers it was made
+  // from are kept, and it is made again only when one of them moves.
+  const bool underMinute = t < 60;
+  const float m = underMinute ? 0 : std::floor(t / 60);
+  const float s = underMinute ? std::floor(t) : std::floor(t) - 60 * m;
+  const std::string& left = text("TIMELEFT");
+  const std::string& sec = text("SEC");
+  const std::string& min = underMinute ? left : text("MIN");
+  std::string& label = object().text->text;
+  Countdown& c = countdown_;
+  if (!shownText_.empty() && label == shownText_ && c.underMinute == underMinute &&
+      c.minutes == m && c.seconds == s && c.left == left && c.sec == sec &&
+      (underMinute || c.min == min))
+    return;
+  label = underMinute
+              ? left + ": " + formatGeneral(s) + " " + sec
+              : left + ": " + formatGeneral(m) + " " + min + " " + formatGeneral(s) + " " + sec;
+  c = Countdown{underMinute, m, s, left, sec, underMinute ? std::string() : min};
+  shownText_ = label;
 }
 
 void Denomination::DenominationText() {

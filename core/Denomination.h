@@ -64,7 +64,15 @@ class Denomination final : public Behaviour {
   enum class Role { None, Money, Followers, Level, Countdown };
   Role role_ = Role::None;
   float shownValue_ = 0;
+  int shownLevel_ = 0;
   std::string shownText_;
+  // What the countdown's label was last made from.
+  struct Countdown {
+    bool underMinute = false;
+    float minutes = 0, seconds = 0;
+    std::string left, sec, min;
+  };
+  Countdown countdown_;
 };
 
 }  // namespace kv

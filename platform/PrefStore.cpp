@@ -1,46 +1,87 @@
 // SPDX-License-Identifier: MIT
 #include "platform/PrefStore.h"
 
+#include <algorithm>
+
 namespace kv {
 
+PrefStore& PrefStore::operator=(PrefStore&& other) noexcept {
+  if (this == &other) return *this;
+  values_ = std::move(other.values_);
+  index_ = std::move(other.index_);
+  recent_ = other.recent_;
+  dirty_ = std::move(other.dirty_);
+  dirtyList_ = std::move(other.dirtyList_);
+  writes_ = other.writes_;
+  onFirstDirty = std::move(other.onFirstDirty);
+  other.values_.clear();
+  other.index_.clear();
+  other.recent_ = {};
+  other.dirty_.clear();
+  other.dirtyList_.clear();
+  return *this;
+}
+
+PrefStore::Node* PrefStore::node(std::string_view key) const {
+  Recent& r = recent_[(reinterpret_cast<std::uintptr_t>(key.data()) >> 3) % kRecent];
+  if (r.node != nullptr && r.data == key.data() && r.node->first == key) return r.node;
+  const auto it = index_.find(key);
+  if (it == index_.end()) return nullptr;
+  r = Recent{key.data(), it->second};
+  return it->second;
+}
+
+const PrefStore::Value* PrefStore::find(std::string_view key) const {
+  Node* n = node(key);
+  return n == nullptr ? nullptr : &n->second;
+}
+
 std::int32_t PrefStore::getInt(std::string_view key, std::int32_t fallback) const {
-  auto it = values_.find(std::string(key));
-  if (it == values_.end()) return fallback;
-  if (const auto* v = std::get_if<std::int32_t>(&it->second)) return *v;
+  const Value* value = find(key);
+  if (value == nullptr) return fallback;
+  if (const auto* v = std::get_if<std::int32_t>(value)) return *v;
   return fallback;
 }
 
 float PrefStore::getFloat(std::string_view key, float fallback) const {
-  auto it = values_.find(std::string(key));
-  if (it == values_.end()) return fallback;
-  if (const auto* v = std::get_if<float>(&it->second)) return *v;
+  const Value* value = find(key);
+  if (value == nullptr) return fallback;
+  if (const auto* v = std::get_if<float>(value)) return *v;
   return fallback;
 }
 
 std::string PrefStore::getString(std::string_view key, const std::string& fallback) const {
-  auto it = values_.find(std::string(key));
-  if (it == values_.end()) return fallback;
-  if (const auto* v = std::get_if<std::string>(&it->second)) return *v;
+  const Value* value = find(key);
+  if (value == nullptr) return fallback;
+  if (const auto* v = std::get_if<std::string>(value)) return *v;
   return fallback;
 }
 
 void PrefStore::put(std::string_view key, Value value) {
   ++writes_;
-  std::string name(key);
-  auto it = values_.find(name);
-  if (it != values_.end()) {
-    if (it->second == value) return;  // unchanged: nothing to persist
-    it->second = std::move(value);
+  Node* entry = node(key);
+  if (entry != nullptr) {
+    if (entry->second == value) return;  // unchanged: nothing to persist
+    entry->second = std::move(value);
   } else {
-    it = values_.emplace(std::move(name), std::move(value)).first;
+    entry = &*values_.emplace(std::string(key), std::move(value)).first;
+    index_.emplace(entry->first, entry);
   }
   const bool wasClean = dirty_.empty();
-  dirty_.insert(&*it);
+  dirty_.insert(entry);
   if (wasClean && onFirstDirty) onFirstDirty();
+}
+
+void PrefStore::reindex() {
+  recent_ = {};
+  index_.clear();
+  index_.reserve(values_.size());
+  for (auto& entry : values_) index_.emplace(entry.first, &entry);
 }
 
 const std::vector<PrefStore::Entry>& PrefStore::dirtyEntries() {
   dirtyList_.assign(dirty_.begin(), dirty_.end());
+  std::sort(dirtyList_.begin(), dirtyList_.end(), ByKey{});
   return dirtyList_;
 }
 
@@ -50,6 +91,7 @@ void PrefStore::markAllDirty() {
 
 void PrefStore::load(std::map<std::string, Value> values) {
   values_ = std::move(values);
+  reindex();
   dirty_.clear();
 }
 

@@ -6,12 +6,14 @@
 // layer (PersistentStore) can write them to disk in one transaction.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <variant>
 #include <vector>
 
@@ -25,8 +27,10 @@ class PrefStore {
   // The dirty set points into the values, so a copy would point into the original.
   PrefStore(const PrefStore&) = delete;
   PrefStore& operator=(const PrefStore&) = delete;
-  PrefStore(PrefStore&&) = default;  // map nodes move with the map
-  PrefStore& operator=(PrefStore&&) = default;
+  // Map nodes move with the map, so the index and the dirty set stay right; the
+  // store moved from forgets the nodes it no longer holds.
+  PrefStore(PrefStore&& other) noexcept { *this = std::move(other); }
+  PrefStore& operator=(PrefStore&& other) noexcept;
   ~PrefStore() = default;
 
   // A missing key, or a key holding another type, reads as the fallback.
@@ -34,7 +38,7 @@ class PrefStore {
   std::int32_t getInt(std::string_view key, std::int32_t fallback = 0) const;
   float getFloat(std::string_view key, float fallback = 0.0F) const;
   std::string getString(std::string_view key, const std::string& fallback = {}) const;
-  bool hasKey(std::string_view key) const { return values_.contains(std::string(key)); }
+  bool hasKey(std::string_view key) const { return index_.contains(key); }
 
   // Writing a key with another type replaces both its value and its type.
   void setInt(std::string_view key, std::int32_t value) { put(key, value); }
@@ -65,14 +69,31 @@ class PrefStore {
   std::function<void()> onFirstDirty;
 
  private:
+  using Node = std::pair<const std::string, Value>;
   void put(std::string_view key, Value value);
+  Node* node(std::string_view key) const;
+  const Value* find(std::string_view key) const;
+  void reindex();
 
   struct ByKey {
     bool operator()(Entry a, Entry b) const { return a->first < b->first; }
   };
 
   std::map<std::string, Value> values_;
-  std::set<Entry, ByKey> dirty_;
+  // The frame loop reads dozens of keys a frame: a hash of views into the map's
+  // own keys (a node never moves) finds one without building a string.
+  std::unordered_map<std::string_view, Node*> index_;
+  // Most reads name a key by one of the same few constants: the last node found
+  // through each spelling's address is tried first (its key is compared, as a
+  // passing temporary may reuse an address).
+  struct Recent {
+    const char* data = nullptr;
+    Node* node = nullptr;
+  };
+  static constexpr std::size_t kRecent = 128;
+  mutable std::array<Recent, kRecent> recent_{};
+  // Kept unordered, as every write adds to it; dirtyEntries() sorts it by key.
+  std::unordered_set<Entry> dirty_;
   std::vector<Entry> dirtyList_;
   std::uint64_t writes_ = 0;
 };

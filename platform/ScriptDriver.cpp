@@ -128,6 +128,19 @@ std::vector<ViewObject*> ScriptDriver::match(ViewObject& root, const std::string
   return out;
 }
 
+std::vector<ViewObject*> ScriptDriver::matchLive(ViewObject& root, const std::string& path) {
+  constexpr std::size_t kMostPaths = 512;  // a script of many paths starts afresh now and then
+  if (matches_.root != &root || matches_.treeVersion != ViewObject::treeVersion() ||
+      matches_.byPath.size() >= kMostPaths) {
+    matches_.byPath.clear();
+    matches_.root = &root;
+    matches_.treeVersion = ViewObject::treeVersion();
+  }
+  const auto it = matches_.byPath.find(path);
+  if (it != matches_.byPath.end()) return it->second;
+  return matches_.byPath.emplace(path, match(root, path)).first->second;
+}
+
 void ScriptDriver::setIncludeDir(const std::filesystem::path& dir) {
   includeDirs_.clear();
   if (!dir.empty()) includeDirs_.push_back(dir);
@@ -260,7 +273,7 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
   }
   if (cmd == "text" || cmd == "shown") {
     if (rt.scene() == nullptr) return {false, "", "no scene"};
-    auto found = match(rt.scene()->root(), rest);
+    auto found = matchLive(rt.scene()->root(), rest);
     if (found.size() != 1) {
       ViewObject* dummy = nullptr;
       return select(rest, false, "", dummy);
@@ -319,7 +332,7 @@ ScriptDriver::Result ScriptDriver::select(const std::string& sel, bool needsInpu
   Runtime& rt = host_.runtime();
   if (rt.scene() == nullptr) return {false, "", "no scene"};
   if (sel.empty()) return {false, "", "needs an object path"};
-  auto all = match(rt.scene()->root(), sel);
+  auto all = matchLive(rt.scene()->root(), sel);
   std::vector<ViewObject*> eligible;
   for (ViewObject* o : all) {
     if (!needsInput) {
@@ -486,7 +499,7 @@ ViewObject* ScriptDriver::heldMatch(const std::string& sel) {
   if (rt.scene() == nullptr || sel.empty()) return nullptr;
   // Only objects of the live tree are looked at: a held one that is gone stays unmatched.
   ViewObject* found = nullptr;
-  for (ViewObject* o : match(rt.scene()->root(), sel)) {
+  for (ViewObject* o : matchLive(rt.scene()->root(), sel)) {
     if (std::find(held_.begin(), held_.end(), o) == held_.end()) continue;
     if (found != nullptr) return nullptr;  // ambiguous: let the usual selection explain
     found = o;

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/KeyInput.h"
@@ -79,6 +80,9 @@ class ScriptDriver {
     std::string error;
   };
   Result execute(const std::string& line);
+  // match() on the live scene, remembered until a tree changes shape: a long
+  // script asks for the same few controls thousands of times.
+  std::vector<ViewObject*> matchLive(ViewObject& root, const std::string& path);
   Result select(const std::string& sel, bool needsInput, const char* inputKind, ViewObject*& found);
   Result press(const std::string& sel);
   Result pointer(const std::string& sel, bool down);
@@ -112,6 +116,12 @@ class ScriptDriver {
   std::vector<std::filesystem::path> includeDirs_;  // innermost script last
   std::vector<ViewObject*> held_;  // pressed by `hold`, not released yet; only compared, never read
   KeyInput ownKeys_{Runtime::kScreenWidth, Runtime::kScreenHeight};
+  struct Matches {
+    const ViewObject* root = nullptr;
+    std::uint64_t treeVersion = 0;
+    std::unordered_map<std::string, std::vector<ViewObject*>> byPath;
+  };
+  Matches matches_;
 };
 
 // Quotes a text for output: double quotes, with \, ", controls and malformed UTF-8 escaped.

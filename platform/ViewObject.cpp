@@ -18,6 +18,7 @@ ViewObject::ViewObject(std::string name) : name(std::move(name)) {}
 
 ViewObject::~ViewObject() {
   ++visibilityVersion_;
+  ++treeVersion_;
 }  // whatever kept this object must look again
 
 bool ViewObject::shown() const {
@@ -44,6 +45,7 @@ ViewObject& ViewObject::addChild(std::string childName) {
 ViewObject& ViewObject::adopt(std::unique_ptr<ViewObject> node) {
   node->parent_ = this;
   ++visibilityVersion_;
+  ++treeVersion_;
   children_.push_back(std::move(node));
   return *children_.back();
 }
@@ -56,12 +58,14 @@ std::unique_ptr<ViewObject> ViewObject::detach(ViewObject& node) {
   children_.erase(it);
   owned->parent_ = nullptr;
   ++visibilityVersion_;
+  ++treeVersion_;
   return owned;
 }
 
 void ViewObject::destroyChildren() {
   children_.clear();
   ++visibilityVersion_;
+  ++treeVersion_;
 }
 
 ViewObject* ViewObject::find(std::string_view childName) const {

@@ -143,6 +143,9 @@ class ViewObject {
   bool shown() const;
   // Counts every change of any object's flag or place in a tree.
   static std::uint64_t visibilityVersion() { return visibilityVersion_; }
+  // Counts every change of any tree's shape: an object added, taken out or
+  // destroyed (objects are named when they are made, before anyone looks them up).
+  static std::uint64_t treeVersion() { return treeVersion_; }
   void setActive(bool value) {
     if (active_ != value) ++visibilityVersion_;
     active_ = value;
@@ -185,6 +188,7 @@ class ViewObject {
   // kept until any object's flag or place in a tree changes (one count for all
   // trees: the game logic runs on one thread).
   static inline std::uint64_t visibilityVersion_ = 1;
+  static inline std::uint64_t treeVersion_ = 1;
   mutable std::uint64_t shownAt_ = 0;
   mutable bool shownCache_ = false;
 };

@@ -20,12 +20,31 @@ bool isShown(const ViewObject* o) {
   return o != nullptr && o->shown();
 }
 
+// Whole seconds left, rounded up.
+int wholeSecondsLeft(float seconds) {
+  return std::max(0, static_cast<int>(std::ceil(seconds)));
+}
+
+// The language keys the chip and the panel read every frame, made once.
+const std::string kChipRecording = "UI_CHIP_RECORDING", kChipReady = "UI_CHIP_READY",
+                  kChipRendering = "UI_CHIP_RENDERING", kChipOpen = "UI_CHIP_OPEN",
+                  kTitle = "UI_RECORDING_TITLE", kTitleReady = "UI_RECORDING_TITLE_READY",
+                  kTitleRendering = "UI_RECORDING_TITLE_RENDERING";
+
 }  // namespace
 
 std::string RecordingChip::clockText(float seconds) {
-  const int s = std::max(0, static_cast<int>(std::ceil(seconds)));
+  const int s = wholeSecondsLeft(seconds);
   const int rest = s % 60;
   return std::to_string(s / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
+}
+
+const std::string& RecordingChip::clock(float seconds) {
+  if (const int s = wholeSecondsLeft(seconds); s != clockSeconds_) {
+    clockSeconds_ = s;
+    clock_ = clockText(seconds);
+  }
+  return clock_;
 }
 
 float RecordingChip::phaseDone(int phase, float left) {
@@ -54,10 +73,10 @@ void RecordingChip::update(float /*dt*/) {
     const bool show = (phase == 1 || phase == 2) && !panelShown && !isShown(resultsPanel_);
     if (chip->activeSelf() != show) chip->setActive(show);
     if (show) {
-      setText(phaseLabel, lang.text(phase == 1 ? "UI_CHIP_RECORDING"
-                                    : finished ? "UI_CHIP_READY"
-                                               : "UI_CHIP_RENDERING"));
-      setText(timeLabel, finished ? lang.text("UI_CHIP_OPEN") : clockText(left));
+      setText(phaseLabel, lang.text(phase == 1 ? kChipRecording
+                                    : finished ? kChipReady
+                                               : kChipRendering));
+      setText(timeLabel, finished ? lang.text(kChipOpen) : clock(left));
     }
   }
   if (panelShown) refreshPanel(phase, left);
@@ -74,9 +93,7 @@ void RecordingChip::refreshPanel(int phase, float left) {
   const float done = phase == 1 || phase == 2 ? phaseDone(phase, left) : 0;
   if (record != nullptr) record->fillAmount = phase == 1 ? done : phase == 2 ? 1 : 0;
   if (render != nullptr) render->fillAmount = phase == 2 ? (finished ? 1 : done) : 0;
-  setText(panelTitle, lang.text(phase == 1 ? "UI_RECORDING_TITLE"
-                                : finished ? "UI_RECORDING_TITLE_READY"
-                                           : "UI_RECORDING_TITLE_RENDERING"));
+  setText(panelTitle, lang.text(phase == 1 ? kTitle : finished ? kTitleReady : kTitleRendering));
   setText(videoTitle, production_.context().store.getString(keys::NameVideo));
   if (readyNote != nullptr && readyNote->activeSelf() != finished) readyNote->setActive(finished);
 }

@@ -43,9 +43,13 @@ class RecordingChip final : public Behaviour {
   // The share of the current phase done, 0..1.
   float phaseDone(int phase, float left);
   void refreshPanel(int phase, float left);
+  // clockText(left), made again only when its whole second changes (it is asked every frame).
+  const std::string& clock(float seconds);
 
   VideoProduction& production_;
   ViewObject* const& resultsPanel_;
+  int clockSeconds_ = -1;
+  std::string clock_;
 };
 
 }  // namespace kv

@@ -23,16 +23,22 @@ class HeadlessHost final : public ScriptHost {
  public:
   static constexpr double kFrame = 1.0 / 60.0;
 
-  explicit HeadlessHost(Game& game) : game_(game) {}
+  // A script's host writes the store after every command, so a script's files
+  // show what it did; the balance simulator throws its store away and skips that.
+  explicit HeadlessHost(Game& game, bool flushAfterCommand = true)
+      : game_(game), flushAfterCommand_(flushAfterCommand) {}
   Runtime& runtime() override { return game_.runtime(); }
   void advance(double seconds) override;
-  void afterCommand() override { game_.flush(); }
+  void afterCommand() override {
+    if (flushAfterCommand_) game_.flush();
+  }
   void background() override { game_.background(); }
   void foreground() override { game_.foreground(); }
   void restart() override { game_.restart(); }
 
  private:
   Game& game_;
+  bool flushAfterCommand_;
   double owed_ = 0;  // game time asked for but not yet run as whole frames
 };
 

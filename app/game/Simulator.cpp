@@ -123,7 +123,7 @@ struct Record {
 class Session {
  public:
   Session(Game& game, Record& record, bool paced)
-      : game_(game), host_(game), driver_(host_, out_), record_(record), paced_(paced) {}
+      : game_(game), host_(game, false), driver_(host_, out_), record_(record), paced_(paced) {}
 
   bool paced() const { return paced_; }
   // A pause a person takes (reading, looking); nothing at the instant pace.

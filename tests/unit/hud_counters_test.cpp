@@ -133,6 +133,37 @@ TEST_F(RecordingCountdown, TimeLeftTexts) {
   EXPECT_EQ(timeLabel(), "Time left: 45 sec");
 }
 
+// The label is made again only when something it shows changes: a second, the
+// words of another language, or a text written over it.
+TEST_F(RecordingCountdown, TheLabelFollowsItsSecondsWordsAndOverwrites) {
+  auto tick = [this] {
+    for (const auto& comp : rt->scene()->components()) {
+      if (auto* d = dynamic_cast<Denomination*>(comp.get());
+          d != nullptr && d->object().name == "TimeAmount") {
+        d->fixedUpdate();
+      }
+    }
+  };
+  store.setInt("VideoRecording", 1);
+  store.setFloat("TimeRecording", 45.7F);
+  tick();
+  ASSERT_EQ(timeLabel(), "Time left: 45 sec");
+  store.setFloat("TimeRecording", 45.2F);
+  tick();
+  EXPECT_EQ(timeLabel(), "Time left: 45 sec");
+  obj("InProduction/TimeAmount").text->text = "something else";
+  tick();
+  EXPECT_EQ(timeLabel(), "Time left: 45 sec");
+  ASSERT_TRUE(lang->LoadLanguage("ru"));
+  tick();
+  EXPECT_EQ(timeLabel(), lang->text("TIMELEFT") + ": 45 " + lang->text("SEC"));
+  EXPECT_NE(timeLabel(), "Time left: 45 sec");
+  store.setFloat("TimeRecording", 61.5F);
+  tick();
+  EXPECT_EQ(timeLabel(),
+            lang->text("TIMELEFT") + ": 1 " + lang->text("MIN") + " 1 " + lang->text("SEC"));
+}
+
 TEST_F(RecordingCountdown, RenderingWithEightProcessorsIsDoneOnTheNextTick) {
   useScriptedRandom();
   launch();  // FirstLoad is set: nothing is drawn at start
