@@ -55,6 +55,7 @@ void Tutorial::ShowStep(int numberText) {
 
   setButtonEnabled(TutorialPanel, true);
   TutorialPanel->setActive(true);
+  setShown(Blocker, true);
   play(line, "text_color_fade_up");
   if (line != nullptr && line->text) line->text->text = row.Dialog;
 
@@ -81,6 +82,7 @@ void Tutorial::NextStep() {
   const bool known = step >= 0 && step < static_cast<int>(TutorialTexts_.size());
   if (!known || TutorialTexts_[static_cast<std::size_t>(step)].endDialog) {
     setButtonEnabled(TutorialPanel, false);
+    setShown(Blocker, false);  // what the dialogue asked for can be done during its fade
     context_.effects.EnableAnimations(TutorialOBJS.all(), "off");
     if (TutorialPanel != nullptr) {
       // Hidden once the fade is over, unless a hook has opened the next

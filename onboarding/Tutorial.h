@@ -78,6 +78,7 @@ class Tutorial {
   bool StepContinuesDialogue(int step) const;
 
   ViewObject* TutorialPanel = nullptr;  // the dialogue panel; itself the button bound to NextStep
+  ViewObject* Blocker = nullptr;        // under the panel: shown while a line is up
   TutorialParts TutorialOBJS;
   std::vector<TutorialTexts> TutorialTexts_;  // the step table, rows by step number
 

@@ -22,6 +22,14 @@ ViewObject& fading(ViewObject& o) {
 
 void buildTutorialPanel(MainSceneBuild& b) {
   Controller& c = b.controller;
+  // While the guide speaks, nothing under the panel takes a tap or a key, as
+  // under any modal card: a shop's dialog opened meanwhile would sit under the
+  // bubble, its Buy and price hidden.
+  ViewObject& blocker = b.canvas.addChild("TutorialBlocker");
+  stretch(blocker);
+  blocker.blocksInput = true;
+  blocker.setActive(false);
+  c.tutorial().Blocker = &blocker;
   ViewObject& root = b.canvas.addChild("TutorialPanel");
   placeBottom(root, 0, 0, 380);
   root.button = Button{};

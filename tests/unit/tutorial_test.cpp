@@ -4,6 +4,7 @@
 // achievement, and a dialogue interrupted by closing the game.
 #include <functional>
 
+#include "platform/Layout.h"
 #include "support/MainSceneFixture.h"
 #include "video/SelectTypeVideo.h"
 
@@ -169,6 +170,30 @@ TEST_F(Tutorial, TheGamesShopAt25WaitsForAGame) {
   c().BuyGame(obj("PanelShopGames/Games/Content/5"));
   EXPECT_TRUE(inDialogue());
   EXPECT_EQ(line(), dialog(25));
+}
+
+// While a line is up nothing under the panel takes a tap (a game's buy dialog
+// opened meanwhile would sit under the bubble); the panel itself goes on, and
+// once the dialogue ends the screen under it answers again.
+TEST_F(Tutorial, NothingUnderTheGuideTakesATapWhileALineIsUp) {
+  launchAt(25, true);
+  store.setInt("AllBuyedGames", 1);
+  c().ButtonsCall("GamesShop");
+  run(1.2);  // the screen change's overlay is gone
+  ASSERT_TRUE(inDialogue());
+  ViewObject& game = obj("PanelShopGames/Games/Content/5");
+  auto topAt = [&](const ViewObject& o) {
+    const Rect r = screenRect(o, 540, 960);
+    return hitTest(rt->scene()->root(), 540, 960, r.x + r.w / 2, r.y + r.h / 2);
+  };
+  for (const char* path : {"PanelShopGames/Games/Content/5", "ExitGamesShopBtn", "HUD"}) {
+    ViewObject* top = topAt(obj(path));
+    ASSERT_NE(top, nullptr) << path;
+    EXPECT_TRUE(top->name == "TutorialBlocker" || top == &panel()) << path << ": " << top->path();
+  }
+  EXPECT_EQ(topAt(panel()), &panel()) << "the panel takes the tap that goes on";
+  while (inDialogue()) c().NextStep();
+  EXPECT_EQ(topAt(game), &game) << "free again as soon as the dialogue ends";
 }
 
 TEST_F(Tutorial, TapsRunADialogueToItsEndAndThePanelCloses) {
