@@ -2,6 +2,7 @@
 #include "economy/JobController.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/Denomination.h"
 #include "core/StoreKeys.h"
@@ -164,6 +165,26 @@ void JobController::setArrows(bool affordable) {
   }
 }
 
+namespace {
+
+float channelLight(float c) {
+  return c <= 0.04045F ? c / 12.92F : std::pow((c + 0.055F) / 1.055F, 2.4F);
+}
+
+float luminance(const Color& c) {
+  return 0.2126F * channelLight(c.r) + 0.7152F * channelLight(c.g) + 0.0722F * channelLight(c.b);
+}
+
+}  // namespace
+
+Color JobController::badgeInk(const Color& background) const {
+  // The ink whose contrast ratio with the background is the higher.
+  const float bg = luminance(background) + 0.05F;
+  const float dark = luminance(badgeDarkInk) + 0.05F;
+  const float light = luminance(badgeLightInk) + 0.05F;
+  return bg / dark >= light / bg ? badgeDarkInk : badgeLightInk;
+}
+
 void JobController::JobID(ViewObject& jobButton) {
   const auto j = parseInt(jobButton.name);
   if (!j || *j < 0 || static_cast<std::size_t>(*j) >= jobsVariants.size()) return;
@@ -173,7 +194,11 @@ void JobController::JobID(ViewObject& jobButton) {
   const JobsVariants& job = jobsVariants[static_cast<std::size_t>(*j)];
   if (IcoOfJob != nullptr && IcoOfJob->image) IcoOfJob->image->sprite = job.jobIMG;
   setText(TextNameJob, job.nameJob);
-  if (LVLAround != nullptr && LVLAround->image) LVLAround->image->color = job.colorJob;
+  if (LVLAround != nullptr && LVLAround->image) {
+    LVLAround->image->color = job.colorJob;
+    for (const auto& text : LVLAround->children())
+      if (text->text) text->text->color = badgeInk(job.colorJob);
+  }
   setText(LVLText, std::to_string(job.LVLJob));
   if (TapGain != nullptr && TapGain->richText) TapGain->richText->color.a = 0;
   showJobTexts(job);

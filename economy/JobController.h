@@ -127,6 +127,12 @@ class JobController final : public Behaviour {
   ViewObject* TextNameJob = nullptr;
   ViewObject* LVLAround = nullptr;
   ViewObject* LVLText = nullptr;
+  // The level badge takes the job's colour; its texts take whichever of these
+  // two inks reads better on it (the job colours run from light orange to purple).
+  Color badgeDarkInk = Color::rgb(0x000000);
+  Color badgeLightInk = Color::rgb(0xFFFFFF);
+  // The ink for a text on `background`.
+  Color badgeInk(const Color& background) const;
   ViewObject* X2BonusNow = nullptr;
   ViewObject* RevenuePerClick = nullptr;
   ViewObject* AdToX2 = nullptr;

@@ -91,6 +91,8 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   rate.richText->bold = true;
   jobs.LVLAround = &badge;
   jobs.LVLText = &level;
+  jobs.badgeDarkInk = palette::kInk;
+  jobs.badgeLightInk = palette::kInkOnDark;
   jobs.TextNameJob = &name;
   jobs.RevenuePerClick = &rate;
 
