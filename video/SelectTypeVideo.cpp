@@ -24,10 +24,6 @@ ViewObject* firstChild(ViewObject* o) {
   return o != nullptr && o->childCount() > 0 ? &o->child(0) : nullptr;
 }
 
-std::string picture(const VideoProduction& c, int game) {
-  return video::gamePicture(c.gamesShops(), game, c.nonePicked);
-}
-
 }  // namespace
 
 void SelectTypeVideo::start() {
@@ -64,7 +60,7 @@ void SelectTypeVideo::Dropdown_indexChanged(int index) {
   } else {
     if (!BGs.empty()) setShown(BGs[0], true);
     c.selectedGame = GameContent::kNoGameVideo;
-    showPicture(c.setup.gamePicture, picture(c, GameContent::kNoGameVideo));
+    showPicture(c.setup.gamePicture, c.shownPicture(GameContent::kNoGameVideo, index));
   }
   setInteractable(CreateVideo, true);
 }
@@ -102,7 +98,8 @@ void SelectTypeVideo::Do(const std::string& type) {
   setShown(SelectType, false);
   // With no stream type chosen the stream's game is 100, which names no game:
   // the picture shows that nothing is picked.
-  showPicture(SelectedTypeOrGameOfStream, picture(c, stream_.selectedGameToStream));
+  showPicture(SelectedTypeOrGameOfStream,
+              c.shownPicture(stream_.selectedGameToStream, indexSelectedTypeStream));
 }
 
 }  // namespace kv

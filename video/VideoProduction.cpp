@@ -84,11 +84,20 @@ void VideoProduction::RefreshStreamEntryLock() {
     hub.streamEntry->button->interactable = open;
 }
 
+std::string VideoProduction::shownPicture(int game, int type) const {
+  if (video::showsItsType(game, type)) return video::typePicture(type);
+  return gamePicture(tables_.gamesShops, game, nonePicked);
+}
+
+std::string VideoProduction::shownName(int game, int type) const {
+  if (video::showsItsType(game, type)) return lang_.text("DROPDOWN" + std::to_string(type));
+  return gameName(tables_.gamesShops, game);
+}
+
 void VideoProduction::OpenVideoSetup() {
   RefreshPointLabels();
-  setSprite(setup.gamePicture, selectedGame == 100
-                                   ? nonePicked
-                                   : gamePicture(tables_.gamesShops, selectedGame, nonePicked));
+  setSprite(setup.gamePicture,
+            selectedGame == 100 ? nonePicked : shownPicture(selectedGame, index));
   const auto& ads = tables_.adTypes;
   const bool noAdvertiser = selectedAD < 0 || selectedAD >= static_cast<int>(ads.size());
   setSprite(setup.advertiserPicture,
@@ -250,8 +259,8 @@ void VideoProduction::RecordingPanel(const std::string& type) {
 }
 
 void VideoProduction::OpenRecordingPanel() {
-  setText(recording.gameName, gameName(tables_.gamesShops, selectedGame));
-  setSprite(recording.gamePicture, gamePicture(tables_.gamesShops, selectedGame, nonePicked));
+  setText(recording.gameName, shownName(selectedGame, index));
+  setSprite(recording.gamePicture, shownPicture(selectedGame, index));
   setShown(recording.skipButton, ads_.isLoadedFor(AdKind::Interstitial, "SkipTime"));
 }
 
@@ -266,8 +275,8 @@ void VideoProduction::ReopenRecording(ViewObject* settingsElement9) {
   setShown(recording.panel, true);
   if (recording.gamePicture != nullptr)
     ctx_.effects.start(Effects::EnableComponentAnimation(*recording.gamePicture, 0.2F));
-  setText(recording.gameName, gameName(tables_.gamesShops, selectedGame));
-  setSprite(recording.gamePicture, gamePicture(tables_.gamesShops, selectedGame, nonePicked));
+  setText(recording.gameName, shownName(selectedGame, index));
+  setSprite(recording.gamePicture, shownPicture(selectedGame, index));
   const int phase = p.getInt(keys::VideoRecording);
   if (phase == 2) setText(recording.phase, lang_.text(std::string(textkeys::kRenderingVideo)));
   if (phase == 2 && p.getFloat(keys::TimeRecording) <= 0) setShown(settingsElement9, false);

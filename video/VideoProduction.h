@@ -36,6 +36,10 @@ class VideoProduction {
   FeatureContext& context() { return ctx_; }
   const LanguagesManager& languages() const { return lang_; }
   const std::vector<GamesShop>& gamesShops() const { return tables_.gamesShops; }
+  // What the video's game slot shows: the game's picture and name, or for a type that
+  // needs no game the type's own.
+  std::string shownPicture(int game, int type) const;
+  std::string shownName(int game, int type) const;
 
   // --- the pools, read from the store at start ---
   void loadPools();

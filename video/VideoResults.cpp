@@ -187,7 +187,7 @@ void VideoResults::ShowVideoResults() {
   setText(refs.name, endScreenComments[6].valueToString);
   for (std::size_t s = 0; s < 3; ++s) setText(refs.comments[s], endScreenComments[7 + s].comment);
   setSprite(refs.gamePicture,
-            gamePicture(tables_.gamesShops, production_.selectedGame, production_.nonePicked));
+            production_.shownPicture(production_.selectedGame, production_.index));
   setShown(refs.panel, true);
   setShown(production_.recording.panel, false);
 

@@ -45,4 +45,13 @@ inline std::string gameName(const std::vector<GamesShop>& games, int game) {
   return games[static_cast<std::size_t>(game)].nameProduct;
 }
 
+// A video or stream of a type that needs no game (types 1 to 8) carries the no-game
+// entry as its game; it shows its type's own picture and name instead of that entry's.
+inline bool showsItsType(int game, int type) {
+  return game == GameContent::kNoGameVideo && type >= 1 && type <= 8;
+}
+inline std::string typePicture(int type) {
+  return "type_" + std::to_string(type);
+}
+
 }  // namespace kv::video

@@ -111,8 +111,9 @@ TEST_F(Recording, FinishedLookAndReopeningKeepTheStoredVideo) {
   c.CreateVideoBTN();
   run(0.7);
   EXPECT_TRUE(c.RecordingPanelOBJ->activeSelf());
-  EXPECT_EQ(rec().gameName->text->text, c.gamesShops[50].nameProduct);
-  EXPECT_EQ(rec().gamePicture->image->sprite, c.gamesShops[50].img);
+  // A video of a type without a game is named and drawn by its type.
+  EXPECT_EQ(rec().gameName->text->text, lang->text("DROPDOWN3"));
+  EXPECT_EQ(rec().gamePicture->image->sprite, "type_3");
   EXPECT_FALSE(rec().skipButton->activeSelf()) << "no interstitial is ready";
   EXPECT_TRUE(rec().gamePicture->animation->enabled);
   // The skip ad's effect: rendering with no time left is finished at the next tick.

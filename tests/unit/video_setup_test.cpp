@@ -25,15 +25,16 @@ class VideoSetup : public VideoFixture {
 TEST_F(VideoSetup, TypeAndGameInterplay) {
   Controller& c = controller();
   // Type 3 then 9: the chooser opens and the game is cleared, the picture stays until a choice.
+  // A type without a game shows its own picture, not the no-game entry's.
   stv().Dropdown_indexChanged(3);
   EXPECT_EQ(c.selectedGame, 50);
   EXPECT_TRUE(obj("GameCover").activeSelf());
-  EXPECT_EQ(gamePicture().image->sprite, c.gamesShops[50].img);
+  EXPECT_EQ(gamePicture().image->sprite, "type_3");
   stv().Dropdown_indexChanged(9);
   EXPECT_EQ(c.selectedGame, 100);
   EXPECT_FALSE(obj("GameCover").activeSelf());
   EXPECT_FALSE(obj("QualitiesCover").activeSelf());
-  EXPECT_EQ(gamePicture().image->sprite, c.gamesShops[50].img);
+  EXPECT_EQ(gamePicture().image->sprite, "type_3");
   EXPECT_TRUE(createInteractable());
   c.CreateVideoBTN();
   EXPECT_EQ(popupText(), c.Notifications[6]);
@@ -50,6 +51,29 @@ TEST_F(VideoSetup, TypeAndGameInterplay) {
   EXPECT_FALSE(createInteractable());
   EXPECT_TRUE(obj("GameCover").activeSelf() && obj("QualitiesCover").activeSelf());
   EXPECT_EQ(store.getInt("index"), 0);
+}
+
+// The recording panel and the confirmed stream name a type without a game by the
+// type and show its picture; a game keeps its own.
+TEST_F(VideoSetup, ATypeWithoutAGameShowsItsOwnNameAndPicture) {
+  Controller& c = controller();
+  VideoProduction& v = c.production();
+  for (int type = 1; type <= 8; ++type) {
+    EXPECT_EQ(v.shownPicture(50, type), "type_" + std::to_string(type));
+    EXPECT_EQ(v.shownName(50, type), lang->text("DROPDOWN" + std::to_string(type)));
+  }
+  EXPECT_EQ(v.shownName(7, 9), c.gamesShops[7].nameProduct);
+  EXPECT_EQ(v.shownPicture(7, 9), c.gamesShops[7].img);
+  EXPECT_EQ(v.shownPicture(100, 0), c.nonePicked);
+
+  stv().Dropdown_indexChanged(2);
+  v.OpenRecordingPanel();
+  EXPECT_EQ(v.recording.gameName->text->text, "Tech review");
+  EXPECT_EQ(v.recording.gamePicture->image->sprite, "type_2");
+
+  stv().DropDown_StreamIndexChanged(6);
+  stv().Do("SelectedType");
+  EXPECT_EQ(stv().SelectedTypeOrGameOfStream->image->sprite, "type_6");
 }
 
 TEST_F(VideoSetup, StreamEntryOpensAtAThousandFollowers) {

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "support/MainSceneFixture.h"
+#include "video/VideoViews.h"
 
 namespace kv::window {
 namespace {
@@ -188,6 +189,7 @@ TEST_F(ShippedSpritesTest, CoverEveryNamedPicture) {
   for (const auto& a : content.adTypes) names.insert(a.adIMG);
   for (const auto& i : content.channelIcons) names.insert(i.img);
   for (const char* inline_ : {"inline_money", "inline_rate"}) names.insert(inline_);
+  for (int type = 1; type <= 8; ++type) names.insert(video::typePicture(type));
   const auto tutorial =
       nlohmann::json::parse(*test::testResources().loadText("Content/tutorial.json"));
   for (const auto& row : tutorial["rows"]) {
