@@ -359,10 +359,15 @@ bool KeyInput::editKey(ViewObject& root, const KeyChord& key) {
   // Leaving the field ends its edit; the focus moves on from it.
   focused_ = edited;
   editor_.end();
-  return keyDown(root, key);
+  return act(root, key);
 }
 
 bool KeyInput::keyDown(ViewObject& root, const KeyChord& key) {
+  if (onDevice) onDevice(InputDevice::Keyboard);
+  return act(root, key);
+}
+
+bool KeyInput::act(ViewObject& root, const KeyChord& key) {
   if (key.key == Key::F11 || (key.key == Key::Enter && key.alt))
     return onFullscreen && onFullscreen();
   editor_.validate(root);
@@ -458,11 +463,12 @@ std::optional<KeyChord> keyOfPad(PadButton button) {
 }  // namespace
 
 bool KeyInput::padDown(ViewObject& root, PadButton button) {
+  if (onDevice) onDevice(InputDevice::Pad);
   if (button == PadButton::Start) return onPause && onPause();
   if (editor_.target() != nullptr) {
     // A controller cannot type: in a field, its d-pad moves the caret and A or B end the edit.
     const auto key = keyOfPad(button);
-    return key && keyDown(root, *key);
+    return key && act(root, *key);
   }
   if (button == PadButton::LeftShoulder) return holdKey(root, HoldKey::Left, true);
   if (button == PadButton::RightShoulder) return holdKey(root, HoldKey::Right, true);
@@ -470,7 +476,7 @@ bool KeyInput::padDown(ViewObject& root, PadButton button) {
   if (button == PadButton::Left && listOwner_ == nullptr) return move(root, -1);
   if (button == PadButton::Right && listOwner_ == nullptr) return move(root, 1);
   const auto key = keyOfPad(button);
-  return key && keyDown(root, *key);
+  return key && act(root, *key);
 }
 
 bool KeyInput::padUp(ViewObject& root, PadButton button) {

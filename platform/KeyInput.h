@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "platform/KeyChord.h"
+#include "platform/Scene.h"
 #include "platform/TextField.h"
 #include "platform/ViewObject.h"
 
@@ -100,7 +101,12 @@ class KeyInput {
   TextEditor& editor() { return editor_; }
   const TextEditor& editor() const { return editor_; }
 
+  // Every key and controller button, before it acts: hints follow the device used last.
+  std::function<void(InputDevice)> onDevice;
+
  private:
+  // What a key does once its device is told (a controller's buttons act as keys).
+  bool act(ViewObject& root, const KeyChord& key);
   bool move(ViewObject& root, int step);
   bool back(ViewObject& root);
   bool pressDown(ViewObject& root, bool release);

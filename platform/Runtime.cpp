@@ -35,6 +35,7 @@ void Runtime::switchScene() {
     const std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     tasks_.clear();  // tasks of the old scene die with it
+    held_ = false;
     scene_.reset();
     scene_ = builders_.at(name)(*this);
     scene_->begin();
@@ -44,6 +45,7 @@ void Runtime::switchScene() {
 
 void Runtime::frame(float dt) {
   if (!pendingScene_.empty()) switchScene();  // asked for between frames
+  if (held_) return;
   ++frame_;
   lastUnscaledDt_ = dt;
   lastDt_ = dt * timeScale;

@@ -70,6 +70,12 @@ class Runtime {
 
   void frame(float dt);
   void applicationPause(bool paused);
+  // While the clock is held (a pause menu is up), a frame moves nothing: no game
+  // time, no fixed ticks, no frame steps, no timed tasks, no clips, as if no
+  // frame ran, which is how the game stands while it is in the background. Input
+  // between frames still reaches the scene. A new scene starts with it released.
+  void holdClock(bool held) { held_ = held; }
+  bool clockHeld() const { return held_; }
 
   double time() const { return time_; }
   double unscaledTime() const { return unscaledTime_; }
@@ -93,6 +99,7 @@ class Runtime {
   float lastDt_ = 0;
   float lastUnscaledDt_ = 0;
   bool switching_ = false;
+  bool held_ = false;
   std::map<std::string, SceneBuilder> builders_;
   std::string pendingScene_;
   std::unique_ptr<Scene> scene_;

@@ -159,7 +159,7 @@ int ScriptDriver::run(std::istream& in) {
 
 void ScriptDriver::runLines(std::istream& in) {
   std::string line;
-  while (!quit_ && std::getline(in, line)) {
+  while (!quit_ && !host_.quitRequested() && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     runLine(line);
   }

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "platform/KeyInput.h"
+#include "platform/KeySceneLink.h"
 #include "platform/Runtime.h"
 
 namespace kv {
@@ -50,11 +51,15 @@ class ScriptHost {
   // The keyboard and controller handler the window's events go through, so the
   // driver's keys take the same path; nullptr lets the driver keep its own.
   virtual KeyInput* keyInput() { return nullptr; }
+  // The game asked to close (the pause menu's Quit): the script ends there.
+  virtual bool quitRequested() const { return false; }
 };
 
 class ScriptDriver {
  public:
-  ScriptDriver(ScriptHost& host, std::ostream& out) : host_(host), out_(out) {}
+  ScriptDriver(ScriptHost& host, std::ostream& out) : host_(host), out_(out) {
+    connectKeysToScene(ownKeys_, [&host]() -> Runtime& { return host.runtime(); });
+  }
 
   // Where `include` finds relative files: the folder of the script being read
   // (the current folder for a script on standard input). Without one, `include`

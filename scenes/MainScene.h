@@ -36,6 +36,10 @@ struct MainSceneServices {
   // screens and toast) into the scene; the game logic sees only the interfaces.
   HouseAds* houseAds = nullptr;
   LocalGamesService* localGames = nullptr;
+  // The host's side of the pause menu: write every dirty key now; flush and close
+  // the game as the window's close button does. Unset, they do nothing.
+  std::function<void()> flushStore = {};
+  std::function<void()> quitGame = {};
 };
 
 // What the part builders of the main scene share while the tree is made.

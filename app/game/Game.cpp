@@ -96,7 +96,9 @@ void Game::launch() {
                                                             .saveFiles = &files_,
                                                             .notifications = notifications_.get(),
                                                             .houseAds = ads_.get(),
-                                                            .localGames = games_.get()});
+                                                            .localGames = games_.get(),
+                                                            .flushStore = [this] { flush(); },
+                                                            .quitGame = [this] { quit(); }});
   runtime_ = std::make_unique<Runtime>(
       RuntimeServices{store_->prefs(), *random_, log_, resources_, audio_, device_},
       loadClips(resources_), options_.fixedDelta);
@@ -125,6 +127,15 @@ void Game::shutDown() {
 }
 
 void Game::frame(float dt) {
+  if (runtime_->clockHeld()) {
+    // A pause menu is up: the game stands as it does in the background, and only
+    // the device's clock runs on (a reminder may come due). Saving goes on.
+    runtime_->frame(dt);
+    notifications_->update(dt);
+    store_->poll();
+    gamesRecords_->poll();
+    return;
+  }
   importNoticeLeft_ = std::max(0.0, importNoticeLeft_ - static_cast<double>(dt));
   runtime_->frame(dt);
   ads_->update(dt);
@@ -178,6 +189,11 @@ void Game::restart() {
 void Game::flush() {
   store_->flush();
   gamesRecords_->flush();
+}
+
+void Game::quit() {
+  flush();
+  quitRequested_ = true;
 }
 
 }  // namespace kv

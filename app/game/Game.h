@@ -70,6 +70,9 @@ class Game {
   void restart();
   // Writes every dirty key now.
   void flush();
+  // The pause menu's Quit: flushes, then the host closes as for its close button.
+  void quit();
+  bool quitRequested() const { return quitRequested_; }
 
   Runtime& runtime() { return *runtime_; }
   PersistentStore& store() { return *store_; }
@@ -140,6 +143,7 @@ class Game {
   std::string importProblem_;  // why the last import failed at the replace stage
   double importNoticeLeft_ = 0;
   unsigned launches_ = 0;
+  bool quitRequested_ = false;
 };
 
 // Loads and checks every content table and language file; returns the problems found.

@@ -35,6 +35,7 @@ class HeadlessHost final : public ScriptHost {
   void background() override { game_.background(); }
   void foreground() override { game_.foreground(); }
   void restart() override { game_.restart(); }
+  bool quitRequested() const override { return game_.quitRequested(); }
 
  private:
   Game& game_;

@@ -24,6 +24,7 @@
 #include "app/window/Sound.h"
 #include "platform/DrawState.h"
 #include "platform/KeyInput.h"
+#include "platform/KeySceneLink.h"
 #include "platform/Layout.h"
 #include "platform/Runtime.h"
 #include "platform/ScriptDriver.h"
@@ -209,6 +210,7 @@ class WindowHost final : public ScriptHost {
     // the frames, and so the pictures, are the same; only the waits are gone.
     const char* unpaced = std::getenv("KELVANE_UNPACED_SCRIPT");
     unpaced_ = unpaced != nullptr && std::string(unpaced) == "1";
+    connectKeysToScene(keys_, [this]() -> Runtime& { return game_.runtime(); });
   }
 
   Runtime& runtime() override { return game_.runtime(); }
@@ -217,7 +219,7 @@ class WindowHost final : public ScriptHost {
   // sees the same timed tasks fire in the same frames as it does headless.
   void advance(double seconds) override {
     owed_ += seconds;
-    while (owed_ >= kScriptFrame - 1e-9 && !quit_) {
+    while (owed_ >= kScriptFrame - 1e-9 && !quitRequested()) {
       const int frames = static_cast<int>((owed_ + 1e-9) / kScriptFrame);
       owed_ -= frame(kScriptFrame, frames);
     }
@@ -251,7 +253,8 @@ class WindowHost final : public ScriptHost {
   // `maxDt`, as many as real time asks for, from 1 to `scriptFrames`.
   // Returns the game time it ran.
   double frame(double maxDt, int scriptFrames = 0);
-  bool quitRequested() const { return quit_; }
+  // The window's close button, or the pause menu's Quit.
+  bool quitRequested() const override { return quit_ || game_.quitRequested(); }
   // Draws the game as it is, without running a frame.
   void present() {
     redraw_.changed(drawState());
@@ -509,7 +512,7 @@ void WindowHost::waitUntil(Uint64 from, double seconds, bool wakeOnEvent) {
 double WindowHost::frame(double maxDt, int scriptFrames) {
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) handle(e);
-  if (quit_) return maxDt;
+  if (quitRequested()) return maxDt;
   if (minimized_) {
     // Nothing is seen and the game is in the background: wait for the window.
     // Only the device's clock runs on, so a reminder can come due meanwhile.
