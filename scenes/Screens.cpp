@@ -6,11 +6,15 @@
 #include "controller/Controller.h"
 #include "localization/LanguagesManager.h"
 #include "onboarding/AccessibilityMenu.h"
+#include "onboarding/KeysAndControls.h"
+#include "onboarding/PauseMenu.h"
 
 namespace kv {
 
 // The builders, one file each in scenes/.
 void buildAccessibilityScreen(MainSceneBuild& b, AccessibilityMenu& menu);
+void buildPauseMenuScreen(MainSceneBuild& b, PauseMenu& pause);
+void buildKeysScreen(MainSceneBuild& b, KeysAndControls& keys);
 
 const std::vector<ScreenEntry>& screenList() {
   static const std::vector<ScreenEntry> list = {
@@ -22,6 +26,22 @@ const std::vector<ScreenEntry>& screenList() {
                                                        b.services.languagesManager);
           },
           &buildAccessibilityScreen),
+      // Over everything, the fade included: the held clock stops a fade under way.
+      screenEntry(
+          ScreenLayer::Top,
+          [](MainSceneBuild& b) {
+            return std::make_unique<PauseMenu>(
+                b.controller.context(), b.services.languagesManager,
+                PauseHooks{b.services.flushStore, b.services.quitGame});
+          },
+          &buildPauseMenuScreen),
+      // Over the pause menu and the settings, which open it.
+      screenEntry(
+          ScreenLayer::Top,
+          [](MainSceneBuild& b) {
+            return std::make_unique<KeysAndControls>(b.services.languagesManager);
+          },
+          &buildKeysScreen),
   };
   return list;
 }

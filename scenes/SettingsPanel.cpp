@@ -148,8 +148,15 @@ void buildSettingsPanel(MainSceneBuild& b) {
   p.put(4, language);
   y += 64 + 16;
   ViewObject& access = p.button("AccessibilityBtn", "Accessibility", "UI_ACCESS_TITLE", kInset, y,
-                                kInner, 64, palette::kAccentAlt, palette::kInkOnDark);
+                                kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);
   access.button->onClick = [&c](ViewObject&) { c.ButtonsCall("Accessibility"); };
+  ViewObject& keys =
+      p.button("KeysAndControlsBtn", "Keys and controls", "UI_PAUSE_KEYS", kInset + kHalf + 12, y,
+               kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);
+  keys.button->onClick = [&c](ViewObject&) { c.navigator().run("KeysAndControls"); };
+  // Side by side, the two captions take the type size of the other half-width buttons.
+  access.child(0).text->size = 22;
+  keys.child(0).text->size = 22;
   y += 64 + 24;
 
   ViewObject& heading = label(card, "LinksTitle", "Links", kInset, y, kInner, 32, 22,
