@@ -2,8 +2,35 @@
 #include "platform/PrefStore.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kv {
+
+namespace {
+
+// Equal keys, compared inline: a store lookup checks one on every read, and keys
+// are short. Keys of 8 to 16 bytes are compared as two overlapping words.
+bool sameKey(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  if (n >= 8 && n <= 16) {
+    std::uint64_t a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+    std::memcpy(&a0, a.data(), 8);
+    std::memcpy(&b0, b.data(), 8);
+    std::memcpy(&a1, a.data() + n - 8, 8);
+    std::memcpy(&b1, b.data() + n - 8, 8);
+    return a0 == b0 && a1 == b1;
+  }
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (a[i] != b[i]) return false;
+    }
+    return true;
+  }
+  return a == b;
+}
+
+}  // namespace
 
 PrefStore& PrefStore::operator=(PrefStore&& other) noexcept {
   if (this == &other) return *this;
@@ -24,7 +51,7 @@ PrefStore& PrefStore::operator=(PrefStore&& other) noexcept {
 
 PrefStore::Node* PrefStore::node(std::string_view key) const {
   Recent& r = recent_[(reinterpret_cast<std::uintptr_t>(key.data()) >> 3) % kRecent];
-  if (r.node != nullptr && r.data == key.data() && r.node->first == key) return r.node;
+  if (r.node != nullptr && r.data == key.data() && sameKey(r.node->first, key)) return r.node;
   const auto it = index_.find(key);
   if (it == index_.end()) return nullptr;
   r = Recent{key.data(), it->second};

@@ -376,8 +376,10 @@ ScriptDriver::Result ScriptDriver::scrollIntoView(ViewObject& target) {
     const Rect t = screenRect(target, w, h);
     if (t.y < view.y) {
       scrollBy(*area, t.y - view.y, w, h);
+      ++scrolls_;
     } else if (t.y + t.h > view.y + view.h) {
       scrollBy(*area, std::min(t.y + t.h - (view.y + view.h), t.y - view.y), w, h);
+      ++scrolls_;
     }
   }
   for (ViewObject* area : areas) {
@@ -398,6 +400,7 @@ ScriptDriver::Result ScriptDriver::scroll(const std::string& rest) {
     return {false, "", "scroll needs a distance in pixels (positive scrolls down)"};
   Runtime& rt = host_.runtime();
   scrollBy(*area, *v, rt.scene()->width(), rt.scene()->height());
+  ++scrolls_;
   return {};
 }
 
@@ -406,10 +409,26 @@ ScriptDriver::Result ScriptDriver::blockedAt(ViewObject& target) {
   const float w = rt.scene()->width();
   const float h = rt.scene()->height();
   const Rect r = screenRect(target, w, h);
+  const Unblocked now{&target,
+                      rt.scene(),
+                      rt.frameCount(),
+                      ViewObject::treeVersion(),
+                      ViewObject::visibilityVersion(),
+                      scrolls_,
+                      r};
+  const Unblocked& u = unblocked_;
+  if (u.target == now.target && u.scene == now.scene && u.frame == now.frame &&
+      u.treeVersion == now.treeVersion && u.visibilityVersion == now.visibilityVersion &&
+      u.scrolls == now.scrolls && u.rect.x == r.x && u.rect.y == r.y && u.rect.w == r.w &&
+      u.rect.h == r.h)
+    return {};
   ViewObject* top = hitTest(rt.scene()->root(), w, h, r.x + r.w / 2, r.y + r.h / 2);
   // As in the window, the tap goes to the topmost object that takes input: a
   // part of the target that takes input itself (a cover, an inner button) gets it.
-  if (top == &target) return {};
+  if (top == &target) {
+    unblocked_ = now;
+    return {};
+  }
   if (top == nullptr)
     return {false, "", "refused: nothing takes input at the centre of " + target.path()};
   return {false, "", "refused: input is blocked by " + top->path()};

@@ -127,6 +127,17 @@ class ScriptDriver {
     std::unordered_map<std::string, std::vector<ViewObject*>> byPath;
   };
   Matches matches_;
+  // The last target found unblocked: within one frame, with no object shown,
+  // hidden, added or scrolled and the target where it was, a press on it again
+  // (a stepper tapped point by point) is not blocked either.
+  struct Unblocked {
+    const ViewObject* target = nullptr;
+    const Scene* scene = nullptr;
+    std::uint64_t frame = 0, treeVersion = 0, visibilityVersion = 0, scrolls = 0;
+    Rect rect;
+  };
+  Unblocked unblocked_;
+  std::uint64_t scrolls_ = 0;  // scrolls the driver made
 };
 
 // Quotes a text for output: double quotes, with \, ", controls and malformed UTF-8 escaped.

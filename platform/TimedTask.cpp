@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/TimedTask.h"
 
+#include <algorithm>
+
 namespace kv {
 
 namespace {
@@ -16,11 +18,16 @@ void Scheduler::start(TimedTask task) {
 void Scheduler::runDue(double now, std::uint64_t frame) {
   now_ = now;
   frame_ = frame;
+  const auto isDue = [&](const Entry& e) {
+    return e.startedInFrame < frame && e.due <= now + kTimeSlack;
+  };
+  // Run every frame: most frames nothing is due, and nothing need be moved.
+  if (std::none_of(tasks_.begin(), tasks_.end(), isDue)) return;
   // Take the due entries out first: actions may start new tasks, which append.
   std::vector<Entry> due;
   std::vector<Entry> waiting;
   for (auto& e : tasks_) {
-    if (e.startedInFrame < frame && e.due <= now + kTimeSlack) {
+    if (isDue(e)) {
       due.push_back(std::move(e));
     } else {
       waiting.push_back(std::move(e));

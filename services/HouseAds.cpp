@@ -201,9 +201,12 @@ void HouseAds::advance(AdKind kind, double seconds) {
 void HouseAds::update(double seconds) {
   // Deliver what earlier calls and frames queued, then move the clock on; what
   // the clock produces now is delivered on the next update.
-  auto due = std::move(pending_);
-  pending_.clear();
-  for (auto& event : due) event();
+  // (Moving a deque allocates for the one left behind: only when there is something.)
+  if (!pending_.empty()) {
+    auto due = std::move(pending_);
+    pending_.clear();
+    for (auto& event : due) event();
+  }
   open(AdKind::Interstitial);
   open(AdKind::RewardedVideo);
   clock_ += seconds;

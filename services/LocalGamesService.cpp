@@ -82,6 +82,7 @@ void LocalGamesService::reportScore(const std::string& leaderboard, std::int64_t
 }
 
 void LocalGamesService::poll() {
+  if (pending_.empty()) return;  // polled every frame; moving a deque allocates
   auto due = std::move(pending_);
   pending_.clear();
   for (auto& answer : due) answer();
