@@ -80,5 +80,23 @@ TEST_F(DriverLookups, ObjectsAddedOrDestroyedAfterALookupAreSeen) {
   EXPECT_NE(run("shown Panel/Ok").find("no object matches"), std::string::npos);
 }
 
+// A press found unblocked is not asked again within the frame, unless something
+// was shown, hidden or added: a cover shown over the control refuses the next tap.
+TEST_F(DriverLookups, ACoverShownAfterAPressBlocksTheNextOne) {
+  int taps = 0;
+  ViewObject& plus = ui::button(*root, "Plus", "+", 20, 20, 100, 100);
+  plus.button->onClick = [&](ViewObject&) { ++taps; };
+  ViewObject& cover = ui::screenPanel(*root, "Cover", ui::palette::kInk);
+  cover.setActive(false);
+  EXPECT_EQ(run("press Plus"), "");
+  EXPECT_EQ(run("press Plus"), "");
+  cover.setActive(true);
+  const std::string refused = run("press Plus");
+  EXPECT_NE(refused.find("blocked by"), std::string::npos) << refused;
+  cover.setActive(false);
+  EXPECT_EQ(run("press Plus"), "");
+  EXPECT_EQ(taps, 3);
+}
+
 }  // namespace
 }  // namespace kv::test
