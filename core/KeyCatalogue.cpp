@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/StoreKeys.h"
+#include "core/TextSize.h"
 
 namespace kv {
 
@@ -298,6 +299,7 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       {keys::MusicOn, flag()},
       {keys::EffectsVolume, intIn(0, 100)},
       {keys::MusicVolume, intIn(0, 100)},
+      {keys::TextSize, intOneOf({textsize::kChoices.begin(), textsize::kChoices.end()})},
       {keys::SelectedLanguage, indexInto(sizeOf(c.languages), "language", false)},
       {keys::SelectedLanguage_, languageCode()},
       {keys::result_gdpr, flag()},

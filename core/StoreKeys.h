@@ -107,6 +107,8 @@ inline constexpr std::string_view MusicOn = "MusicOn";
 // The volumes in percent (0..100, full when absent); a muted switch above still wins.
 inline constexpr std::string_view EffectsVolume = "EffectsVolume";
 inline constexpr std::string_view MusicVolume = "MusicVolume";
+// The text size in percent, one of 100, 125 and 150 (100 when absent).
+inline constexpr std::string_view TextSize = "TextSize";
 // The row of the language list the player picked, and the code of the language shown.
 inline constexpr std::string_view SelectedLanguage = "SelectedLanguage";
 inline constexpr std::string_view SelectedLanguage_ = "SelectedLanguage_";

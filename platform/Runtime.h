@@ -85,6 +85,12 @@ class Runtime {
   float lastFrameTime() const { return lastDt_; }
   float lastUnscaledFrameTime() const { return lastUnscaledDt_; }
 
+  // The share of its own size at which every text of the scenes is drawn (the
+  // player's text size): the hosts that draw and measure text read it each frame,
+  // so a change shows at once, on every screen, with no scene rebuilt.
+  float textScale() const { return textScale_; }
+  void setTextScale(float scale) { textScale_ = scale; }
+
  private:
   void switchScene();
 
@@ -98,6 +104,7 @@ class Runtime {
   std::uint64_t frame_ = 0;
   float lastDt_ = 0;
   float lastUnscaledDt_ = 0;
+  float textScale_ = 1;
   bool switching_ = false;
   bool held_ = false;
   std::map<std::string, SceneBuilder> builders_;

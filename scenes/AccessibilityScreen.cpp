@@ -16,6 +16,8 @@
 #include <utility>
 
 #include "controller/Controller.h"
+#include "core/StoreKeys.h"
+#include "core/TextSize.h"
 #include "onboarding/AccessibilityMenu.h"
 #include "onboarding/SettingsLayout.h"
 #include "scenes/MainScene.h"
@@ -150,10 +152,20 @@ class AccessRows {
   float y_ = 0;
 };
 
+// The text size's buttons, one per choice ("125 %").
+std::vector<Option> textSizes() {
+  std::vector<Option> out;
+  for (const int percent : textsize::kChoices)
+    out.push_back({percent, "", std::to_string(percent) + " %"});
+  return out;
+}
+
 // The rows, top to bottom.
-void addRows(AccessRows& rows, AccessibilityRefs& refs) {
+void addRows(AccessRows& rows, AccessibilityRefs& refs, Runtime& runtime) {
   refs.effectsValue = &rows.volume("Effects", "UI_ACCESS_EFFECTS");
   refs.musicValue = &rows.volume("Music", "UI_ACCESS_MUSIC");
+  rows.choice("TextSize", "UI_ACCESS_TEXT_SIZE", keys::TextSize, textSizes(),
+              [&runtime](int percent) { runtime.setTextScale(textsize::scaleOf(percent)); });
 }
 
 }  // namespace
@@ -179,7 +191,7 @@ void buildAccessibilityScreen(MainSceneBuild& b, AccessibilityMenu& menu) {
   list.blocksInput = true;
   ViewObject& content = node(list, "Content", 0, 0, kListW, 0);
   AccessRows rows(b, menu, content);
-  addRows(rows, refs);
+  addRows(rows, refs, b.runtime);
   const float contentH = rows.height();
   const float listH = std::min(contentH, 960 - 2 * kScreenMargin - kTitleH - kFootH);
   place(content, 0, 0, kListW, contentH);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The loader and the consent screen, and the registration of every scene.
+#include "core/TextSize.h"
 #include "localization/LanguagesManager.h"
 #include "onboarding/Opening.h"
 #include "scenes/MainScene.h"
@@ -100,6 +101,8 @@ void registerScenes(Runtime& runtime, MainSceneServices& services, SceneHook onS
   using Build = std::function<std::unique_ptr<Scene>(Runtime&)>;
   auto withHook = [hook = std::move(onScene)](Build build) {
     return [hook, build = std::move(build)](Runtime& rt) {
+      // Every scene, the consent screen too, opens at the player's text size.
+      rt.setTextScale(textsize::scale(rt.store()));
       std::unique_ptr<Scene> scene = build(rt);
       if (hook) hook(rt, *scene);
       return scene;

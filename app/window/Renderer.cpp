@@ -611,6 +611,7 @@ std::size_t Renderer::drawSteadyScreens(const ViewObject& root, const Map& map, 
   base.add(static_cast<std::uint64_t>(outW_) * 65536 + static_cast<std::uint64_t>(outH_));
   base.add(Vec2{scale_, offsetX_});
   base.add(offsetY_);
+  base.add(textScale_);
   const SDL_Rect clip = clips_.back();
   base.add(static_cast<std::uint64_t>(clip.x) * 65536 + static_cast<std::uint64_t>(clip.y));
   base.add(static_cast<std::uint64_t>(clip.w) * 65536 + static_cast<std::uint64_t>(clip.h));
@@ -722,7 +723,7 @@ void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float o
   TextRequest req;
   req.text = label.text;
   req.rich = rich;
-  req.px = std::max(6, static_cast<int>(std::lround(label.size * scale_)));
+  req.px = std::max(6, static_cast<int>(std::lround(label.size * textScale_ * scale_)));
   req.bold = label.bold;
   req.wrapWidth = label.wrap ? std::max(uw, 1.0F) : 0;
   req.fitWidth = std::max(uw, 1.0F);
@@ -799,8 +800,9 @@ Renderer::InputLook Renderer::inputLook(const ViewObject& obj, const Rect& dev) 
   const float pad = 16 * scale_;
   look.inner = Rect{dev.x + pad, dev.y, dev.w - 2 * pad, dev.h};
   const float logicalH = dev.h / scale_;
-  look.px = std::max(
-      8, static_cast<int>(std::lround(std::clamp(logicalH * 0.42F, 16.0F, 30.0F) * scale_)));
+  look.px =
+      std::max(8, static_cast<int>(std::lround(
+                      grownText(std::clamp(logicalH * 0.42F, 16.0F, 30.0F), logicalH) * scale_)));
   look.text = in.text;
   std::size_t caret = in.text.size();
   std::size_t anchor = caret;
@@ -845,6 +847,10 @@ std::size_t Renderer::caretAt(const ViewObject& obj, float logicalX) {
     }
   }
   return best;
+}
+
+float Renderer::grownText(float px, float boxH) const {
+  return std::max(px, std::min(px * textScale_, boxH * 0.62F));
 }
 
 void Renderer::drawInput(const ViewObject& obj, const Rect& dev, float alpha) {
@@ -897,8 +903,10 @@ void Renderer::drawDropdown(const ViewObject& obj, const Rect& dev, float alpha)
   if (dd.value >= 0 && static_cast<std::size_t>(dd.value) < dd.options.size()) {
     TextRequest req;
     req.text = dd.options[static_cast<std::size_t>(dd.value)];
-    req.px = std::max(
-        8, static_cast<int>(std::lround(std::clamp(dev.h / scale_ * 0.4F, 16.0F, 28.0F) * scale_)));
+    const float logicalH = dev.h / scale_;
+    req.px =
+        std::max(8, static_cast<int>(std::lround(
+                        grownText(std::clamp(logicalH * 0.4F, 16.0F, 28.0F), logicalH) * scale_)));
     req.fitWidth = std::max(1.0F, dev.w - 70 * scale_);
     if (const RenderedText* t = text_.get(req); t != nullptr && !t->lines.empty()) {
       Color ink = theme_.ink;
@@ -932,7 +940,9 @@ void Renderer::drawDropdownList(const DropdownList& list, const UiInput& input) 
     req.text = dd.options[i];
     req.bold = selected;
     req.px = std::max(
-        8, static_cast<int>(std::lround(std::clamp(list.rowHeight * 0.4F, 16.0F, 26.0F) * scale_)));
+        8,
+        static_cast<int>(std::lround(
+            grownText(std::clamp(list.rowHeight * 0.4F, 16.0F, 26.0F), list.rowHeight) * scale_)));
     req.fitWidth = std::max(1.0F, row.w - 36 * scale_);
     const RenderedText* t = text_.get(req);
     if (t == nullptr || t->lines.empty()) continue;

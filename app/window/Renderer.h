@@ -71,6 +71,10 @@ class Renderer {
     return Vec2{(px - offsetX_) / scale_, (py - offsetY_) / scale_};
   }
 
+  // The share of their own size at which texts are drawn (the player's text size).
+  void setTextScale(float scale) { textScale_ = scale; }
+  float textScale() const { return textScale_; }
+
   // Clears the output and draws the tree and the open dropdown list. `input` may be null.
   void drawFrame(const ViewObject& root, const UiInput* input);
   int outputWidth() const { return outW_; }
@@ -134,6 +138,10 @@ class Renderer {
   InputLook inputLook(const ViewObject& obj, const Rect& dev);
   float measure(const std::string& text, int px);
   void drawInput(const ViewObject& obj, const Rect& dev, float alpha);
+  // The text size of a one-line field (an input, a dropdown, a list row) `boxH`
+  // logical pixels tall: `px` grown by the text scale, as far as one line of the
+  // field holds, never below `px`.
+  float grownText(float px, float boxH) const;
   void drawLineRuns(const RenderedText::Line& line, float x, float y, const Color& ink);
   void drawRun(SDL_Texture* tex, SDL_Texture* colour, float x, float y, float f, const Color& ink);
   void drawDropdown(const ViewObject& obj, const Rect& dev, float alpha);
@@ -169,6 +177,7 @@ class Renderer {
   int outW_ = 540;
   int outH_ = 960;
   float scale_ = 1;
+  float textScale_ = 1;
   float offsetX_ = 0;
   float offsetY_ = 0;
   std::vector<SDL_Rect> clips_;

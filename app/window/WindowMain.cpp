@@ -477,6 +477,7 @@ void WindowHost::draw() {
     return;
   }
   input_.ring = keys_.focused(*r);
+  renderer_.setTextScale(game_.runtime().textScale());
   renderer_.drawFrame(*r, &input_);
   // The immediate-mode overlay (the frame-rate label of --fps-overlay), in window pixels.
   if (Scene* scene = game_.runtime().scene()) {
@@ -491,6 +492,7 @@ std::uint64_t WindowHost::drawState() const {
   Scene* scene = game_.runtime().scene();
   hash.add(static_cast<const void*>(scene));
   if (scene != nullptr) addDrawState(hash, scene->root(), renderer_.grid());
+  hash.add(game_.runtime().textScale());
   input_.addDrawState(hash);
   hash.add(static_cast<const void*>(keys_.focusedUnchecked()));
   return hash.value();

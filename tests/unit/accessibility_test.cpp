@@ -2,6 +2,8 @@
 // The accessibility screen's volumes: applied to the sound objects at once,
 // clamped to 0..100, kept across launches, and independent of the settings
 // panel's switches (a muted channel keeps its volume for when it is switched on).
+#include "core/KeyCatalogue.h"
+#include "core/StoreKeys.h"
 #include "onboarding/AccessibilityMenu.h"
 #include "support/MainSceneFixture.h"
 
@@ -104,6 +106,34 @@ TEST_F(AccessibilityTest, ChoicesStoreOnlyTheirValuesShowThemAndApplyAtOnceAndAt
   EXPECT_EQ(applied, atLaunch);
   EXPECT_EQ(sw.child(0).text->text, "On");
   EXPECT_TRUE(picks[0]->childNamed("Mark")->activeSelf());
+}
+
+// The text size: 100 % until chosen, 125 or 150 % reach the runtime's text scale
+// at once and at every launch, and neither the screen, a hand-edited store nor a
+// save file can set a size the game does not offer.
+TEST_F(AccessibilityTest, TheTextSizeIsOneOfItsChoicesAppliedAtOnceAndKept) {
+  EXPECT_FLOAT_EQ(rt->textScale(), 1.0F);
+  EXPECT_TRUE(obj("TextSize/Option0/Mark").activeSelf()) << "100 % is marked";
+  obj("TextSize/Option2").button->onClick(obj("TextSize/Option2"));
+  EXPECT_EQ(store.getInt("TextSize"), 150);
+  EXPECT_FLOAT_EQ(rt->textScale(), 1.5F);
+  EXPECT_TRUE(obj("TextSize/Option2/Mark").activeSelf());
+  menu().Choose("TextSize", 130);  // not a choice
+  EXPECT_FLOAT_EQ(rt->textScale(), 1.5F);
+  obj("TextSize/Option1").button->onClick(obj("TextSize/Option1"));
+  relaunch();
+  EXPECT_FLOAT_EQ(rt->textScale(), 1.25F);
+  EXPECT_TRUE(obj("TextSize/Option1/Mark").activeSelf());
+
+  const GameContent& content = testContent();
+  EXPECT_FALSE(checkStoreEntry(keys::TextSize, PrefStore::Value{std::int32_t{150}}, content));
+  for (const int wrong : {0, 99, 130, 200}) {
+    EXPECT_TRUE(checkStoreEntry(keys::TextSize, PrefStore::Value{std::int32_t{wrong}}, content))
+        << wrong;
+  }
+  store.setInt("TextSize", 130);  // written into the store by hand: the normal size
+  relaunch();
+  EXPECT_FLOAT_EQ(rt->textScale(), 1.0F);
 }
 
 }  // namespace

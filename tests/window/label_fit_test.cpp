@@ -7,6 +7,11 @@
 // A shown label also fails when its text comes closer than kButtonPadding to the
 // sides of the button it sits on (or leaves it above or below), when wrapping
 // leaves a number alone on a line, or when its text runs into a shown sibling.
+// All of it holds at every text size the player can choose too: each label is
+// laid out at its size times the text size, and may shrink to the same share of
+// that size as at the normal one, so a larger choice is never shrunk back to the
+// look of a smaller one. What does not hold yet at a larger size is listed, by
+// screen and language, in TextSizeExceptions.h.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -14,14 +19,19 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "FontsFixture.h"
+#include "TextSizeExceptions.h"
 #include "app/window/Text.h"
+#include "core/StoreKeys.h"
+#include "core/TextSize.h"
 #include "platform/Layout.h"
 #include "platform/ScriptDriver.h"
 
@@ -85,6 +95,39 @@ bool onlyANumber(const window::TextLine& line) {
   return digit;
 }
 
+// `path` under the canvas with each row's number written as N, as the text size
+// exceptions name it.
+std::string listedPath(const std::string& path) {
+  std::string out;
+  std::istringstream parts(path);
+  for (std::string part; std::getline(parts, part, '/');) {
+    if (out.empty() && part == "Canvas") continue;
+    const bool number = !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
+    out += (out.empty() ? "" : "/") + (number ? std::string("N") : part);
+  }
+  return out;
+}
+
+bool namesLanguage(std::string_view languages, const std::string& language) {
+  if (languages == "*") return true;
+  std::istringstream words{std::string(languages)};
+  for (std::string w; words >> w;) {
+    if (w == language) return true;
+  }
+  return false;
+}
+
+// The listed exception a failure at a larger text size falls under, or null.
+const TextSizeException* listed(const std::string& path, const std::string& language, int percent) {
+  if (percent <= textsize::kNormal) return nullptr;
+  const std::string name = listedPath(path);
+  for (const TextSizeException& e : kTextSizeExceptions) {
+    if (e.path == name && percent >= e.fromPercent && namesLanguage(e.languages, language))
+      return &e;
+  }
+  return nullptr;
+}
+
 class LabelFitTest : public FontsFixture {
  protected:
   // Plays the tour on this fixture's scene and clock.
@@ -121,12 +164,13 @@ class LabelFitTest : public FontsFixture {
     window::TextRequest req;
     req.text = label.text;
     req.rich = rich;
-    req.px = std::max(6, static_cast<int>(std::lround(label.size)));
+    req.px = std::max(6, static_cast<int>(std::lround(label.size * rt->textScale())));
     req.bold = label.bold;
     req.wrapWidth = label.wrap ? std::max(box.w / f, 1.0F) : 0;
     req.fitWidth = std::max(box.w / f, 1.0F);
     req.fitHeight = std::max(box.h / f, 1.0F);
-    const std::string key = obj.path() + '\x1f' + language + '\x1f' + label.text;
+    const std::string key =
+        obj.path() + '\x1f' + language + '\x1f' + label.text + '\x1f' + std::to_string(percent);
     const bool shown = obj.shown();
     if (seen.count(key) != 0 && (!shown || seen[key])) return;
     seen[key] = shown;
@@ -142,10 +186,22 @@ class LabelFitTest : public FontsFixture {
     if (fit.fits) notePeerSize(obj.path(), language, label.text, fit.px);
     if (why.empty()) return;
     std::ostringstream msg;
-    msg << obj.path() << " [" << language << "] \"" << label.text << "\" " << why << ": needs "
-        << std::lround(fit.width) << "x" << std::lround(fit.height) << " at " << fit.px
-        << " px in a box of " << std::lround(req.fitWidth) << "x" << std::lround(req.fitHeight);
-    failures.push_back(msg.str());
+    msg << obj.path() << " [" << language << ' ' << percent << " %] \"" << label.text << "\" "
+        << why << ": needs " << std::lround(fit.width) << "x" << std::lround(fit.height) << " at "
+        << fit.px << " px in a box of " << std::lround(req.fitWidth) << "x"
+        << std::lround(req.fitHeight);
+    report(msg.str(), obj.path(), language, percent);
+  }
+
+  // A failure the text size exceptions list is told apart; any other fails the test.
+  void report(const std::string& what, const std::string& path, const std::string& language,
+              int atPercent) {
+    if (const TextSizeException* e = listed(path, language, atPercent)) {
+      stillListed.insert(e);
+      known.push_back(what);
+    } else {
+      failures.push_back(what);
+    }
   }
 
   // Labels that stand for one another (the same label of each item of a list,
@@ -159,7 +215,9 @@ class LabelFitTest : public FontsFixture {
     }
     if (group.empty()) group = withoutItemNumbers(path);
     if (group == path) return;  // not in a list
-    peerSizes[group + " [" + language + "]"][px] = path + " \"" + text + "\"";
+    const std::string at = group + " [" + language + ' ' + std::to_string(percent) + " %]";
+    peerSizes[at][px] = path + " \"" + text + "\"";
+    peerPlace.try_emplace(at, PeerPlace{path, language, percent});
   }
 
   static std::string withoutItemNumbers(const std::string& path) {
@@ -267,7 +325,7 @@ class LabelFitTest : public FontsFixture {
     window::TextRequest req;
     req.text = l->text;
     req.rich = node.richText.has_value() && !node.text;
-    req.px = std::max(6, static_cast<int>(std::lround(l->size)));
+    req.px = std::max(6, static_cast<int>(std::lround(l->size * rt->textScale())));
     req.bold = l->bold;
     req.wrapWidth = l->wrap ? std::max(box.w / f, 1.0F) : 0;
     req.fitWidth = std::max(box.w / f, 1.0F);
@@ -285,11 +343,14 @@ class LabelFitTest : public FontsFixture {
     return ink;
   }
 
-  void tour(int languageIndex, const std::string& language) {
-    // The consent screen comes first, in the language a returning player chose.
+  void tour(int languageIndex, const std::string& language, int textSize) {
+    // The consent screen comes first, in the language and text size a returning player chose.
     store = PrefStore{};
     store.setString("SelectedLanguage_", language);
+    store.setInt(keys::TextSize, textSize);
+    percent = textSize;
     boot();
+    ASSERT_FLOAT_EQ(rt->textScale(), static_cast<float>(textSize) / 100) << "the stored size";
     Host host(*this);
     std::ostringstream out;
     ScriptDriver driver(host, out);
@@ -309,24 +370,42 @@ class LabelFitTest : public FontsFixture {
   // Labels checked, by path, language and text: true once checked while shown.
   std::map<std::string, bool> seen;
   std::vector<std::string> failures;
-  // By group of peer labels and language: a label seen at each size.
+  // By group of peer labels, language and text size: a label seen at each size.
   std::map<std::string, std::map<int, std::string>> peerSizes;
+  struct PeerPlace {
+    std::string path;  // one of the group
+    std::string language;
+    int percent;
+  };
+  std::map<std::string, PeerPlace> peerPlace;
+  int percent = textsize::kNormal;  // the text size of the tour under way
+  std::vector<std::string> known;   // failures the text size exceptions list
+  std::set<const TextSizeException*> stillListed;
 };
 
-TEST_F(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguage) {
+TEST_F(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguageAtEveryTextSize) {
   const auto& languages = testContent().languages;
   ASSERT_GE(languages.size(), 2U);
-  for (std::size_t i = 0; i < languages.size(); ++i)
-    tour(static_cast<int>(i), languages[i].languageCode);
+  for (const int textSize : textsize::kChoices) {
+    for (std::size_t i = 0; i < languages.size(); ++i)
+      tour(static_cast<int>(i), languages[i].languageCode, textSize);
+  }
   for (const auto& [group, sizes] : peerSizes) {
     if (sizes.size() < 2) continue;
     std::string msg = group + " peers are drawn at different sizes:";
     for (const auto& [px, who] : sizes) msg += " " + std::to_string(px) + " px (" + who + ")";
-    failures.push_back(msg);
+    const PeerPlace& at = peerPlace.at(group);
+    report(msg, at.path, at.language, at.percent);
   }
   std::string all;
   for (const std::string& f : failures) all += "\n  " + f;
   EXPECT_TRUE(failures.empty()) << failures.size() << " labels do not fit:" << all;
+  // What is listed and still fails is told, so that the list stays a list of work to do.
+  std::cout << known.size() << " listed labels still do not hold at a larger text size\n";
+  for (const TextSizeException& e : kTextSizeExceptions) {
+    if (stillListed.count(&e) == 0)
+      std::cout << "  listed but holds now (take it out of the list): " << e.path << '\n';
+  }
 }
 
 }  // namespace

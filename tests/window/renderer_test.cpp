@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -190,6 +191,41 @@ TEST_F(RendererTest, DrawsTextInsideItsLabel) {
   }
   EXPECT_GT(ink, 300);
   EXPECT_EQ(outside, 0);
+}
+
+// The player's text size grows every label from the next frame on, the labels of
+// a screen kept from the frame before too, while the boxes stay where they are.
+TEST_F(RendererTest, TheTextScaleGrowsLabelsAtOnce) {
+  open(540, 960);
+  ViewObject& desk = panel(root, "Desk", 0, 0, 540, 960, 0xFFFFFF);
+  ViewObject& title = desk.addChild("Title");
+  place(title, 20, 100, 500, 100);
+  title.text = Label{};
+  title.text->text = "Kelvane";
+  title.text->size = 30;
+  panel(root, "Popup", 0, 800, 540, 100, 0xE8ECF4);  // keeps the desk as a steady screen
+  auto inkWidth = [this] {
+    int left = w_;
+    int right = -1;
+    for (int y = 0; y < 300; ++y) {
+      for (int x = 0; x < w_; ++x) {
+        if (near(at(x, y), 0xFFFFFF, 40)) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return right - left + 1;
+  };
+  draw();
+  if (!renderer_->fontsOk()) GTEST_SKIP() << "no font on this machine";
+  draw();
+  const int normal = inkWidth();
+  renderer_->setTextScale(1.5F);
+  draw();
+  EXPECT_NEAR(static_cast<float>(inkWidth()) / static_cast<float>(normal), 1.5F, 0.12F);
+  renderer_->setTextScale(1);
+  draw();
+  EXPECT_EQ(inkWidth(), normal);
 }
 
 // The screens beneath that did not change are copied from a kept picture; each
