@@ -6,6 +6,7 @@
 #include "core/NicknamesData.h"
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturate.h"
 #include "services/Advertising.h"
@@ -193,7 +194,8 @@ void Controller::fixedUpdate() {
   const int datePost = p.getInt(keys::DatePost) + 1;
   p.setInt(keys::DatePost, datePost);
   if (ViewObject* label = newspaperDateLabel(); label != nullptr && label->text) {
-    label->text->text = std::to_string(datePost) + " " + lang_.text("DAYSAGO");
+    label->text->text =
+        std::to_string(datePost) + " " + lang_.text(std::string(textkeys::kDaysAgo));
   }
   CheckNews();
 }

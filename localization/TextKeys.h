@@ -85,6 +85,33 @@ inline constexpr std::string_view kJobRate = "JOB_RATE";
 inline constexpr std::string_view kJobTapsLeft = "JOB_TAPS_LEFT";
 inline constexpr std::string_view kJobBreakLeft = "JOB_BREAK_LEFT";
 inline constexpr std::string_view kJobOpensAt = "JOB_OPENS_AT";
+// The recording chip of the HUD and the recording panel's title, by phase.
+inline constexpr std::string_view kChipRecording = "UI_CHIP_RECORDING";
+inline constexpr std::string_view kChipReady = "UI_CHIP_READY";
+inline constexpr std::string_view kChipRendering = "UI_CHIP_RENDERING";
+inline constexpr std::string_view kChipOpen = "UI_CHIP_OPEN";
+inline constexpr std::string_view kRecordingTitle = "UI_RECORDING_TITLE";
+inline constexpr std::string_view kRecordingTitleReady = "UI_RECORDING_TITLE_READY";
+inline constexpr std::string_view kRecordingTitleRendering = "UI_RECORDING_TITLE_RENDERING";
+// The stream type chooser: its placeholder, and the type that streams a game.
+inline constexpr std::string_view kStreamChooseType = "UI_STREAM_CHOOSETYPE";
+inline constexpr std::string_view kGameStream = "UI_STREAM_GAMESTREAM";
+// The accessibility screen's switches and a muted volume.
+inline constexpr std::string_view kAccessOn = "UI_ACCESS_ON";
+inline constexpr std::string_view kAccessOff = "UI_ACCESS_OFF";
+inline constexpr std::string_view kAccessMuted = "UI_ACCESS_MUTED";
+// The hints of the pause menu and the keys screen, for the keyboard and for a controller.
+inline constexpr std::string_view kPauseHintKeys = "UI_PAUSE_HINT_KEYS";
+inline constexpr std::string_view kPauseHintPad = "UI_PAUSE_HINT_PAD";
+inline constexpr std::string_view kKeysHintKeys = "UI_KEYS_HINT_KEYS";
+inline constexpr std::string_view kKeysHintPad = "UI_KEYS_HINT_PAD";
+
+// The nine quality categories' names, in their fixed order (the breakdown's rows).
+inline constexpr std::array<std::string_view, 9> kQualityNames = {
+    "UI_VIDEO_CAMERA",  "UI_VIDEO_MONTAGE",    "UI_VIDEO_VOICE",
+    "UI_VIDEO_QUALITY", "UI_VIDEO_BACKGROUND", "UI_VIDEO_MUSIC",
+    "UI_VIDEO_HUMOR",   "UI_VIDEO_CREATIVITY", "UI_VIDEO_LAMP",
+};
 
 // Every single key above: the content check requires each in every file.
 inline constexpr std::array kSingleKeys = {
@@ -154,6 +181,31 @@ inline constexpr std::array kSingleKeys = {
     kJobTapsLeft,
     kJobBreakLeft,
     kJobOpensAt,
+    kChipRecording,
+    kChipReady,
+    kChipRendering,
+    kChipOpen,
+    kRecordingTitle,
+    kRecordingTitleReady,
+    kRecordingTitleRendering,
+    kStreamChooseType,
+    kGameStream,
+    kAccessOn,
+    kAccessOff,
+    kAccessMuted,
+    kPauseHintKeys,
+    kPauseHintPad,
+    kKeysHintKeys,
+    kKeysHintPad,
+    kQualityNames[0],
+    kQualityNames[1],
+    kQualityNames[2],
+    kQualityNames[3],
+    kQualityNames[4],
+    kQualityNames[5],
+    kQualityNames[6],
+    kQualityNames[7],
+    kQualityNames[8],
 };
 
 // --- families: a prefix followed by the entry's index in decimal, from 0 ---

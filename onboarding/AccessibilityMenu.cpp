@@ -7,6 +7,7 @@
 
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 
 namespace kv {
 
@@ -106,7 +107,8 @@ void AccessibilityMenu::show(const AccessChoice& c) const {
     ViewObject* button = c.options.front();
     paint(button, value == 1);
     if (button != nullptr && button->childCount() > 0 && button->child(0).text)
-      button->child(0).text->text = texts_.text(value == 1 ? "UI_ACCESS_ON" : "UI_ACCESS_OFF");
+      button->child(0).text->text =
+          texts_.text(std::string(value == 1 ? textkeys::kAccessOn : textkeys::kAccessOff));
     return;
   }
   for (std::size_t i = 0; i < c.options.size() && i < c.values.size(); ++i)
@@ -117,7 +119,7 @@ void AccessibilityMenu::showValue(ViewObject* line, std::string_view channel) co
   if (line == nullptr || !line->text) return;
   // A muted switch wins: the line says so, and the volume waits for the switch.
   if (context_.store.getInt(muteKey(channel)) != 0) {
-    line->text->text = texts_.text("UI_ACCESS_MUTED");
+    line->text->text = texts_.text(std::string(textkeys::kAccessMuted));
   } else {
     line->text->text = std::to_string(volume(channel)) + " %";
   }

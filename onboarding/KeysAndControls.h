@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/ScreenFeature.h"
+#include "localization/TextKeys.h"
 #include "onboarding/InputHint.h"
 #include "platform/ViewObject.h"
 
@@ -15,7 +16,8 @@ class LanguagesManager;
 
 struct KeysAndControlsRefs {
   ViewObject* KeysPanel = nullptr;
-  InputHint hint{nullptr, "UI_KEYS_HINT_KEYS", "UI_KEYS_HINT_PAD"};
+  InputHint hint{nullptr, std::string(textkeys::kKeysHintKeys),
+                 std::string(textkeys::kKeysHintPad)};
 };
 
 class KeysAndControls final : public ScreenFeature {

@@ -13,6 +13,7 @@
 
 #include "core/FeatureContext.h"
 #include "core/ScreenFeature.h"
+#include "localization/TextKeys.h"
 #include "onboarding/InputHint.h"
 #include "platform/ViewObject.h"
 
@@ -22,7 +23,8 @@ class LanguagesManager;
 
 struct PauseMenuRefs {
   ViewObject* PausePanel = nullptr;
-  InputHint hint{nullptr, "UI_PAUSE_HINT_KEYS", "UI_PAUSE_HINT_PAD"};
+  InputHint hint{nullptr, std::string(textkeys::kPauseHintKeys),
+                 std::string(textkeys::kPauseHintPad)};
   // Screens opened from it and over it (the keys screen): Resume closes them too.
   std::vector<ViewObject*> over;
 };

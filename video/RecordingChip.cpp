@@ -6,6 +6,7 @@
 
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextKeys.h"
 #include "video/VideoProduction.h"
 
 namespace kv {
@@ -26,10 +27,10 @@ int wholeSecondsLeft(float seconds) {
 }
 
 // The language keys the chip and the panel read every frame, made once.
-const std::string kChipRecording = "UI_CHIP_RECORDING", kChipReady = "UI_CHIP_READY",
-                  kChipRendering = "UI_CHIP_RENDERING", kChipOpen = "UI_CHIP_OPEN",
-                  kTitle = "UI_RECORDING_TITLE", kTitleReady = "UI_RECORDING_TITLE_READY",
-                  kTitleRendering = "UI_RECORDING_TITLE_RENDERING";
+const std::string kChipRecording{textkeys::kChipRecording}, kChipReady{textkeys::kChipReady},
+    kChipRendering{textkeys::kChipRendering}, kChipOpen{textkeys::kChipOpen},
+    kTitle{textkeys::kRecordingTitle}, kTitleReady{textkeys::kRecordingTitleReady},
+    kTitleRendering{textkeys::kRecordingTitleRendering};
 
 }  // namespace
 

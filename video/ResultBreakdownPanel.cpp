@@ -22,10 +22,7 @@ namespace {
 constexpr const char* kMeasureNames[kMeasures] = {"Views",    "Comments",  "Likes",
                                                   "Dislikes", "Followers", "Revenue"};
 constexpr const char* kQualitiesTab = "Qualities";
-constexpr const char* kCategoryKeys[kQualityCategories] = {
-    "UI_VIDEO_CAMERA",  "UI_VIDEO_MONTAGE",    "UI_VIDEO_VOICE",
-    "UI_VIDEO_QUALITY", "UI_VIDEO_BACKGROUND", "UI_VIDEO_MUSIC",
-    "UI_VIDEO_HUMOR",   "UI_VIDEO_CREATIVITY", "UI_VIDEO_LAMP"};
+static_assert(textkeys::kQualityNames.size() == kQualityCategories);
 
 std::string withArgs(std::string pattern, const std::string& a, const std::string& b = {}) {
   for (const auto& [mark, value] :
@@ -70,7 +67,7 @@ struct ShownMeasure {
 
 std::string VideoResults::categoryName(int category) const {
   if (category < 0 || category >= kQualityCategories) return {};
-  return tr(kCategoryKeys[category]);
+  return tr(textkeys::kQualityNames[category]);
 }
 
 std::string VideoResults::termName(const BreakdownTerm& t, const ResultBreakdown& b) const {

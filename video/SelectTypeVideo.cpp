@@ -3,6 +3,8 @@
 
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextFamilies.h"
+#include "localization/TextKeys.h"
 #include "video/VideoProduction.h"
 #include "video/VideoViews.h"
 
@@ -35,13 +37,14 @@ void SelectTypeVideo::NameStreamTypes(const LanguagesManager& lang) {
   // Streams come in the video types' kinds: 0 none chosen, 1 to 8 without a game, 9 a game stream.
   auto& options = StreamTypeDropdown->dropdown->options;
   for (std::size_t v = 0; v < options.size(); ++v) {
-    options[v] =
-        v == 0 ? lang.text("UI_STREAM_CHOOSETYPE") : StreamTypeText(lang, static_cast<int>(v));
+    options[v] = v == 0 ? lang.text(std::string(textkeys::kStreamChooseType))
+                        : StreamTypeText(lang, static_cast<int>(v));
   }
 }
 
 std::string SelectTypeVideo::StreamTypeText(const LanguagesManager& lang, int v) {
-  return v == 9 ? lang.text("UI_STREAM_GAMESTREAM") : lang.text("DROPDOWN" + std::to_string(v));
+  return v == 9 ? lang.text(std::string(textkeys::kGameStream))
+                : lang.text(familyKey(textkeys::kDropdown, static_cast<std::size_t>(v)));
 }
 
 void SelectTypeVideo::Dropdown_indexChanged(int index) {

@@ -3,6 +3,7 @@
 
 #include "core/StoreKeys.h"
 #include "localization/LanguagesManager.h"
+#include "localization/TextFamilies.h"
 #include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"
 #include "platform/Saturate.h"
@@ -90,7 +91,8 @@ std::string VideoProduction::shownPicture(int game, int type) const {
 }
 
 std::string VideoProduction::shownName(int game, int type) const {
-  if (video::showsItsType(game, type)) return lang_.text("DROPDOWN" + std::to_string(type));
+  if (video::showsItsType(game, type))
+    return lang_.text(familyKey(textkeys::kDropdown, static_cast<std::size_t>(type)));
   return gameName(tables_.gamesShops, game);
 }
 
