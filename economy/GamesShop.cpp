@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The games shop and the game library. A game is bought once and takes the next
 // free library slot; slots fill strictly in purchase order and are never emptied.
+#include <functional>
+
 #include "core/StoreKeys.h"
 #include "economy/ShopLayout.h"
 #include "economy/Shops.h"
@@ -49,9 +51,16 @@ void Shops::OpenBuyGameDialog(ViewObject& gameButton) {
   dialog->setActive(true);
   ++buyDialogOpenings_;
   setClosing(false);
-  // A dialog closed before was faded out: bring its dim and elements back.
+  // A dialog closed before was faded out: bring its dim and elements back. The card
+  // is opaque at once (faded in, it would stay a little see-through).
   if (dialog->image) dialog->image->color.a = 0.6F;
-  context_.effects.EnableAnimations(e, "on");
+  std::vector<ViewObject*> parts = buyDialogParts();
+  if (ViewObject* card = element(e, 0); card != nullptr) {
+    if (card->animation) card->animation->stop();
+    if (card->image) card->image->color.a = 1;
+    std::erase(parts, card);
+  }
+  context_.effects.EnableAnimations(parts, "on");
   reservedGame = &gameButton;
   setText(element(e, layout::kDialogGameName), game.nameProduct);
   const auto mark = [&e](std::size_t holder) {
@@ -82,8 +91,28 @@ void Shops::AcceptBuyGame() {
 
 void Shops::CloseBuyGameDialog() {
   setClosing(true);
-  context_.effects.EnableAnimations(refs.PanelBuyGame, "off");
+  fadeOutBuyDialog();
   hideBuyDialogAfterFade();
+}
+
+std::vector<ViewObject*> Shops::buyDialogParts() const {
+  std::vector<ViewObject*> parts;
+  const std::function<void(ViewObject&)> add = [&](ViewObject& o) {
+    if (o.animation) parts.push_back(&o);
+    for (std::size_t i = 0; i < o.childCount(); ++i) add(o.child(i));
+  };
+  // Everything on the dim, not only the elements the dialog's logic reaches.
+  if (ViewObject* dim = refs.PanelShopGame) {
+    for (std::size_t i = 0; i < dim->childCount(); ++i) add(dim->child(i));
+  }
+  return parts;
+}
+
+void Shops::fadeOutBuyDialog() {
+  context_.effects.EnableAnimations(buyDialogParts(), "off");
+  if (refs.PanelShopGame != nullptr && refs.PanelShopGame->animation) {
+    refs.PanelShopGame->animation->play("fade_half_img_color_down");
+  }
 }
 
 // Timed tasks are never cancelled: a dialog opened again during the fade stays.
@@ -115,10 +144,7 @@ void Shops::BuyGame(ViewObject& gameButton) {
   if (ViewObject* owned = childAt(price, layout::kGameOwnedMark)) owned->setActive(true);
 
   setClosing(true);
-  context_.effects.EnableAnimations(refs.PanelBuyGame, "off");
-  if (refs.PanelShopGame != nullptr && refs.PanelShopGame->animation) {
-    refs.PanelShopGame->animation->play("fade_half_img_color_down");
-  }
+  fadeOutBuyDialog();
   hideBuyDialogAfterFade();
 
   const int slot = p.getInt(keys::AllBuyedGames);

@@ -133,6 +133,9 @@ class Shops {
  private:
   void setClosing(bool closing);  // the game-buy dialog fading out
   void hideBuyDialogAfterFade();
+  // The dialog's dim, card, elements and what they hold fade out together.
+  void fadeOutBuyDialog();
+  std::vector<ViewObject*> buyDialogParts() const;
   ChannelAndCharacter* forms() const { return hooks.forms ? hooks.forms() : nullptr; }
   int chosenAdvertiser() const { return selectedAD != nullptr ? *selectedAD : 100; }
 

@@ -3,6 +3,7 @@
 // lists and the channel information panel, and the shop display that fills them
 // at start. The screen panels themselves come from the screen builder.
 #include <cctype>
+#include <functional>
 
 #include "controller/Controller.h"
 #include "core/Denomination.h"
@@ -187,11 +188,13 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   bindBuy(c, decline);
   e[layout::kDialogAccept] = &accept;
   e[layout::kDialogDecline] = &decline;
-  // The card itself does not fade: faded in, it would stay a little see-through
-  // and the shop would show through it. Its contents and the dim fade.
-  for (ViewObject* o : e) {
-    if (o != nullptr && o != e[0] && (o->image || o->text || o->richText)) o->animation = player();
-  }
+  // Everything in the dialog fades, the requirement marks and the buttons' captions
+  // too, so it fades as one when it closes (the card, opaque at once, only fades out).
+  const std::function<void(ViewObject&)> fades = [&fades](ViewObject& o) {
+    if (o.image || o.text || o.richText) o.animation = player();
+    for (std::size_t i = 0; i < o.childCount(); ++i) fades(o.child(i));
+  };
+  for (std::size_t i = 0; i < dim.childCount(); ++i) fades(dim.child(i));
   ShopRefs& refs = c.shops().refs;
   refs.PanelShopGame = &dim;
   refs.PanelBuyGame = e;

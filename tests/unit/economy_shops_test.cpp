@@ -295,6 +295,41 @@ TEST_F(Shops, DeclinedDialogClosesAndComesBackVisible) {
   EXPECT_GT(c().PanelBuyGame[2]->text->color.a, 0.5F);
 }
 
+// Closing, the dialog fades as one: halfway through, the dim, the card, the texts,
+// the requirement marks and the buttons' captions are all on their way out.
+TEST_F(Shops, AClosingDialogFadesAsOne) {
+  c().SelectLanguagePanel->setActive(false);
+  c().ChannelAndCharacterMenuCreating->setActive(false);
+  c().PanelShopGames->setActive(true);
+  for (const bool buy : {false, true}) {
+    c().BuyBTN(gameButton(buy ? 1 : 0));
+    run(0.5);
+    ASSERT_FLOAT_EQ(c().PanelBuyGame[0]->image->color.a, 1) << "the card opens opaque";
+    store.setFloat("Money", 1000);
+    c().BuyBTN(obj(buy ? "AcceptBuyGame" : "DeclineBuyGame"));
+    run(0.25);
+    ASSERT_TRUE(c().PanelShopGame->activeSelf());
+    const std::pair<const char*, float> parts[] = {
+        {"PanelShopGame", c().PanelShopGame->image->color.a},
+        {"Card", c().PanelBuyGame[0]->image->color.a},
+        {"Title", c().PanelBuyGame[1]->text->color.a},
+        {"Recommended", obj("PanelShopGame/Recommended").text->color.a},
+        {"ProcessorState/State", obj("ProcessorState/State").image->color.a},
+        {"MemoryState/State", obj("MemoryState/State").image->color.a},
+        {"AcceptBuyGame/Text", obj("AcceptBuyGame/Text").text->color.a},
+        {"DeclineBuyGame/Text", obj("DeclineBuyGame/Text").text->color.a},
+    };
+    for (const auto& [name, alpha] : parts) EXPECT_LT(alpha, 0.6F) << name << (buy ? " buy" : "");
+    run(0.5);
+    EXPECT_FALSE(c().PanelShopGame->activeSelf());
+  }
+  // Opened again, everything comes back.
+  c().BuyBTN(gameButton(2));
+  run(0.5);
+  EXPECT_GT(obj("ProcessorState/State").image->color.a, 0.9F);
+  EXPECT_GT(obj("DeclineBuyGame/Text").text->color.a, 0.9F);
+}
+
 TEST_F(Shops, GamesFillTheLibraryInPurchaseOrder) {
   const auto& games = c().gamesShops;
   store.setFloat("Money", games[7].cost + games[3].cost);
