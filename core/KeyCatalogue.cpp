@@ -304,6 +304,10 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       {keys::SelectedLanguage_, languageCode()},
       {keys::result_gdpr, flag()},
       {keys::result_gdpr_sdk, flag()},
+      // the window and the ways to press
+      {keys::Fullscreen, flag()},
+      {keys::HoldRepeatsTaps, flag()},
+      {keys::ToggleInsteadOfHold, flag()},
   };
   for (const auto& e : table) {
     if (e.key == key) return e.rule;

@@ -115,6 +115,14 @@ inline constexpr std::string_view SelectedLanguage_ = "SelectedLanguage_";
 inline constexpr std::string_view result_gdpr = "result_gdpr";
 inline constexpr std::string_view result_gdpr_sdk = "result_gdpr_sdk";
 
+// --- the window and the ways to press (1 = on) ---
+// The window fills the screen (the desktop's fullscreen), restored at the next start.
+inline constexpr std::string_view Fullscreen = "Fullscreen";
+// A held press repeats the tap of the side job and the steppers at a fixed rate.
+inline constexpr std::string_view HoldRepeatsTaps = "HoldRepeatsTaps";
+// A control that is held down latches on one press and lets go on the next.
+inline constexpr std::string_view ToggleInsteadOfHold = "ToggleInsteadOfHold";
+
 // --- families: one key per index, the index written in decimal before or after a
 // fixed part ("Shop0" + 3 is "Shop03", 2 + "Clothes" is "2Clothes") ---
 struct Family {

@@ -35,6 +35,7 @@ void restoreLook(ViewObject* o) {
 
 void SettingsMenu::Open() {
   for (ViewObject* o : refs.settingsPanel) restoreLook(o);
+  ShowFullscreen();  // F11 may have changed it since
   if (refs.SettingsPanel != nullptr) refs.SettingsPanel->setActive(true);
 }
 
@@ -45,6 +46,12 @@ void SettingsMenu::Close() {
 }
 
 void SettingsMenu::Settings(ViewObject& pressed) {
+  if (pressed.tag == "Fullscreen") {
+    PrefStore& p = context_.store;
+    p.setInt(keys::Fullscreen, p.getInt(keys::Fullscreen) != 0 ? 0 : 1);
+    ShowFullscreen();
+    return;
+  }
   const bool sound = pressed.tag == "Sound";
   if (!sound && pressed.tag != "Music") return;
   PrefStore& p = context_.store;
@@ -76,6 +83,12 @@ void SettingsMenu::RefreshSounds() {
     paint(refs.musicCaption, clrs_, kOffLook);
     paint(refs.musicIcon, clrs_, kOffLook);
   }
+}
+
+void SettingsMenu::ShowFullscreen() {
+  const bool on = context_.store.getInt(keys::Fullscreen) != 0;
+  if (refs.fullscreenOn != nullptr) refs.fullscreenOn->setActive(on);
+  if (refs.fullscreenOff != nullptr) refs.fullscreenOff->setActive(!on);
 }
 
 void SettingsMenu::Links(const std::string& type) {

@@ -33,7 +33,10 @@ struct SettingsRefs {
   ViewObject* musicCaption = nullptr;
   ViewObject* musicSource = nullptr;
   std::array<ViewObject*, 3> effectSources{};
-  ViewObject* SaveStatus = nullptr;  // the line that answers the export and import buttons
+  ViewObject* SaveStatus = nullptr;
+  // The words under the fullscreen switch's caption that say its state; one is shown.
+  ViewObject* fullscreenOn = nullptr;
+  ViewObject* fullscreenOff = nullptr;  // the line that answers the export and import buttons
 };
 
 class SettingsMenu {
@@ -45,10 +48,12 @@ class SettingsMenu {
 
   void Open();   // shows the panel in its resting look
   void Close();  // fades the parts out and hides the panel 0.5 s later
-  // The sound and music switches: the control's tag, "Sound" or "Music", picks the switch.
+  // The switches: the control's tag, "Sound", "Music" or "Fullscreen", picks the switch.
   void Settings(ViewObject& pressed);
   // Applies the stored switches to the sources at start.
   void RefreshSounds();
+  // Shows the stored fullscreen choice on its switch (the window applies it).
+  void ShowFullscreen();
   // Opens a web page: "Icon8", "Privacy", "VK" or "Site"; any other type does nothing.
   void Links(const std::string& type);
   // The save as one file: the host does the work and the status line says

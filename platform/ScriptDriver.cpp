@@ -263,6 +263,11 @@ ScriptDriver::Result ScriptDriver::execute(const std::string& line) {
   if (cmd == "keyup") return key(rest, false, true);
   if (cmd == "pad") return pad(rest);
   if (cmd == "focused") return focused();
+  if (cmd == "fullscreen") {
+    const auto on = host_.fullscreen();
+    if (!on) return {false, "", "this host has no screen to fill"};
+    return {true, std::string("fullscreen = ") + (*on ? "on" : "off"), ""};
+  }
   if (cmd == "clipboard") {
     // The clipboard the text fields copy to and paste from: the desktop's in
     // the window, a stand-in headless.
@@ -615,15 +620,15 @@ ScriptDriver::Result ScriptDriver::expect(const std::string& rest, bool wantErro
     return {true, "", ""};
   }
   auto [verb, expected] = splitFirst(rest);
-  if (verb == "focused" || verb == "clipboard") {
+  if (verb == "focused" || verb == "clipboard" || verb == "fullscreen") {
     // `expect focused PATH`: the whole path of the focused control, or (none);
-    // `expect clipboard "TEXT"`.
+    // `expect clipboard "TEXT"`, `expect fullscreen on`.
     Result r = execute(verb);
     if (r.output != verb + " = " + expected) return {false, "", "got " + r.output};
     return {true, "", ""};
   }
   if (verb != "text" && verb != "shown" && verb != "get") {
-    return {false, "", "expect works with text, shown, get, focused and clipboard"};
+    return {false, "", "expect works with text, shown, get, focused, clipboard and fullscreen"};
   }
   const std::size_t eq = expected.find(" = ");
   if (eq == std::string::npos) return {false, "", "expect needs the output line: SEL = VALUE"};

@@ -14,6 +14,7 @@
 //   pad BUTTON          a game controller button, pressed and released ("A", "B", "DpadDown", ...)
 //   focused             prints the path of the control the keyboard focus is on
 //   clipboard [TEXT]    prints the clipboard, or puts TEXT on it
+//   fullscreen          prints whether the game fills the screen ("on" or "off")
 //   shot FILE           saves the frame as a PNG (window only)
 // SEL is a path of object names ("VideoPanel/Camera/Plus"); see docs/scripting.md.
 // press, hold, type and choose first scroll the target's scroll areas until it is
@@ -22,6 +23,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -53,6 +55,9 @@ class ScriptHost {
   virtual KeyInput* keyInput() { return nullptr; }
   // The game asked to close (the pause menu's Quit): the script ends there.
   virtual bool quitRequested() const { return false; }
+  // Whether the game fills the screen, as this host shows it now; none for a
+  // host without a screen to fill.
+  virtual std::optional<bool> fullscreen() { return std::nullopt; }
 };
 
 class ScriptDriver {

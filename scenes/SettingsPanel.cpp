@@ -143,9 +143,24 @@ void buildSettingsPanel(MainSceneBuild& b) {
   y += 128 + 24;
 
   ViewObject& language = p.button("CallSelectLanguageBtn", "Language", "UI_SETTINGS_LANGUAGE",
-                                  kInset, y, kInner, 64, palette::kAccentAlt, palette::kInkOnDark);
+                                  kInset, y, kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);
   language.button->onClick = [&c](ViewObject&) { c.CallSelectLanguage(); };
   p.put(4, language);
+  // Fullscreen: its caption, and under it the state in words, not only in colour.
+  ViewObject& full = p.button("FullscreenSwitch", "Fullscreen", "UI_INPUT_FULLSCREEN",
+                              kInset + kHalf + 12, y, kHalf, 64, palette::kSlot, palette::kInk);
+  full.tag = "Fullscreen";
+  place(full.child(0), 8, 4, kHalf - 16, 32);
+  full.child(0).text->size = 20;
+  full.child(0).text->bold = true;
+  for (const bool on : {true, false}) {
+    ViewObject& state = label(full, on ? "On" : "Off", on ? "On" : "Off", 8, 36, kHalf - 16, 24, 16,
+                              palette::kInkSoft);
+    b.translate(state, on ? "UI_INPUT_ON" : "UI_INPUT_OFF");
+    p.parts.push_back(&fades(state));
+    (on ? refs.fullscreenOn : refs.fullscreenOff) = &state;
+  }
+  full.button->onClick = [&c](ViewObject& pressed) { c.Settings(pressed); };
   y += 64 + 16;
   ViewObject& access = p.button("AccessibilityBtn", "Accessibility", "UI_ACCESS_TITLE", kInset, y,
                                 kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);

@@ -22,6 +22,7 @@
 #include "app/window/Input.h"
 #include "app/window/Renderer.h"
 #include "app/window/Sound.h"
+#include "core/StoreKeys.h"
 #include "platform/DrawState.h"
 #include "platform/KeyInput.h"
 #include "platform/KeySceneLink.h"
@@ -204,6 +205,12 @@ class WindowHost final : public ScriptHost {
     input_.useEditor(keys_.editor());
     keys_.editor().useClipboard(clipboard_);
     input_.caretAt = [this](const ViewObject& obj, float x) { return renderer_.caretAt(obj, x); };
+    keys_.onFullscreen = [this] {
+      toggleFullscreen(game_.runtime().store());
+      applyFullscreen();
+      return true;
+    };
+    applyFullscreen();
     resize();
     last_ = SDL_GetPerformanceCounter();
     // The screenshot tests play their scripts without waiting for the real clock:
@@ -245,6 +252,11 @@ class WindowHost final : public ScriptHost {
   }
   bool shot(const std::string& file, std::string& reason) override;
   KeyInput* keyInput() override { return &keys_; }
+  std::optional<bool> fullscreen() override {
+    applyFullscreen();
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) ==
+           SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
 
   static constexpr double kScriptFrame = HeadlessHost::kFrame;
 
@@ -276,6 +288,9 @@ class WindowHost final : public ScriptHost {
   std::uint64_t drawState() const;
   void waitUntil(Uint64 from, double seconds, bool wakeOnEvent);
   void syncTextInput();
+  // Fills the screen or leaves it as the stored choice says (F11, Alt+Enter and
+  // the settings' switch change it; a new start restores it).
+  void applyFullscreen();
 
   SDL_Window* window_;
   SDL_Renderer* sdl_;
@@ -287,6 +302,7 @@ class WindowHost final : public ScriptHost {
   SdlClipboard clipboard_;
   std::vector<std::unique_ptr<SDL_GameController, void (*)(SDL_GameController*)>> pads_;
   bool vsync_ = false;
+  std::optional<bool> fullscreen_;  // as last applied
   int fastFrames_ = 0;
   bool prefetchPending_ = true;  // pictures of hidden panels still to draw ahead
   std::uint64_t drawnFrames_ = 0;
@@ -453,6 +469,18 @@ void WindowHost::handle(const SDL_Event& e) {
   }
 }
 
+void WindowHost::applyFullscreen() {
+  const bool want = game_.runtime().store().getInt(keys::Fullscreen) != 0;
+  if (fullscreen_ == want) return;
+  fullscreen_ = want;
+  // The desktop's own fullscreen: no change of display mode; the game is
+  // letterboxed in it as in any window size.
+  if (SDL_SetWindowFullscreen(window_, want ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    game_.runtime().log().error(std::string("window: cannot change fullscreen: ") + SDL_GetError());
+  }
+  resize();
+}
+
 void WindowHost::syncTextInput() {
   const bool want = input_.wantsText();
   if (want && SDL_IsTextInputActive() == SDL_FALSE) {
@@ -569,6 +597,7 @@ double WindowHost::frame(double maxDt, int scriptFrames) {
     input_.validate(*r);
     audio_.syncLoops(*r);
   }
+  applyFullscreen();
   input_.tick(static_cast<float>(dt));
   syncTextInput();
   if (overlayPainted_) redraw_.invalidate();

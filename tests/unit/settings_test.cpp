@@ -52,7 +52,7 @@ TEST_F(SettingsPanelTest, OpensFromDesktopAndRoomClosesWithFadeThenHides) {
     EXPECT_LT(obj("SettingsPanel/Card").image->color.a, 0.6F);
     EXPECT_LT(c().settingsPanel[10]->text->color.a, 0.6F) << "captions fade too";
     for (ViewObject* o : c().settingsPanel) {
-      if (o == nullptr) continue;
+      if (o == nullptr || !o->shown()) continue;  // a switch's other state word is hidden
       const float a = o->image ? o->image->color.a : o->text ? o->text->color.a : 0;
       EXPECT_LT(a, 0.6F) << o->path() << " does not fade";
     }
