@@ -22,7 +22,7 @@ struct TextSizeException {
   std::string_view languages;
 };
 
-inline constexpr std::array<TextSizeException, 163> kTextSizeExceptions{{
+inline constexpr std::array<TextSizeException, 164> kTextSizeExceptions{{
     // the advertisers list
     {"ADPanel/Advertisers/Content/N/Name", 150, "*"},
     {"ADPanel/Advertisers/Content/N/Trending/Text", 150, "es"},
@@ -159,6 +159,7 @@ inline constexpr std::array<TextSizeException, 163> kTextSizeExceptions{{
     // the settings
     {"SettingsPanel/Card/AccessibilityBtn/Text", 150, "de"},
     {"SettingsPanel/Card/AchievementsBtn/Text", 125, "en ru"},
+    {"SettingsPanel/Card/FullscreenSwitch/Text", 150, "es"},
     {"SettingsPanel/Card/Icon8Btn/Text", 125, "es fr pt-BR ru uk"},
     {"SettingsPanel/Card/KeysAndControlsBtn/Text", 150, "en"},
     {"SettingsPanel/Card/MusicSwitch/Text", 150, "*"},
