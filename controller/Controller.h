@@ -254,13 +254,8 @@ class Controller final : public Behaviour {
   using CommentsVariables = kv::CommentsVariables;  // the results' comment content (video/)
   using CommentsTypes = kv::CommentsTypes;
   using TutorialTexts = kv::TutorialTexts;  // a row of the tutorial's step table
-  struct Divs {
-    std::string nameDiv;
-    std::vector<std::string> info;
-  };
-  struct NewsStruct {
-    std::vector<Divs> divs_;  // entry 2, info 0: the caption of the featured skill
-  };
+  using Divs = kv::NewsDivs;                // the newspaper's texts (economy/Newspaper.h)
+  using NewsStruct = kv::NewsStruct;
 
   void SelectLanguageOfGame(ViewObject& row) { language_.SelectLanguageOfGame(row); }
   void ApplyLanguage() { language_.ApplyLanguage(); }
@@ -271,11 +266,11 @@ class Controller final : public Behaviour {
   ViewObject*& LanguageContent = language_.refs.LanguageContent;  // the rows, by language index
   // Lists the language pass fills (their lengths come with the scene; the popup
   // texts, `Notifications`, sit with the popup above).
-  std::vector<std::string> Tips;
+  std::vector<std::string>& Tips = results_.tips;
   CommentsTypes& commentsTypes = results_.commentsTypes;
   std::vector<TutorialTexts>& TutorialTexts_ = tutorial_.TutorialTexts_;
-  NewsStruct newsStruct;
-  ViewObject* Dropdown = nullptr;  // the video type choice, once the video set-up has one
+  NewsStruct& newsStruct = newspaper_.newsStruct;  // entry 2, info 0: the featured skill's caption
+  ViewObject*& Dropdown = production_.setup.typeChoice;  // the video type choice
   std::array<std::string, 2>& notificationsCreateVideo =
       production_.notificationsCreateVideo;  // 0 no partner program, 1 joined
   StreamController* streamController = nullptr;

@@ -32,8 +32,7 @@ Controller::Controller(ViewObject& object, ControllerServices services)
       production_(context_, services.languagesManager, services.advertising,
                   {shops_.gamesShops, shops_.adTypes}),
       results_(context_, services.languagesManager, production_,
-               {shops_.gamesShops, shops_.adTypes, shops_.partners, Tips, nicknames, clrs},
-               {[this] {
+               {shops_.gamesShops, shops_.adTypes, shops_.partners, nicknames, clrs}, {[this] {
                  CheckLeaderBoardScore();
                  CheckLVLForAchievement();
                }}),

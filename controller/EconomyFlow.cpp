@@ -29,11 +29,6 @@ void Controller::setUpEconomy() {
     if (prefs().getInt(keys::educationStep) == 25) ShowStep(25);
   };
   newspaper_.skills = &skills;
-  // The caption of the newspaper's skill line: entry 2, info 0 of the news texts.
-  newspaper_.skillCaption = [this] {
-    const auto& divs = newsStruct.divs_;
-    return divs.size() > 2 && !divs[2].info.empty() ? divs[2].info[0] : std::string();
-  };
 
   // The first matching row runs; none falls through to a later one.
   Purchases& t = purchases_;

@@ -23,10 +23,6 @@ std::string text(const LanguagesManager& texts, std::string_view key) {
   return texts.text(std::string(key));
 }
 
-void fillTips(Controller& c, const LanguagesManager& texts) {
-  fillFamily(texts, c.Tips, k::kTip);
-}
-
 void fillComments(Controller& c, const LanguagesManager& texts) {
   auto& variants = c.commentsTypes.commentsVariables;
   for (std::size_t q = 0; q < variants.size() && q < k::kQualityPrefixes.size(); ++q) {
@@ -43,11 +39,6 @@ void fillStreamLines(Controller& c, const LanguagesManager& texts) {
   fillFamily(texts, c.liveStream().DonateTexts, k::kDonation);
 }
 
-void fillTutorial(Controller& c, const LanguagesManager& texts) {
-  for (std::size_t i = 0; i < c.TutorialTexts_.size(); ++i)
-    c.TutorialTexts_[i].Dialog = texts.text(familyKey(k::kTutorial, i));
-}
-
 void fillSkillNames(Controller& c, const LanguagesManager& texts) {
   // Skill k is named after the category it gains experience from (skill index =
   // category - 6): 0 Humor, 1 Creativity, 2 Lamp.
@@ -60,17 +51,11 @@ void fillPopupTexts(Controller& c, const LanguagesManager& texts) {
   fillFamily(texts, c.Notifications, k::kNotification);
 }
 
-void fillNewspaper(Controller& c, const LanguagesManager& texts) {
-  auto& divs = c.newsStruct.divs_;
-  if (divs.size() > 2 && !divs[2].info.empty()) divs[2].info[0] = text(texts, k::kSkillToBoost);
-}
-
 void fillVideoSetup(Controller& c, const LanguagesManager& texts) {
-  if (c.Dropdown != nullptr && c.Dropdown->dropdown)
-    fillFamily(texts, c.Dropdown->dropdown->options, k::kDropdown);
+  // The type choice first, then the stream's, then the partner notes, as always.
+  c.production().fillTypeChoice(texts);
   if (c.selectTypeVideo != nullptr) c.selectTypeVideo->NameStreamTypes(texts);
-  c.notificationsCreateVideo[0] = text(texts, k::kNoPartnerProgram);
-  c.notificationsCreateVideo[1] = text(texts, k::kPartnerProgram);
+  c.production().fillPartnerNotes(texts);
 }
 
 void fillJobNames(Controller& c, const LanguagesManager& texts) {
@@ -85,14 +70,14 @@ void fillJobNames(Controller& c, const LanguagesManager& texts) {
 
 void Controller::subscribeToLanguage() {
   LanguageSelection& l = language_;
-  l.subscribe([this](const LanguagesManager& t) { fillTips(*this, t); });
+  l.subscribe([this](const LanguagesManager& t) { results_.fillTips(t); });
   l.subscribe([this](const LanguagesManager&) { language_.ApplyRegisteredLabels(); });
   l.subscribe([this](const LanguagesManager& t) { fillComments(*this, t); });
   l.subscribe([this](const LanguagesManager& t) { fillStreamLines(*this, t); });
-  l.subscribe([this](const LanguagesManager& t) { fillTutorial(*this, t); });
+  l.subscribe([this](const LanguagesManager& t) { tutorial_.fillTexts(t); });
   l.subscribe([this](const LanguagesManager& t) { fillSkillNames(*this, t); });
   l.subscribe([this](const LanguagesManager& t) { fillPopupTexts(*this, t); });
-  l.subscribe([this](const LanguagesManager& t) { fillNewspaper(*this, t); });
+  l.subscribe([this](const LanguagesManager& t) { newspaper_.fillTexts(t); });
   l.subscribe([this](const LanguagesManager& t) { fillVideoSetup(*this, t); });
   l.subscribe([this](const LanguagesManager& t) { fillJobNames(*this, t); });
 }

@@ -133,8 +133,7 @@ void Newspaper::RefreshNewspaper() {
     } else if (o.tag == "ThirdDivSkills") {
       const int s = p.getInt(keys::BuffSkillInt);
       if (within(s, skillList.size())) {
-        setText(o, (skillCaption ? skillCaption() : std::string()) + " " +
-                       skillList[static_cast<std::size_t>(s)].NameSkill);
+        setText(o, skillCaption() + " " + skillList[static_cast<std::size_t>(s)].NameSkill);
       }
     } else if (o.tag == "DatePost") {
       setText(o, std::to_string(p.getInt(keys::DatePost)) + " " +
@@ -147,6 +146,17 @@ ViewObject* Newspaper::dateLabel() const {
   if (shops_.refs.visualShop == nullptr) return nullptr;
   const auto& labels = shops_.refs.visualShop->objs[VisualShop::kNewspaperGroup];
   return labels.size() > VisualShop::kNewsDateLabel ? labels[VisualShop::kNewsDateLabel] : nullptr;
+}
+
+void Newspaper::fillTexts(const LanguagesManager& texts) {
+  auto& divs = newsStruct.divs_;
+  if (divs.size() > 2 && !divs[2].info.empty())
+    divs[2].info[0] = texts.text(std::string(textkeys::kSkillToBoost));
+}
+
+std::string Newspaper::skillCaption() const {
+  const auto& divs = newsStruct.divs_;
+  return divs.size() > 2 && !divs[2].info.empty() ? divs[2].info[0] : std::string();
 }
 
 }  // namespace kv

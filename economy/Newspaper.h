@@ -24,15 +24,27 @@ namespace kv {
 class LanguagesManager;
 class Shops;
 
+// The newspaper's texts by entry: a name and its lines (entry 2, line 0 is the
+// caption of the featured skill, filled by the language pass).
+struct NewsDivs {
+  std::string nameDiv;
+  std::vector<std::string> info;
+};
+struct NewsStruct {
+  std::vector<NewsDivs> divs_;
+};
+
 class Newspaper {
  public:
   Newspaper(FeatureContext& context, LanguagesManager& texts, Shops& shops)
       : context_(context), texts_(texts), shops_(shops) {}
 
-  // What the newspaper features of the skills, and the caption of its skill
-  // line (from the language pass); set by the controller at set-up.
+  // What the newspaper features of the skills; set by the controller at set-up.
   std::vector<SkillRow>* skills = nullptr;
-  std::function<std::string()> skillCaption;
+  // Its entries' texts (sized by the scene).
+  NewsStruct newsStruct;
+  // The language pass: the caption of the skill line.
+  void fillTexts(const LanguagesManager& texts);
 
   // Applies the stored edition, or draws a new one when there is none.
   void NewsRefresh();
@@ -45,6 +57,7 @@ class Newspaper {
 
  private:
   std::vector<SkillRow>& skillRows();
+  std::string skillCaption() const;
 
   FeatureContext& context_;
   LanguagesManager& texts_;

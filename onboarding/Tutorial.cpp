@@ -5,6 +5,8 @@
 #include "onboarding/Tutorial.h"
 
 #include "core/StoreKeys.h"
+#include "localization/TextFamilies.h"
+#include "localization/TextKeys.h"
 
 namespace kv {
 
@@ -113,6 +115,11 @@ void Tutorial::NextStep() {
 bool Tutorial::StepContinuesDialogue(int step) const {
   return step > 0 && step < static_cast<int>(TutorialTexts_.size()) &&
          !TutorialTexts_[static_cast<std::size_t>(step - 1)].endDialog;
+}
+
+void Tutorial::fillTexts(const LanguagesManager& texts) {
+  for (std::size_t i = 0; i < TutorialTexts_.size(); ++i)
+    TutorialTexts_[i].Dialog = texts.text(familyKey(textkeys::kTutorial, i));
 }
 
 }  // namespace kv

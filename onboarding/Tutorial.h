@@ -31,6 +31,8 @@ inline constexpr int kAchievement = 13;
 
 namespace kv {
 
+class LanguagesManager;
+
 // One row of the step table, by step number.
 struct TutorialTexts {
   bool endDialog = false;            // the last line of a dialogue: tapping closes the panel
@@ -81,6 +83,8 @@ class Tutorial {
   ViewObject* Blocker = nullptr;        // under the panel: shown while a line is up
   TutorialParts TutorialOBJS;
   std::vector<TutorialTexts> TutorialTexts_;  // the step table, rows by step number
+  // The language pass: every row's line.
+  void fillTexts(const LanguagesManager& texts);
 
  private:
   FeatureContext context_;

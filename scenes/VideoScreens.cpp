@@ -96,7 +96,7 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
       "UI_VIDEO_TYPE");
   ViewObject& type = dropdown(video, "Dropdown", 180, 182, 340, 44, 10);
   type.dropdown->onValueChanged = [&stv](ViewObject&, int v) { stv.Dropdown_indexChanged(v); };
-  c.Dropdown = &type;
+  c.production().setup.typeChoice = &type;
 
   // The game and the advertiser.
   ViewObject& gameCard = panel(video, "GameSlot", 15, 234, 250, 84, palette::kPanel, 14);

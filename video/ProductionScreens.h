@@ -29,6 +29,7 @@ struct SetupPanelRefs {
   ViewObject* sponsorshipInput = nullptr;  // the promotion amount
   ViewObject* partnerNote = nullptr;       // whether a partner program pays for the views
   ViewObject* createButton = nullptr;
+  ViewObject* typeChoice = nullptr;  // the video type dropdown, its options by type
 };
 
 struct RecordingPanelRefs {

@@ -2,6 +2,8 @@
 // The channel's three best videos by views, and the top videos panel.
 #include "core/Denomination.h"
 #include "core/StoreKeys.h"
+#include "localization/TextFamilies.h"
+#include "localization/TextKeys.h"
 #include "platform/NumberFormat.h"
 #include "video/VideoProduction.h"
 #include "video/VideoResults.h"
@@ -67,11 +69,14 @@ void VideoResults::RefreshTopVideos() {
     for (ViewObject* part : card.videoParts) setShown(part, !empty);
     setShown(card.empty, empty);
   }
-  const auto& tips = tables_.tips;
   if (top.tip != nullptr && !tips.empty()) {
     setText(top.tip,
             tips[static_cast<std::size_t>(ctx_.random.range(0, static_cast<int>(tips.size())))]);
   }
+}
+
+void VideoResults::fillTips(const LanguagesManager& texts) {
+  fillFamily(texts, tips, textkeys::kTip);
 }
 
 }  // namespace kv

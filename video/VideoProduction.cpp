@@ -303,4 +303,14 @@ bool VideoProduction::PhaseChange(ViewObject& label) {
   return true;
 }
 
+void VideoProduction::fillTypeChoice(const LanguagesManager& texts) {
+  if (setup.typeChoice != nullptr && setup.typeChoice->dropdown)
+    fillFamily(texts, setup.typeChoice->dropdown->options, textkeys::kDropdown);
+}
+
+void VideoProduction::fillPartnerNotes(const LanguagesManager& texts) {
+  notificationsCreateVideo[0] = texts.text(std::string(textkeys::kNoPartnerProgram));
+  notificationsCreateVideo[1] = texts.text(std::string(textkeys::kPartnerProgram));
+}
+
 }  // namespace kv

@@ -83,7 +83,10 @@ class VideoProduction {
   int cameraPoints = 0, montagePoints = 0, voicePoints = 0, qualityPoints = 0, BackgroundPoints = 0,
       MusicPoints = 0, HumorPoints = 0, CreativityPoints = 0, LampPoints = 0;
   std::array<std::string, 2> notificationsCreateVideo;  // 0 no partner program, 1 joined
-  std::string nonePicked = "none_picked";               // picture of a slot where nothing is chosen
+  // The language pass: the type choice's options, the partner notes.
+  void fillTypeChoice(const LanguagesManager& texts);
+  void fillPartnerNotes(const LanguagesManager& texts);
+  std::string nonePicked = "none_picked";  // picture of a slot where nothing is chosen
 
   // --- screens ---
   HubRefs hub;

@@ -34,7 +34,6 @@ class VideoResults {
     const std::vector<GamesShop>& gamesShops;
     const std::vector<ADType>& adTypes;
     const std::vector<PartnersInfo>& partners;
-    const std::vector<std::string>& tips;
     NicknamesData* const& nicknames;
     const std::vector<Color>& clrs;
   };
@@ -45,6 +44,11 @@ class VideoResults {
 
   VideoResults(FeatureContext& context, const LanguagesManager& lang, VideoProduction& production,
                Tables tables, Hooks hooks);
+
+  // The tips the top videos screen shows one of (sized by the scene).
+  std::vector<std::string> tips;
+  // The language pass: the tips.
+  void fillTips(const LanguagesManager& texts);
 
   // --- the results ("ResultsVideo") ---
   // What the computation is given: the store's stages and the video in memory.
