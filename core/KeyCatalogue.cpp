@@ -300,6 +300,8 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       {keys::EffectsVolume, intIn(0, 100)},
       {keys::MusicVolume, intIn(0, 100)},
       {keys::TextSize, intOneOf({textsize::kChoices.begin(), textsize::kChoices.end()})},
+      {keys::HighContrast, flag()},
+      {keys::ColourSafePalette, intIn(0, 2)},
       {keys::SelectedLanguage, indexInto(sizeOf(c.languages), "language", false)},
       {keys::SelectedLanguage_, languageCode()},
       {keys::result_gdpr, flag()},

@@ -16,6 +16,7 @@
 #include <string>
 
 #include "platform/Animation.h"
+#include "platform/ColourMap.h"
 #include "platform/Log.h"
 #include "platform/PrefStore.h"
 #include "platform/Random.h"
@@ -55,6 +56,8 @@ class Runtime {
   Device& device() { return services_.device; }
   Scheduler& tasks() { return tasks_; }
   const ClipLibrary& clips() const { return clips_; }
+  // The look the player chose, which a renderer applies to every colour it draws.
+  ColourMap& colours() { return colours_; }
 
   // Starts a timed task (the caller of a task factory starts what it gets back).
   void start(TimedTask task) { tasks_.start(std::move(task)); }
@@ -96,6 +99,7 @@ class Runtime {
 
   RuntimeServices services_;
   ClipLibrary clips_;
+  ColourMap colours_;
   Scheduler tasks_;
   float fixedDelta_;
   double time_ = 0;

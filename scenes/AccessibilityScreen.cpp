@@ -20,6 +20,7 @@
 #include "core/TextSize.h"
 #include "onboarding/AccessibilityMenu.h"
 #include "onboarding/SettingsLayout.h"
+#include "scenes/Looks.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 
@@ -40,6 +41,7 @@ constexpr float kScreenMargin = 24;  // between the card and the screen's edges
 constexpr float kRowGap = 16;
 constexpr float kCaptionH = 40;
 constexpr float kControlH = 56;
+constexpr float kWordChoiceH = 64;  // a word at 150 % and the underline
 constexpr float kStepperW = 72;
 constexpr float kSwitchW = 132;
 constexpr float kSwitchRowH = 72;
@@ -98,26 +100,33 @@ class AccessRows {
     menu.addChoice({key, {0, 1}, std::move(apply), {&sw}, kLook});
   }
 
-  // A choice of a few values: the caption above, then one button per value.
+  // A choice of a few values: the caption above, then one button per value,
+  // side by side for numbers ("125 %") and one under another for words, which
+  // need the row's width in some languages at the larger text sizes.
   void choice(const std::string& name, const std::string& captionKey, std::string_view storeKey,
               const std::vector<Option>& options, std::function<void(int)> apply = {}) {
     AccessibilityMenu& menu = menu_;
-    ViewObject& row = next(name, kCaptionH + 8 + kControlH);
-    caption(row, captionKey, kInner, kCaptionH);
-    const float gap = 12;
+    bool words = false;
+    for (const Option& o : options) words = words || !o.textKey.empty();
+    const float gap = words ? 8 : 12;
     const auto n = static_cast<float>(options.size());
-    const float w = (kInner - gap * (n - 1)) / n;
+    const float w = words ? kInner : (kInner - gap * (n - 1)) / n;
+    const float h = words ? kWordChoiceH : kControlH;
+    ViewObject& row = next(name, kCaptionH + 8 + (words ? n * h + (n - 1) * gap : h));
+    caption(row, captionKey, kInner, kCaptionH);
     const std::string key(storeKey);
     AccessChoice stored{key, {}, std::move(apply), {}, kLook};
     for (std::size_t i = 0; i < options.size(); ++i) {
       const Option& o = options[i];
-      ViewObject& pick =
-          button(row, "Option" + std::to_string(i), o.plain.empty() ? o.textKey : o.plain,
-                 static_cast<float>(i) * (w + gap), kCaptionH + 8, w, kControlH, kLook.idleFill,
-                 kLook.idleInk);
+      const auto at = static_cast<float>(i) * ((words ? h : w) + gap);
+      ViewObject& pick = button(
+          row, "Option" + std::to_string(i), o.plain.empty() ? o.textKey : o.plain, words ? 0 : at,
+          kCaptionH + 8 + (words ? at : 0), w, h, kLook.idleFill, kLook.idleInk);
+      if (words) pick.child(0).text->size = 22;
       if (!o.textKey.empty()) b_.translate(pick.child(0), o.textKey);
       // The chosen value's underline: its shape, not only its colour, marks it.
-      panel(pick, "Mark", 16, kControlH - 10, w - 32, 4, kLook.chosenInk, 2).setActive(false);
+      const float markW = words ? 160 : w - 32;
+      panel(pick, "Mark", (w - markW) / 2, h - 8, markW, 4, kLook.chosenInk, 2).setActive(false);
       const int value = o.value;
       pick.button->onClick = [&menu, key, value](ViewObject&) { menu.Choose(key, value); };
       stored.values.push_back(o.value);
@@ -161,11 +170,19 @@ std::vector<Option> textSizes() {
 }
 
 // The rows, top to bottom.
-void addRows(AccessRows& rows, AccessibilityRefs& refs, Runtime& runtime) {
-  refs.effectsValue = &rows.volume("Effects", "UI_ACCESS_EFFECTS");
-  refs.musicValue = &rows.volume("Music", "UI_ACCESS_MUSIC");
+void addRows(AccessRows& rows, AccessibilityMenu& menu, Runtime& runtime) {
+  menu.refs.effectsValue = &rows.volume("Effects", "UI_ACCESS_EFFECTS");
+  menu.refs.musicValue = &rows.volume("Music", "UI_ACCESS_MUSIC");
   rows.choice("TextSize", "UI_ACCESS_TEXT_SIZE", keys::TextSize, textSizes(),
               [&runtime](int percent) { runtime.setTextScale(textsize::scaleOf(percent)); });
+  // Both looks make one colour map; either row's change redraws it from both.
+  auto look = [&runtime](int) { applyStoredLook(runtime.colours(), runtime.store()); };
+  rows.toggle("HighContrast", "UI_ACCESS_HIGHCONTRAST", keys::HighContrast, look);
+  rows.choice("ColourSafe", "UI_ACCESS_COLOURSAFE", keys::ColourSafePalette,
+              {{static_cast<int>(ColourSafe::Off), "UI_ACCESS_OFF", ""},
+               {static_cast<int>(ColourSafe::RedGreen), "UI_ACCESS_SAFE_REDGREEN", ""},
+               {static_cast<int>(ColourSafe::BlueYellow), "UI_ACCESS_SAFE_BLUEYELLOW", ""}},
+              look);
 }
 
 }  // namespace
@@ -191,7 +208,7 @@ void buildAccessibilityScreen(MainSceneBuild& b, AccessibilityMenu& menu) {
   list.blocksInput = true;
   ViewObject& content = node(list, "Content", 0, 0, kListW, 0);
   AccessRows rows(b, menu, content);
-  addRows(rows, refs, b.runtime);
+  addRows(rows, menu, b.runtime);
   const float contentH = rows.height();
   const float listH = std::min(contentH, 960 - 2 * kScreenMargin - kTitleH - kFootH);
   place(content, 0, 0, kListW, contentH);

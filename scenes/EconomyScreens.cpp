@@ -60,7 +60,9 @@ AnimationPlayer player() {
 // never over the name; the card under it still takes the press.
 void lockedVeil(MainSceneBuild& b, ViewObject& card, float w, float h, float followersNeeded,
                 float badgeY) {
-  ViewObject& veil = panel(card, "LockedVeil", 0, 0, w, h, Color{0.93F, 0.94F, 0.97F, 0.6F}, 18);
+  // The veil dims nothing: a locked card's name and terms are what the player
+  // works towards, so they stay readable; the padlock badge tells it is locked.
+  ViewObject& veil = panel(card, "LockedVeil", 0, 0, w, h, Color{0.93F, 0.94F, 0.97F, 0.0F}, 18);
   ViewObject& badge = panel(veil, "Badge", w - 196, badgeY, 184, 32, palette::kPanelDark, 16);
   const std::string text = "<sprite=0> " +
                            CompactNumber(followersNeeded).value_or(formatGeneral(followersNeeded)) +

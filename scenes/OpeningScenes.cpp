@@ -3,6 +3,7 @@
 #include "core/TextSize.h"
 #include "localization/LanguagesManager.h"
 #include "onboarding/Opening.h"
+#include "scenes/Looks.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 
@@ -98,6 +99,8 @@ std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& se
 }
 
 void registerScenes(Runtime& runtime, MainSceneServices& services, SceneHook onScene) {
+  // The chosen look holds from the first picture of a launch, the loader's.
+  ui::applyStoredLook(runtime.colours(), runtime.store());
   using Build = std::function<std::unique_ptr<Scene>(Runtime&)>;
   auto withHook = [hook = std::move(onScene)](Build build) {
     return [hook, build = std::move(build)](Runtime& rt) {

@@ -49,11 +49,11 @@ void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamRefs& s, StreamContro
       "UI_STREAM_HINT");
   const float centre = 270;
   const float end = Stream::kTrackEnd + kKnobWidth / 2;
-  const std::pair<float, Color> bands[] = {{end, Color::rgb(0xF3B1B0)},
-                                           {90, Color::rgb(0xF8D49A)},
-                                           {60, Color::rgb(0xE5EDA0)},
-                                           {30, Color::rgb(0xB9E5C6)},
-                                           {20, Color::rgb(0x7FD1A1)}};
+  const std::pair<float, Color> bands[] = {{end, palette::kZones[0]},
+                                           {90, palette::kZones[1]},
+                                           {60, palette::kZones[2]},
+                                           {30, palette::kZones[3]},
+                                           {20, palette::kZones[4]}};
   for (std::size_t i = 0; i < std::size(bands); ++i) {
     const auto& [half, colour] = bands[i];
     panel(slider, "Zone" + std::to_string(i), centre - half, 60, 2 * half, 20, colour,

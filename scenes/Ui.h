@@ -40,6 +40,10 @@ inline constexpr Color kSettingOff = Color::rgb(0xC9CED9);
 inline constexpr Color kSwitchOff = Color::rgb(0x7C8496);  // a muted switch: unlit on a dark pill
 inline constexpr Color kSettingOn = Color::rgb(0x2BB673);
 inline constexpr Color kOverlay = Color::rgb(0x0B0E16);
+// The stream slider's scoring zones, from the ends (0) to the centre (4).
+inline constexpr Color kZones[5] = {Color::rgb(0xF3B1B0), Color::rgb(0xF8D49A),
+                                    Color::rgb(0xE5EDA0), Color::rgb(0xB9E5C6),
+                                    Color::rgb(0x7FD1A1)};
 }  // namespace palette
 
 // Places `obj` at (x, y, w, h) in its parent's space, anchored to the parent's top-left.

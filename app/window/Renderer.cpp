@@ -103,6 +103,7 @@ Renderer::Renderer(SDL_Renderer* renderer, Log& log, SpriteBook sprites, const T
     : sdl_(renderer),
       log_(log),
       sprites_(std::move(sprites)),
+      baseTheme_(theme),
       theme_(theme),
       fonts_(log),
       text_(renderer, fonts_) {
@@ -451,6 +452,15 @@ void Renderer::drawSprite(const std::string& name, const Rect& dev, float ownSca
 
 void Renderer::drawFrame(const ViewObject& root, const UiInput* input) {
   input_ = input;
+  const std::uint64_t look = colours_ != nullptr ? colours_->version() : 0;
+  if (look != themedAt_) {
+    using Role = ColourMap::Role;
+    const Theme& b = baseTheme_;
+    theme_ = Theme{mapped(b.background, Role::Fill), mapped(b.panel, Role::Fill),
+                   mapped(b.ink, Role::Ink),         mapped(b.inkSoft, Role::Ink),
+                   mapped(b.accent, Role::Fill),     mapped(b.hover, Role::Fill)};
+    themedAt_ = look;
+  }
   clips_.clear();
   applyClip();
   if (offsetX_ > 0 || offsetY_ > 0) {
@@ -608,6 +618,7 @@ std::size_t Renderer::drawSteadyScreens(const ViewObject& root, const Map& map, 
     return from;
   DrawHash base;
   base.add(static_cast<std::uint64_t>(from));
+  base.add(themedAt_);
   base.add(static_cast<std::uint64_t>(outW_) * 65536 + static_cast<std::uint64_t>(outH_));
   base.add(Vec2{scale_, offsetX_});
   base.add(offsetY_);
@@ -673,7 +684,7 @@ void Renderer::dropSteadyScreens() {
 
 void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& dev, float ownScale,
                          float pressScale, Look look, float alpha) {
-  Color c = img.color;
+  Color c = mapped(img.color, ColourMap::Role::Fill);
   switch (look) {
     case Look::Hover:
       c = lighten(c, 0.14F);
@@ -714,7 +725,7 @@ void Renderer::drawImage(const ViewObject& obj, const Image& img, const Rect& de
 void Renderer::drawLabel(const Label& label, bool rich, const Rect& dev, float ownScale,
                          float pressScale, float alpha) {
   if (label.text.empty()) return;
-  Color c = label.color;
+  Color c = mapped(label.color, ColourMap::Role::Ink);
   c.a *= alpha;
   if (c.a < 0.004F) return;
   const float f = std::max(ownScale * pressScale, 0.05F);

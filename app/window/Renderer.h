@@ -30,6 +30,7 @@
 #include "app/window/Input.h"
 #include "app/window/Sprites.h"
 #include "app/window/Text.h"
+#include "platform/ColourMap.h"
 #include "platform/DrawState.h"
 #include "platform/Log.h"
 #include "platform/Runtime.h"
@@ -74,6 +75,8 @@ class Renderer {
   // The share of their own size at which texts are drawn (the player's text size).
   void setTextScale(float scale) { textScale_ = scale; }
   float textScale() const { return textScale_; }
+  // The map every colour is drawn through (the runtime's; null draws them as built).
+  void setColourMap(const ColourMap* map) { colours_ = map; }
 
   // Clears the output and draws the tree and the open dropdown list. `input` may be null.
   void drawFrame(const ViewObject& root, const UiInput* input);
@@ -170,7 +173,11 @@ class Renderer {
   SDL_Renderer* sdl_;
   Log& log_;
   SpriteBook sprites_;
-  Theme theme_;
+  Theme baseTheme_;
+  Theme theme_;  // baseTheme_ through the colour map
+  const ColourMap* colours_ = nullptr;
+  std::uint64_t themedAt_ = 0;  // the map's version theme_ was made at
+  Color mapped(Color c, ColourMap::Role role) const { return colours_ ? (*colours_)(c, role) : c; }
   Fonts fonts_;
   TextCache text_;
   const UiInput* input_ = nullptr;

@@ -506,6 +506,7 @@ void WindowHost::draw() {
   }
   input_.ring = keys_.focused(*r);
   renderer_.setTextScale(game_.runtime().textScale());
+  renderer_.setColourMap(&game_.runtime().colours());
   renderer_.drawFrame(*r, &input_);
   // The immediate-mode overlay (the frame-rate label of --fps-overlay), in window pixels.
   if (Scene* scene = game_.runtime().scene()) {
@@ -523,6 +524,7 @@ std::uint64_t WindowHost::drawState() const {
   hash.add(game_.runtime().textScale());
   input_.addDrawState(hash);
   hash.add(static_cast<const void*>(keys_.focusedUnchecked()));
+  hash.add(game_.runtime().colours().version());
   return hash.value();
 }
 

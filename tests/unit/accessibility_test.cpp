@@ -136,5 +136,25 @@ TEST_F(AccessibilityTest, TheTextSizeIsOneOfItsChoicesAppliedAtOnceAndKept) {
   EXPECT_FLOAT_EQ(rt->textScale(), 1.0F);
 }
 
+// The looks reach the runtime's colour map at once, and a launch sets it from
+// the store before anything is drawn.
+TEST_F(AccessibilityTest, TheLookChoicesSetTheColourMapAtOnceAndAtLaunch) {
+  EXPECT_TRUE(rt->colours().empty());
+  menu().Choose(keys::HighContrast, 1);
+  EXPECT_FALSE(rt->colours().empty());
+  const Color ink = rt->colours()(Color::rgb(0x5C6478), ColourMap::Role::Ink);
+  EXPECT_LT(ink.r, 0.2F) << "soft ink goes darker";
+  menu().Choose(keys::HighContrast, 0);
+  menu().Choose(keys::ColourSafePalette, 1);
+  EXPECT_EQ(ColourMap::rgbKey(rt->colours()(Color::rgb(0x1B7A4C), ColourMap::Role::Fill)),
+            0x1E5AA8U)
+      << "the positive green turns blue for red-green colour vision";
+  relaunch();
+  EXPECT_EQ(ColourMap::rgbKey(rt->colours()(Color::rgb(0x1B7A4C), ColourMap::Role::Fill)),
+            0x1E5AA8U);
+  menu().Choose(keys::ColourSafePalette, 0);
+  EXPECT_TRUE(rt->colours().empty());
+}
+
 }  // namespace
 }  // namespace kv::test
