@@ -222,9 +222,10 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
     btn.tag = "Game";
     btn.image->cornerRadius = 16;
     bindBuy(c, btn);
-    // Every name has room for two lines at one size, clear of the card's sides.
-    picture(btn, "Icon", game.img, 34, 8, 92, 92);
-    label(btn, "Name", game.nameProduct, 8, 102, 144, 48, 17, palette::kInk);
+    // Every name has room for two lines at one size, clear of the card's sides,
+    // at the largest text size too.
+    picture(btn, "Icon", game.img, 45, 8, 70, 70);
+    label(btn, "Name", game.nameProduct, 8, 80, 144, 70, 17, palette::kInk);
     ViewObject& price = node(btn, "Price", 0, 150, 160, 36);
     ViewObject& priceLabel = richLabel(price, name, formatGeneral(game.cost) + " <sprite=0>", 0, 0,
                                        160, 36, 22, palette::kAccentAlt);
