@@ -61,8 +61,8 @@ void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
   chip.button->onClick = [&c](ViewObject&) { c.RecordingChipPressed(); };
   panel(chip, "Dot", 12, 21, 14, 14, palette::kAccent, 7);
   ViewObject& phase =
-      label(chip, "Phase", "", 32, 6, 96, 22, 15, palette::kInkOnDark, HAlign::Left);
-  ViewObject& time = label(chip, "Time", "", 32, 26, 96, 26, 19, palette::kInkOnDark, HAlign::Left);
+      label(chip, "Phase", "", 30, 6, 94, 22, 15, palette::kInkOnDark, HAlign::Left);
+  ViewObject& time = label(chip, "Time", "", 30, 26, 94, 26, 19, palette::kInkOnDark, HAlign::Left);
   time.text->bold = true;
   chip.setActive(false);
   RecordingChip& view = b.scene.add<RecordingChip>(hud, c.production(), c.CommentsPanel);

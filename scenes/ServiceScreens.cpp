@@ -72,9 +72,12 @@ void buildOffer(MainSceneBuild& b, ViewObject& card, const std::string& reward,
   offer.button->onClick = [&c](ViewObject& pressed) { c.DonateTypeSet(pressed); };
   parts.push_back(&animated(offer));
   parts.push_back(&animated(picture(offer, "Icon", icon, 28, 40, 120, 120)));
-  parts.push_back(&animated(b.translate(
-      label(offer, "Caption", caption, 160, 26, 240, 62, 22, palette::kInkOnDark, HAlign::Left),
-      captionKey)));
+  // The offers' colours are light (gold, pink): their own texts are dark and bold, as on
+  // every gold button.
+  ViewObject& offerCaption =
+      label(offer, "Caption", caption, 160, 26, 240, 62, 22, palette::kInk, HAlign::Left);
+  offerCaption.text->bold = true;
+  parts.push_back(&animated(b.translate(offerCaption, captionKey)));
   ViewObject& pill = panel(offer, "Watch", 160, 150, 236, 56, palette::kPanelDark, 28);
   parts.push_back(&animated(pill));
   ViewObject& watch = b.translate(
@@ -83,7 +86,7 @@ void buildOffer(MainSceneBuild& b, ViewObject& card, const std::string& reward,
   parts.push_back(&animated(watch));
   addBulbs(offer, parts, bulbs, 420, 230, Color::rgb(0xFFF4C2));
   ViewObject& amount =
-      label(offer, "Amount", "", 160, 92, 240, 56, 40, palette::kInkOnDark, HAlign::Left);
+      label(offer, "Amount", "", 160, 92, 240, 56, 40, palette::kInk, HAlign::Left);
   amount.text->bold = true;
   parts.push_back(&animated(amount));
 }

@@ -43,11 +43,17 @@ void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
                                  400, 150, palette::kAccentAlt);
   place(stream.child(0), 100, 0, 290, 150);
   picture(stream, "Icon", "icon_stream", 20, 40, 70, 70);
+  // The lock hides the entry below it and says on its own what is locked and until
+  // when: the entry's caption seen through a veil read grey on grey.
   ViewObject& lock =
-      panel(stream, "StreamLock", 0, 0, 400, 150, Color{0.14F, 0.16F, 0.24F, 0.72F}, 37);
+      panel(stream, "StreamLock", 0, 0, 400, 150, Color{0.14F, 0.16F, 0.24F, 0.96F}, 37);
   picture(lock, "Padlock", "icon_lock", 30, 45, 60, 60);
+  // The title lies right over the entry's own caption, so nothing shows double.
+  b.translate(label(lock, "Title", "Go live", 100, 0, 290, 150, 28, palette::kInkOnDark),
+              "UI_HUB_STREAM")
+      .text->bold = true;
   b.translate(
-      label(lock, "Caption", "At 1000 followers", 100, 95, 290, 44, 22, palette::kInkOnDark),
+      label(lock, "Caption", "At 1000 followers", 100, 100, 290, 40, 22, palette::kInkOnDark),
       "UI_HUB_STREAMLOCKED");
   ViewObject& video = navButton(b, hub, "Video", "UI_HUB_RECORD", "Record a video", 70, 280, 400,
                                 150, palette::kAccent);

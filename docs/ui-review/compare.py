@@ -30,7 +30,8 @@ ITEMS = [
     "placeholders", "placeholders-character", "emoji-cjk-form", "emoji-cjk-name",
     "breakdown-views", "breakdown-revenue", "language-first-start", "language-apply-empty",
     "creation-titles", "channel-icon-picked", "character-types", "top-empty", "games-shop",
-    "video-setup-buttons", "recording-bars", "chip-over-exit", "side-job",
+    "video-setup-buttons", "recording-bars", "chip-over-exit", "side-job", "reward-panel",
+    "stream-locked",
 ]
 LANGUAGES = ["en", "ru", "de"]
 GAP = 6

@@ -180,8 +180,8 @@ class LabelFitTest : public FontsFixture {
       why = "overflows";
     } else if (static_cast<float>(fit.px) < static_cast<float>(req.px) * kSmallestShare - 0.5F) {
       why = "shrinks to " + std::to_string(fit.px) + " px of " + std::to_string(req.px);
-    } else if (shown && !excepted(obj.path())) {
-      why = roomProblem(obj, label, req, fit, box, f);
+    } else if (!excepted(obj.path())) {
+      why = roomProblem(obj, label, req, fit, box, f, shown);
     }
     if (fit.fits) notePeerSize(obj.path(), language, label.text, fit.px);
     if (why.empty()) return;
@@ -245,7 +245,7 @@ class LabelFitTest : public FontsFixture {
 
   // What keeps a fitting text from reading well where it stands, or "".
   std::string roomProblem(const ViewObject& obj, const Label& label, const window::TextRequest& req,
-                          const window::FittedText& fit, const Rect& box, float f) {
+                          const window::FittedText& fit, const Rect& box, float f, bool shown) {
     const Rect ink = inkRect(label, fit, box, f);
     if (const ViewObject* b = drawnButton(obj)) {
       const Rect r = screenRect(*b, kScreenW, kScreenH);
@@ -257,6 +257,8 @@ class LabelFitTest : public FontsFixture {
     }
     if (const std::string lone = loneNumber(req, fit.px); !lone.empty())
       return "leaves \"" + lone + "\" alone on a line";
+    // Which siblings a hidden label will meet is known only once it is shown.
+    if (!shown) return "";
     const Rect body = letters(ink, fit, f);
     bool later = false;
     for (const auto& s : obj.parent()->children()) {
@@ -269,10 +271,13 @@ class LabelFitTest : public FontsFixture {
     return "";
   }
 
-  // The nearest drawn button the label belongs to: the label's own object or an ancestor.
+  // The button the label is drawn on: the nearest drawn ancestor (or the label's
+  // own object) when that is a button. A label on a badge inside a card keeps
+  // to the badge, not to the card.
   static const ViewObject* drawnButton(const ViewObject& obj) {
     for (const ViewObject* o = &obj; o != nullptr; o = o->parent()) {
-      if (o->button && o->image && o->image->enabled && o->image->color.a > 0.05F) return o;
+      if (o->image && o->image->enabled && o->image->color.a > 0.05F)
+        return o->button ? o : nullptr;
     }
     return nullptr;
   }
