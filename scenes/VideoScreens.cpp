@@ -45,11 +45,9 @@ void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
   picture(stream, "Icon", "icon_stream", 20, 40, 70, 70);
   // The lock hides the entry below it and says on its own what is locked and until
   // when: the entry's caption seen through a veil read grey on grey.
-  ViewObject& lock =
-      panel(stream, "StreamLock", 0, 0, 400, 150, Color{0.14F, 0.16F, 0.24F, 0.96F}, 37);
+  ViewObject& lock = panel(stream, "StreamLock", 0, 0, 400, 150, Color::rgb(0x2A3146), 37);
   picture(lock, "Padlock", "icon_lock", 30, 45, 60, 60);
-  // The title lies right over the entry's own caption, so nothing shows double.
-  b.translate(label(lock, "Title", "Go live", 100, 0, 290, 150, 28, palette::kInkOnDark),
+  b.translate(label(lock, "Title", "Go live", 100, 12, 290, 86, 28, palette::kInkOnDark),
               "UI_HUB_STREAM")
       .text->bold = true;
   b.translate(

@@ -83,6 +83,10 @@ void VideoProduction::RefreshStreamEntryLock() {
   setShown(hub.streamLock, !open);
   if (hub.streamEntry != nullptr && hub.streamEntry->button)
     hub.streamEntry->button->interactable = open;
+  // The lock carries its own caption: the entry's, drawn with the texts above the
+  // lock's panel, would show through it grey.
+  if (hub.streamEntry != nullptr && hub.streamEntry->childCount() > 0)
+    setShown(&hub.streamEntry->child(0), open);
 }
 
 std::string VideoProduction::shownPicture(int game, int type) const {

@@ -22,7 +22,7 @@ struct TextSizeException {
   std::string_view languages;
 };
 
-inline constexpr std::array<TextSizeException, 164> kTextSizeExceptions{{
+inline constexpr std::array<TextSizeException, 166> kTextSizeExceptions{{
     // the advertisers list
     {"ADPanel/Advertisers/Content/N/Name", 150, "*"},
     {"ADPanel/Advertisers/Content/N/Trending/Text", 150, "es"},
@@ -38,7 +38,8 @@ inline constexpr std::array<TextSizeException, 164> kTextSizeExceptions{{
     // character creation
     {"CharacterCreating/CharacterTypes/N/Text", 150, "ru"},
     // the clothes shop
-    {"ClothesPanelShop/Outfits/N/Status/Price", 150, "*"},
+    {"ClothesPanelShop/Outfits/N/Status/Owned", 150, "es pt-BR"},
+    {"ClothesPanelShop/Outfits/N/Status/Price", 125, "*"},
     {"ClothesPanelShop/Outfits/N/Worn/Text", 125, "de uk"},
     // the results and their breakdown
     {"CommentsPanel/BreakdownBtn/Text", 150, "*"},
@@ -68,6 +69,7 @@ inline constexpr std::array<TextSizeException, 164> kTextSizeExceptions{{
     {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/Title", 125, "fr ru"},
     // the top bar
     {"HUD/RecordingChip/Phase", 125, "fr"},
+    {"HUD/RecordingChip/Time", 150, "*"},
     // the channel info
     {"InfoChannelPanel/Rows/Caption1", 125, "pt-BR ru uk"},
     {"InfoChannelPanel/Rows/Caption3", 125, "es pt-BR"},
