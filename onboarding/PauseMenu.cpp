@@ -43,6 +43,15 @@ void PauseMenu::Resume() {
   if (nav_ != nullptr) nav_->run("ExitPause");
 }
 
+void PauseMenu::OpenSettings() {
+  Resume();
+  if (hooks_.openSettings) hooks_.openSettings();
+}
+
+void PauseMenu::OpenKeys() {
+  if (nav_ != nullptr) nav_->run("KeysAndControls");
+}
+
 void PauseMenu::Quit() {
   if (hooks_.quitGame) hooks_.quitGame();
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The pause menu, drawn over the game where nothing goes back (the room, the
-// desktop, the first screens) when the player presses Escape, and anywhere for a
-// controller's Start: Resume, Settings, Keys and controls, Quit. While it is up
-// the game clock is held, so countdowns, the stream and the job break stand as
-// they do while the game is in the background, and the store is flushed as it
-// opens. Its buttons act at once, without the navigator's fade, which would wait
-// for the held clock.
+// desktop, the first screens, the consent screen included) when the player presses Escape, and
+// anywhere for a controller's Start: Resume, Settings, Keys and controls, Quit. While it is up the
+// game clock is held, so countdowns, the stream and the job break stand as they do while the game
+// is in the background, and the store is flushed as it opens. Its buttons act at once, without the
+// navigator's fade, which would wait for the held clock.
 #pragma once
 
 #include <functional>
@@ -33,6 +32,8 @@ struct PauseMenuRefs {
 struct PauseHooks {
   std::function<void()> flushStore;  // writes every dirty key now
   std::function<void()> quitGame;    // flushes and closes the game
+  // Opens the settings panel; unset where the scene has none (the consent screen).
+  std::function<void()> openSettings;
 };
 
 class PauseMenu final : public ScreenFeature {
@@ -49,6 +50,11 @@ class PauseMenu final : public ScreenFeature {
 
   void Pause();
   void Resume();
+  // Resumes, then opens the settings panel.
+  void OpenSettings();
+  bool hasSettings() const { return static_cast<bool>(hooks_.openSettings); }
+  // The keys and controls screen over it.
+  void OpenKeys();
   // Flushes and closes the game, as the window's close button does.
   void Quit();
   bool paused() const;

@@ -4,10 +4,9 @@
 // where it was opened from (the pause menu or the settings).
 #include <array>
 
-#include "controller/Controller.h"
 #include "onboarding/KeysAndControls.h"
 #include "onboarding/PauseMenu.h"
-#include "scenes/MainScene.h"
+#include "scenes/Screens.h"
 #include "scenes/Ui.h"
 
 namespace kv {
@@ -54,7 +53,7 @@ std::string textKey(const char* row, const char* part) {
 }
 
 // A key or a button as a chip: dark ink on a light key cap.
-void chip(MainSceneBuild& b, ViewObject& row, const std::string& name, const std::string& caption,
+void chip(OverlayBuild& b, ViewObject& row, const std::string& name, const std::string& caption,
           const std::string& key, float x, float w) {
   ViewObject& cap = panel(row, name, x, 4, w, kRowH - 8, palette::kSlot, 10);
   ViewObject& text = label(cap, "Text", caption, 6, 0, w - 12, kRowH - 8, 17, palette::kInk);
@@ -64,12 +63,12 @@ void chip(MainSceneBuild& b, ViewObject& row, const std::string& name, const std
 
 }  // namespace
 
-void buildKeysScreen(MainSceneBuild& b, KeysAndControls& keys) {
+void buildKeysAndControls(OverlayBuild& b, KeysAndControls& keys, PauseMenu* pause) {
   ViewObject& backdrop = screenPanel(b.canvas, "KeysPanel", Color::rgb(0x0B0E16, 0.78F));
   backdrop.setActive(false);
   keys.refs.KeysPanel = &backdrop;
   // Opened from the pause menu, it closes with it.
-  if (auto* pause = b.controller.screen<PauseMenu>()) pause->refs.over.push_back(&backdrop);
+  if (pause != nullptr) pause->refs.over.push_back(&backdrop);
   ViewObject& card = panel(backdrop, "Card", 0, 0, kCardW, 0, palette::kPanel, 28);
   card.blocksInput = true;
 

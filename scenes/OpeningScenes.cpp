@@ -3,8 +3,10 @@
 #include "core/TextSize.h"
 #include "localization/LanguagesManager.h"
 #include "onboarding/Opening.h"
+#include "onboarding/OpeningPause.h"
 #include "scenes/Looks.h"
 #include "scenes/MainScene.h"
+#include "scenes/Screens.h"
 #include "scenes/Ui.h"
 
 namespace kv {
@@ -92,6 +94,16 @@ std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& se
       button(back, "onCloseClickBtn", "Close", 150, 840, 240, 68, palette::kAccentAlt);
   translated(list, close.child(0), "UI_CONSENT_CLOSE");
   close.button->onClick = [&gdpr](ViewObject&) { gdpr.onCloseClick(); };
+
+  // Escape and Start: the pause menu, with the keys screen over it.
+  OpeningPause& pause = scene->add<OpeningPause>(
+      scene->root().addChild("OpeningPause"), runtime, services.content, services.languagesManager,
+      PauseHooks{services.flushStore, services.quitGame, {}});
+  OverlayBuild over{scene->root(), [&list](ViewObject& label, const std::string& key) {
+                      translated(list, label, key);
+                    }};
+  buildPauseMenu(over, pause.pause());
+  buildKeysAndControls(over, pause.keys(), &pause.pause());
 
   gdpr.languagesController =
       &registerTranslatedLabels(*scene, services.languagesManager, runtime.log(), list);

@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The pause menu: a card over the dimmed game with Resume, Settings, Keys and
 // controls and Quit, one under the other, and the hint of the keys that work here.
-#include "controller/Controller.h"
-#include "onboarding/KeysAndControls.h"
 #include "onboarding/PauseMenu.h"
-#include "scenes/MainScene.h"
+#include "scenes/Screens.h"
 #include "scenes/Ui.h"
 
 namespace kv {
@@ -21,8 +19,7 @@ constexpr float kGap = 16;
 
 }  // namespace
 
-void buildPauseMenuScreen(MainSceneBuild& b, PauseMenu& pause) {
-  Controller& c = b.controller;
+void buildPauseMenu(OverlayBuild& b, PauseMenu& pause) {
   ViewObject& backdrop = screenPanel(b.canvas, "PausePanel", Color::rgb(0x0B0E16, 0.78F));
   backdrop.setActive(false);
   pause.refs.PausePanel = &backdrop;
@@ -45,17 +42,15 @@ void buildPauseMenuScreen(MainSceneBuild& b, PauseMenu& pause) {
       add("ExitPauseBtn", "Resume", "UI_PAUSE_RESUME", palette::kAccent, palette::kInkOnDark);
   resume.button->back = true;
   resume.button->onClick = [&pause](ViewObject&) { pause.Resume(); };
-  ViewObject& settings = add("PauseSettingsBtn", "Settings", "UI_PAUSE_SETTINGS",
-                             palette::kAccentAlt, palette::kInkOnDark);
-  settings.button->onClick = [&pause, &c](ViewObject&) {
-    pause.Resume();
-    c.OpenSettingsPanel();
-  };
+  // The consent screen comes before there are settings to open.
+  if (pause.hasSettings()) {
+    ViewObject& settings = add("PauseSettingsBtn", "Settings", "UI_PAUSE_SETTINGS",
+                               palette::kAccentAlt, palette::kInkOnDark);
+    settings.button->onClick = [&pause](ViewObject&) { pause.OpenSettings(); };
+  }
   ViewObject& keys = add("PauseKeysBtn", "Keys and controls", "UI_PAUSE_KEYS", palette::kAccentAlt,
                          palette::kInkOnDark);
-  keys.button->onClick = [&c](ViewObject&) {
-    if (auto* screen = c.screen<KeysAndControls>()) screen->Open();
-  };
+  keys.button->onClick = [&pause](ViewObject&) { pause.OpenKeys(); };
   ViewObject& quit =
       add("QuitGameBtn", "Quit", "UI_PAUSE_QUIT", palette::kPanelDark, palette::kInkOnDark);
   quit.button->onClick = [&pause](ViewObject&) { pause.Quit(); };

@@ -13,8 +13,20 @@ namespace kv {
 
 // The builders, one file each in scenes/.
 void buildAccessibilityScreen(MainSceneBuild& b, AccessibilityMenu& menu);
-void buildPauseMenuScreen(MainSceneBuild& b, PauseMenu& pause);
-void buildKeysScreen(MainSceneBuild& b, KeysAndControls& keys);
+namespace {
+
+// The pause menu and the keys screen are built alike over the consent screen
+// (scenes/OpeningScenes.cpp).
+void buildPauseMenuScreen(MainSceneBuild& b, PauseMenu& pause) {
+  OverlayBuild over = overlayBuild(b);
+  buildPauseMenu(over, pause);
+}
+void buildKeysScreen(MainSceneBuild& b, KeysAndControls& keys) {
+  OverlayBuild over = overlayBuild(b);
+  buildKeysAndControls(over, keys, b.controller.screen<PauseMenu>());
+}
+
+}  // namespace
 
 const std::vector<ScreenEntry>& screenList() {
   static const std::vector<ScreenEntry> list = {
@@ -32,7 +44,8 @@ const std::vector<ScreenEntry>& screenList() {
           [](MainSceneBuild& b) {
             return std::make_unique<PauseMenu>(
                 b.controller.context(), b.services.languagesManager,
-                PauseHooks{b.services.flushStore, b.services.quitGame});
+                PauseHooks{b.services.flushStore, b.services.quitGame,
+                           [&c = b.controller] { c.OpenSettingsPanel(); }});
           },
           &buildPauseMenuScreen),
       // Over the pause menu and the settings, which open it.
@@ -44,6 +57,10 @@ const std::vector<ScreenEntry>& screenList() {
           &buildKeysScreen),
   };
   return list;
+}
+
+OverlayBuild overlayBuild(MainSceneBuild& b) {
+  return {b.canvas, [&b](ViewObject& label, const std::string& key) { b.translate(label, key); }};
 }
 
 void buildListedScreens(MainSceneBuild& b, ScreenLayer layer) {

@@ -40,6 +40,21 @@ ScreenEntry screenEntry(ScreenLayer layer, Make make, void (*build)(MainSceneBui
 }
 
 const std::vector<ScreenEntry>& screenList();
+
+class KeysAndControls;
+class PauseMenu;
+
+// What the pause menu's and the keys screen's builders need, in any scene: the
+// main scene and the consent screen both have them.
+struct OverlayBuild {
+  ViewObject& canvas;
+  std::function<void(ViewObject&, const std::string&)> translate;  // a label and its text key
+};
+void buildPauseMenu(OverlayBuild& b, PauseMenu& pause);
+// `pause`, when there is one, closes the screen with it.
+void buildKeysAndControls(OverlayBuild& b, KeysAndControls& keys, PauseMenu* pause);
+// The same over the main scene's build.
+OverlayBuild overlayBuild(MainSceneBuild& b);
 // Makes, adopts and builds the listed screens of `layer`, in the list's order.
 void buildListedScreens(MainSceneBuild& b, ScreenLayer layer);
 
