@@ -240,12 +240,16 @@ void buildNewspaper(MainSceneBuild& b, VisualShop& shop) {
   labels[VisualShop::kNewsSkillLabel] = &line;
 }
 
-// A small "trending" pill on a card, shown while `featured` holds.
+// A small "trending" pill on a card, shown while `featured` holds; wide enough
+// for the word at the largest text size.
+constexpr float kTrendBadgeW = 104;
+
 void trendBadge(MainSceneBuild& b, ViewObject& holder, float x, float y,
                 std::function<bool()> featured) {
-  ViewObject& badge = panel(holder, "Trending", x, y, 84, 24, palette::kGold, 12);
-  ViewObject& text = b.translate(label(badge, "Text", "Trending", 0, 0, 84, 24, 14, palette::kInk),
-                                 "UI_NEWS_TRENDING");
+  ViewObject& badge = panel(holder, "Trending", x, y, kTrendBadgeW, 24, palette::kGold, 12);
+  ViewObject& text =
+      b.translate(label(badge, "Text", "Trending", 0, 0, kTrendBadgeW, 24, 14, palette::kInk),
+                  "UI_NEWS_TRENDING");
   text.text->bold = true;
   badge.setActive(false);
   b.scene.add<FeaturedMark>(holder, badge, std::move(featured));
@@ -259,12 +263,12 @@ void buildTrendBadges(MainSceneBuild& b, VisualShop& shop) {
     ViewObject* gameButton =
         price != nullptr && price->parent() != nullptr ? price->parent()->parent() : nullptr;
     if (gameButton == nullptr) continue;
-    trendBadge(b, *gameButton, 72, 4,
+    trendBadge(b, *gameButton, 48, 4,
                [&shops, n] { return n < shops.gamesShops.size() && shops.gamesShops[n].boosted; });
   }
   for (std::size_t s = 0; s < shops.libraryGames.size(); ++s) {
     ViewObject& slot = *shop.objs[VisualShop::kLibraryGroup][s];
-    trendBadge(b, slot, 30, 0, [&shops, s] {
+    trendBadge(b, slot, 7, 0, [&shops, s] {
       const LibraryGame& g = shops.libraryGames[s];
       return g.nameGame != "-" && g.idGame >= 0 &&
              static_cast<std::size_t>(g.idGame) < shops.gamesShops.size() &&

@@ -22,10 +22,9 @@ struct TextSizeException {
   std::string_view languages;
 };
 
-inline constexpr std::array<TextSizeException, 166> kTextSizeExceptions{{
+inline constexpr std::array<TextSizeException, 163> kTextSizeExceptions{{
     // the advertisers list
     {"ADPanel/Advertisers/Content/N/Name", 150, "*"},
-    {"ADPanel/Advertisers/Content/N/Trending/Text", 150, "es"},
     {"ADPanel/Hint", 150, "de es fr pt-BR ru"},
     // the ad card
     {"AdLayer/AdCard/NoReward", 150, "*"},
@@ -107,7 +106,6 @@ inline constexpr std::array<TextSizeException, 166> kTextSizeExceptions{{
     {"KeysPanel/Card/Stream/Keys/Text", 125, "*"},
     // the game library
     {"LibraryPanel/Slots/Content/N/NameHolder/Name", 150, "*"},
-    {"LibraryPanel/Slots/Content/N/Trending/Text", 150, "es"},
     // the room
     {"MainRoom/MonitorPanelBtn/CaptionPill/Caption", 150, "de es ru"},
     {"MainRoom/Settings/Text", 125, "de pt-BR ru uk"},
@@ -138,7 +136,6 @@ inline constexpr std::array<TextSizeException, 166> kTextSizeExceptions{{
     // the games shop
     {"PanelShopGames/Games/Content/N/Name", 125, "*"},
     {"PanelShopGames/Games/Content/N/Price/Owned", 150, "es pt-BR"},
-    {"PanelShopGames/Games/Content/N/Trending/Text", 125, "*"},
     {"PanelShopGames/PanelShopGame/AcceptBuyGame/Text", 150, "es pt-BR"},
     {"PanelShopGames/PanelShopGame/DeclineBuyGame/Text", 150, "de es pt-BR uk"},
     // the top videos
