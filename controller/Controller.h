@@ -341,7 +341,7 @@ class Controller final : public Behaviour {
     purchases_.press(pressed);
   }
   void BuyComponent(ViewObject& componentButton) { shops_.BuyComponent(componentButton); }
-  void NoMoney() { shops_.NoMoney(); }  // money counter shake and the alert sound
+  void NoMoney() { shops_.NoMoney(); }  // money counter shake, the alert sound and the popup
   void OpenBuyGameDialog(ViewObject& gameButton) { shops_.OpenBuyGameDialog(gameButton); }
   void BuyGame(ViewObject& gameButton) { shops_.BuyGame(gameButton); }
   void CloseBuyGameDialog() { shops_.CloseBuyGameDialog(); }

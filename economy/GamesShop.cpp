@@ -133,7 +133,10 @@ void Shops::BuyGame(ViewObject& gameButton) {
   const std::string ownedKey = keys::gameOwned(gameButton.name);
   if (p.getInt(ownedKey) == 1) return;
   GamesShop& game = gamesShops[static_cast<std::size_t>(*n)];
-  if (p.getFloat(keys::Money) < game.cost) return;
+  if (p.getFloat(keys::Money) < game.cost) {
+    NoMoney();
+    return;
+  }
   p.setFloat(keys::Money, p.getFloat(keys::Money) - game.cost);
   game.buyed = true;
   p.setInt(ownedKey, 1);

@@ -33,6 +33,10 @@ void PriceMark::update(float /*dt*/) {
   Color c = canPay ? *own_ : short_;
   c.a = label->color.a;  // the fades own the alpha
   label->color = c;
+  // Not by colour alone: the price's coin is struck through while it is short.
+  if (label->icons.empty()) label->icons.resize(1);
+  if (!ownCoin_) ownCoin_ = label->icons[0];
+  label->icons[0] = canPay ? *ownCoin_ : std::string(kShortCoin);
   if (button_ != nullptr && button_->image && button_->button && button_->button->interactable) {
     if (!buttonOwn_) buttonOwn_ = button_->image->color;
     // Dimmed towards the screen's grey, opaque, so the card's shadow does not show through;

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // PriceMark: a price the player cannot pay shows it. While its label is on
-// screen, the label turns to the warning colour and its buy button dims when
-// the money is short of the price the label shows. The button still takes the
-// press: the shop's own rules refuse it (or shake the money counter) as before.
+// screen, the label turns to the warning colour, its coin is struck through and
+// its buy button dims when the money is short of the price the label shows. The button still takes
+// the press: the shop's own rules refuse it (or shake the money counter) as before.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/Scene.h"
 #include "platform/Types.h"
@@ -20,6 +21,9 @@ std::optional<float> shownPrice(const std::string& text);
 
 class PriceMark final : public Behaviour {
  public:
+  // The picture of a price's coin while the money is short of it.
+  static constexpr std::string_view kShortCoin = "inline_short";
+
   PriceMark(ViewObject& priceLabel, const FeatureContext& context, ViewObject* buyButton,
             Color shortColour)
       : Behaviour(priceLabel), context_(context), button_(buyButton), short_(shortColour) {}
@@ -29,8 +33,9 @@ class PriceMark final : public Behaviour {
   const FeatureContext& context_;
   ViewObject* button_;
   Color short_;
-  std::optional<Color> own_;        // the label's colour when the money covers the price
-  std::optional<Color> buttonOwn_;  // the button's
+  std::optional<std::string> ownCoin_;  // the coin's own picture, kept while it is struck
+  std::optional<Color> own_;            // the label's colour when the money covers the price
+  std::optional<Color> buttonOwn_;      // the button's
 };
 
 }  // namespace kv

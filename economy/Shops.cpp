@@ -71,7 +71,10 @@ void Shops::BuyComponent(ViewObject& button) {
   if (level < 0 || level >= static_cast<int>(products.size())) return;
   log.info("length");
   const DateProduct& product = products[static_cast<std::size_t>(level)];
-  if (p.getFloat(keys::Money) < product.cost) return;
+  if (p.getFloat(keys::Money) < product.cost) {
+    NoMoney();
+    return;
+  }
   log.info("money");
   p.setFloat(keys::Money, p.getFloat(keys::Money) - product.cost);
   p.setInt(keys::Points, p.getInt(keys::Points) + product.Points);
@@ -123,7 +126,9 @@ void Shops::RefreshMontageIcon() {
 void Shops::NoMoney() {
   if (refs.MoneyText != nullptr && refs.MoneyText->animation)
     refs.MoneyText->animation->playDefault();
-  context_.effects.PlaySound(1);
+  // Said in words too (the popup plays the alert): the shake and a sound alone
+  // miss a player who looks at the card or plays muted.
+  context_.effects.Notification(kNotEnoughMoney);
 }
 
 }  // namespace kv

@@ -102,7 +102,9 @@ class Shops {
   void PressComponent(ViewObject& componentButton);
   void BuyComponent(ViewObject& componentButton);
   void RefreshMontageIcon();
-  void NoMoney();  // money counter shake and the alert sound
+  // The popup that says "Not enough money.".
+  static constexpr int kNotEnoughMoney = 11;
+  void NoMoney();  // money counter shake, the alert sound and the popup
 
   // --- the games shop and the library (economy/GamesShop.cpp) ---
   void ShowRequirement(int kind, int recommended, ViewObject* nameLabel, ViewObject* statusImage);

@@ -41,7 +41,8 @@ void buildCounters(MainSceneBuild& b, ViewObject& pan, StreamRefs& s) {
   }
 }
 
-// The track is coloured by the scoring zones: green near the centre, red at the ends.
+// The track shows the scoring zones: green and tallest at the centre, red and
+// lowest at the ends.
 void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamRefs& s, StreamController& controls) {
   ViewObject& slider = node(pan, "Slider", 0, 380, 540, 124);
   b.translate(
@@ -54,10 +55,13 @@ void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamRefs& s, StreamContro
                                            {60, palette::kZones[2]},
                                            {30, palette::kZones[3]},
                                            {20, palette::kZones[4]}};
+  // Each zone stands taller than the one outside it, so the track's stepped
+  // outline tells the zones apart as well as their colours do.
   for (std::size_t i = 0; i < std::size(bands); ++i) {
     const auto& [half, colour] = bands[i];
-    panel(slider, "Zone" + std::to_string(i), centre - half, 60, 2 * half, 20, colour,
-          i == 0 ? 10.0F : 0.0F);
+    const float h = 10 + 5 * static_cast<float>(i);
+    panel(slider, "Zone" + std::to_string(i), centre - half, 70 - h / 2, 2 * half, h, colour,
+          i == 0 ? h / 2 : 2.0F);
   }
   ViewObject& knob = panel(slider, "Polzunok", centre - kKnobWidth / 2, 42, kKnobWidth, 56,
                            palette::kPanelDark, 10);

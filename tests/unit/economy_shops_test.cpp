@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The shops behind the one purchase handler: components, games and the library,
 // cars and outfits, partner programs and advertisers.
+#include <functional>
+
 #include "economy/JobController.h"
 #include "economy/PriceMark.h"
 #include "economy/ShopLayout.h"
@@ -143,15 +145,56 @@ TEST_F(Shops, AKindThatStartsAtLevelZeroSellsItsFirstProductAndShowsTheNext) {
   EXPECT_TRUE(btn.button->interactable);
 }
 
-TEST_F(Shops, HalfAUnitShortChangesNothingButTheClick) {
+// Short of money, a tap buys nothing and says why, in words as well as by the
+// shake and the alert, in every shop; the price it cannot pay has its coin struck
+// through besides its warning colour.
+TEST_F(Shops, EveryShopSaysNotEnoughMoneyAndStrikesTheCoinOfAPriceItCannotPay) {
+  store.setFloat("Money", 0.5F);
+  c().SelectLanguagePanel->setActive(false);
+  c().ChannelAndCharacterMenuCreating->setActive(false);
+  const std::vector<std::pair<std::string, std::function<void()>>> taps = {
+      {"Shop", [&] { c().BuyBTN(component(4)); }},
+      {"GamesShop",
+       [&] {
+         c().BuyBTN(gameButton(0));
+         run(0.5);
+         c().BuyBTN(obj("AcceptBuyGame"));
+       }},
+      {"CarShop", [&] { c().BuyBTN(*c().CarShopOBJS[0]); }},
+      {"ClothesShop", [&] { c().BuyBTN(obj("Outfits/3")); }}};
+  for (const auto& [shop, tap] : taps) {
+    c().ButtonsCall(shop);
+    run(1);
+    popup();
+    tap();
+    EXPECT_EQ(popup(), "Not enough money.") << shop;
+    EXPECT_EQ(audio.last, "alert") << shop;
+  }
+  EXPECT_EQ(store.getInt("Shop04"), 0);
+  EXPECT_EQ(store.getInt("CarBuyed0"), 0);
+  EXPECT_FLOAT_EQ(store.getFloat("Money"), 0.5F);
+  EXPECT_TRUE(component(4).button->interactable);
+  EXPECT_FALSE(log.contains("money")) << "the component purchase stopped before paying";
+
+  c().ButtonsCall("Shop");
+  run(0.1);
+  const Label& cost = *obj("PanelShop/Components/Content/4/Cost").child(0).richText;
+  ASSERT_EQ(cost.icons.size(), 1U);
+  EXPECT_EQ(cost.icons[0], PriceMark::kShortCoin);
+  store.setFloat("Money", 1e6F);
+  run(0.1);
+  EXPECT_EQ(cost.icons[0], "") << "the plain coin again once it can be paid";
+}
+
+TEST_F(Shops, HalfAUnitShortBuysNothingAndSaysNotEnoughMoney) {
   const float price = c().ShopStruct[4].dateProduct[0].cost;
   store.setFloat("Money", price - 0.5F);
-  const int sounds = audio.played;
   c().BuyBTN(component(4));
   EXPECT_EQ(store.getInt("Shop04"), 0);
   EXPECT_FLOAT_EQ(store.getFloat("Money"), price - 0.5F);
-  EXPECT_EQ(audio.played, sounds + 1);
-  EXPECT_EQ(audio.last, "click");
+  EXPECT_EQ(audio.last, "alert");
+  run(0.5);
+  EXPECT_EQ(c().context().effects.NotificationText->text->text, "Not enough money.");
   EXPECT_TRUE(component(4).button->interactable);
   EXPECT_FALSE(log.contains("money"));
 }
