@@ -337,9 +337,9 @@ void buildClothesShop(MainSceneBuild& b) {
         richLabel(status, "Price", formatGeneral(c.clothesShop_[0].gender[i].cost) + " <sprite=0>",
                   0, 0, 160, 44, 22, palette::kAccentAlt);
     b.scene.add<PriceMark>(price, c.context(), &btn, palette::kNegative);
-    // Child 2: the outfit being worn.
-    ViewObject& worn = panel(btn, "Worn", 84, 6, 70, 28, palette::kPositive, 14);
-    b.translate(label(worn, "Text", "Worn", 0, 0, 70, 28, 15, palette::kInkOnDark),
+    // Child 2: the outfit being worn; the pill has room for its word at the largest text size.
+    ViewObject& worn = panel(btn, "Worn", 52, 6, 102, 28, palette::kPositive, 14);
+    b.translate(label(worn, "Text", "Worn", 0, 0, 102, 28, 15, palette::kInkOnDark),
                 "UI_CLOTHES_WORN")
         .text->bold = true;
     worn.setActive(false);

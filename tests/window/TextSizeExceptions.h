@@ -22,7 +22,7 @@ struct TextSizeException {
   std::string_view languages;
 };
 
-inline constexpr std::array<TextSizeException, 163> kTextSizeExceptions{{
+inline constexpr std::array<TextSizeException, 162> kTextSizeExceptions{{
     // the advertisers list
     {"ADPanel/Advertisers/Content/N/Name", 150, "*"},
     {"ADPanel/Hint", 150, "de es fr pt-BR ru"},
@@ -39,7 +39,6 @@ inline constexpr std::array<TextSizeException, 163> kTextSizeExceptions{{
     // the clothes shop
     {"ClothesPanelShop/Outfits/N/Status/Owned", 150, "es pt-BR"},
     {"ClothesPanelShop/Outfits/N/Status/Price", 125, "*"},
-    {"ClothesPanelShop/Outfits/N/Worn/Text", 125, "de uk"},
     // the results and their breakdown
     {"CommentsPanel/BreakdownBtn/Text", 150, "*"},
     {"CommentsPanel/BreakdownPanel/QualityTable/Header/Asked", 125, "de fr"},
