@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The pause menu holds the game clock: every countdown, the stream's cooldown,
 // the job break, a recording and a screen change under way stand still until
-// Resume, and the game's frame moves only the device's clock. Opening it and
+// Resume, and the game's frame moves only the device's clock (an ad's countdown
+// waits too). Opening it and
 // Quit flush the store; Quit asks the host to close.
 #include <stdlib.h>
 
@@ -10,6 +11,7 @@
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
 #include "onboarding/PauseMenu.h"
+#include "services/HouseAds.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
@@ -93,8 +95,9 @@ TEST_F(PauseMenuTest, TheHintFollowsTheDeviceUsedLast) {
 namespace fs = std::filesystem;
 
 // On a real store: what the player did before the menu is on disk once it is up,
+// the ad network waits with the game,
 // and Quit writes what changed since and asks the host to close.
-TEST(PauseMenuGame, OpeningFlushesAndQuitFlushesAndCloses) {
+TEST(PauseMenuGame, OpeningFlushesAndHoldsTheAdClockAndQuitFlushesAndCloses) {
   std::string pattern = (fs::temp_directory_path() / "kelvane-pause-XXXXXX").string();
   const fs::path dir = mkdtemp(pattern.data());
   {
@@ -116,10 +119,21 @@ TEST(PauseMenuGame, OpeningFlushesAndQuitFlushesAndCloses) {
     ASSERT_EQ(game.runtime().scene()->name(), "Main");
     PrefStore& p = game.store().prefs();
     game.frame(1.0F / 60);
+    // An ad on screen: its countdown runs on the game's clock, so it waits under the menu.
+    HouseAds& ads = game.ads();
+    for (int i = 0; i < 60 * 30 && !ads.isLoadedFor(AdKind::RewardedVideo, "Money"); ++i)
+      game.frame(1.0F / 60);
+    ASSERT_TRUE(ads.isLoadedFor(AdKind::RewardedVideo, "Money"));
+    ads.showFor(AdKind::RewardedVideo, "Money");
+    game.frame(1.0F / 60);
+    ASSERT_TRUE(ads.onScreen().has_value());
     p.setInt("Points", 21);
     ASSERT_TRUE(p.hasDirty());
     ASSERT_TRUE(game.runtime().scene()->pauseRequested());
     EXPECT_FALSE(p.hasDirty()) << "opening the menu flushes";
+    const double adLeft = ads.onScreen()->secondsLeft;
+    for (int i = 0; i < 120; ++i) game.frame(1.0F / 60);
+    EXPECT_EQ(ads.onScreen()->secondsLeft, adLeft);
 
     p.setInt("Points", 22);
     ViewObject& quit = *ScriptDriver::match(game.runtime().scene()->root(), "QuitGameBtn").at(0);
