@@ -475,6 +475,9 @@ bool KeyInput::padDown(ViewObject& root, PadButton button) {
   // The d-pad's sides only move the focus: holding the stream's areas is the shoulders' job.
   if (button == PadButton::Left && listOwner_ == nullptr) return move(root, -1);
   if (button == PadButton::Right && listOwner_ == nullptr) return move(root, 1);
+  // A is held as Space is: the control is pressed while A is down (a stepper's
+  // or the side job's repeat) and clicks on its release.
+  if (button == PadButton::A) return act(root, KeyChord{Key::Space});
   const auto key = keyOfPad(button);
   return key && act(root, *key);
 }
@@ -482,6 +485,7 @@ bool KeyInput::padDown(ViewObject& root, PadButton button) {
 bool KeyInput::padUp(ViewObject& root, PadButton button) {
   if (button == PadButton::LeftShoulder) return holdKey(root, HoldKey::Left, false);
   if (button == PadButton::RightShoulder) return holdKey(root, HoldKey::Right, false);
+  if (button == PadButton::A) return pressUp(root);
   return false;
 }
 

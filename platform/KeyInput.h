@@ -28,8 +28,8 @@
 //           back (Button::back), exactly as a tap on it would; where such a
 //           control is shown but switched off or covered, Escape is refused;
 //           where the screen has none, it calls `onPause`, as Start does.
-// A game controller's d-pad moves as the arrows, A is Enter, B is Escape, the
-// shoulders hold Left and Right.
+// A game controller's d-pad moves as the arrows, A is Space (held while down),
+// B is Escape, the shoulders hold Left and Right.
 #pragma once
 
 #include <functional>

@@ -183,6 +183,9 @@ void addRows(AccessRows& rows, AccessibilityMenu& menu, Runtime& runtime) {
                {static_cast<int>(ColourSafe::RedGreen), "UI_ACCESS_SAFE_REDGREEN", ""},
                {static_cast<int>(ColourSafe::BlueYellow), "UI_ACCESS_SAFE_BLUEYELLOW", ""}},
               look);
+  // The ways to press: read by the controls at each press, so nothing to apply.
+  rows.toggle("HoldRepeatsTaps", "UI_INPUT_HOLDREPEAT", keys::HoldRepeatsTaps);
+  rows.toggle("ToggleInsteadOfHold", "UI_INPUT_TOGGLEHOLD", keys::ToggleInsteadOfHold);
 }
 
 }  // namespace

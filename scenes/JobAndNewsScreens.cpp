@@ -3,10 +3,13 @@
 // the newspaper, plus the trend badges on the games and advertisers the
 // newspaper features. The screen panels come from the screen builder.
 #include "controller/Controller.h"
+#include "core/StoreKeys.h"
 #include "economy/JobController.h"
 #include "economy/Newspaper.h"
 #include "economy/Shops.h"
 #include "economy/VisualShop.h"
+#include "platform/HoldLatch.h"
+#include "platform/HoldRepeat.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -104,6 +107,15 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   // The press feedback: the target swells a little while pressed.
   target.tag = "Job";
   b.scene.add<ObjectScaleChangeOnClick>(target, nullptr);
+  // "Hold to repeat taps": a held press taps on at a fixed pace; with "toggle
+  // instead of hold" too, one press starts the taps and the next stops them.
+  Runtime& rt = b.runtime;
+  b.scene.add<HoldRepeat>(target, HoldRepeat::kTapPace,
+                          [&rt] { return rt.store().getInt(keys::HoldRepeatsTaps) != 0; });
+  b.scene.add<HoldLatch>(target, rt, [&rt] {
+    return rt.store().getInt(keys::HoldRepeatsTaps) != 0 &&
+           rt.store().getInt(keys::ToggleInsteadOfHold) != 0;
+  });
   ViewObject& effectTemplate = picture(target, "EffectTemplate", "", 220, 110, 60, 60);
   effectTemplate.setActive(false);
   ViewObject& pool = node(target, "PoolEffects", 0, 0, 500, 340);

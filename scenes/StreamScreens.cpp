@@ -4,6 +4,8 @@
 // start/stop button with its cooldown lock. The type chooser on top of it is
 // built with the video choosers.
 #include "controller/Controller.h"
+#include "core/StoreKeys.h"
+#include "platform/HoldLatch.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -68,11 +70,16 @@ void buildSlider(MainSceneBuild& b, ViewObject& pan, StreamRefs& s, StreamContro
   panel(knob, "Grip", 11, 14, 6, 28, Color{1, 1, 1, 0.6F}, 3);
   s.Polzunok = &knob;
   // The press areas: held, they push the knob their way.
-  // In the window the arrow keys hold them too.
+  // In the window the arrow keys hold them too. Under "toggle instead of hold"
+  // a press latches one, the next lets it go, and latching one lets the other go.
+  Runtime& rt = b.runtime;
+  auto latches = std::make_shared<LatchGroup>();
   auto side = [&](const char* name, const char* sprite, float x, HoldKey key) -> ViewObject& {
     ViewObject& area = panel(slider, name, x, 0, 108, 124, palette::kAccentAlt, 22);
     picture(area, "Arrow", sprite, 24, 32, 60, 60);
     b.scene.add<ObjectScaleChangeOnClick>(area, &controls);
+    b.scene.add<HoldLatch>(
+        area, rt, [&rt] { return rt.store().getInt(keys::ToggleInsteadOfHold) != 0; }, latches);
     area.pointer->key = key;
     area.setActive(false);
     return area;
