@@ -29,6 +29,7 @@ HoldRepeat::HoldRepeat(ViewObject& object, RepeatPace pace, std::function<bool()
   object.pointer->onDown = [this, down](ViewObject& o) {
     if (down) down(o);
     holding_ = !enabled_ || enabled_();
+    coverable_ = holding_ && tapReaches(o);
     held_ = 0;
     repeats_ = 0;
   };
@@ -46,7 +47,7 @@ void HoldRepeat::update(float dt) {
     return;
   }
   held_ += dt;
-  if (held_ >= pace_.firstDelay + static_cast<float>(repeats_) * pace_.interval &&
+  if (held_ >= pace_.firstDelay + static_cast<float>(repeats_) * pace_.interval && coverable_ &&
       !tapReaches(obj)) {
     // Something came over the button (a popup, a break's cover): a tap would
     // not reach it now, so neither does the repeat.

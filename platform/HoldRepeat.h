@@ -35,6 +35,9 @@ class HoldRepeat final : public Behaviour {
   RepeatPace pace_;
   std::function<bool()> enabled_;
   bool holding_ = false;
+  // A tap reached the button when it was pressed: from then on, a cover that
+  // comes over it ends the repeat.
+  bool coverable_ = false;
   float held_ = 0;   // since the press
   int repeats_ = 0;  // clicks repeated during this hold
 };

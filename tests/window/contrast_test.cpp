@@ -134,6 +134,10 @@ class ContrastTest : public MainSceneFixture {
   void measure(const ViewObject& obj, const Label& label) {
     const Rect box = screenRect(obj, 540, 960);
     if (box.w < 1 || box.h < 1) return;
+    // A row scrolled out of its list is not drawn there: nothing to read.
+    for (const ViewObject* o = obj.parent(); o != nullptr; o = o->parent())
+      if (o->clips && !screenRect(*o, 540, 960).contains(box.x + box.w / 2, box.y + box.h / 2))
+        return;
     const auto under = groundAt(box.x + box.w / 2, box.y + box.h / 2, drawnAt.at(&obj));
     if (!under) return;
     const Color ground = *under;
