@@ -31,7 +31,7 @@ ITEMS = [
     "breakdown-views", "breakdown-revenue", "language-first-start", "language-apply-empty",
     "creation-titles", "channel-icon-picked", "character-types", "top-empty", "games-shop",
     "video-setup-buttons", "recording-bars", "chip-over-exit", "side-job", "reward-panel",
-    "stream-locked", "breakdown-room",
+    "stream-locked", "breakdown-room", "breakdown-toggle",
 ]
 LANGUAGES = ["en", "ru", "de"]
 GAP = 6
