@@ -89,7 +89,10 @@ void Controller::addRoutes() {
                if (tutorialStep() == 27) ShowStep(27);
              }
            }});
-  nav.add({"Shop", {&PanelShop}, {&PanelSelectShop}, [this] { RefreshMontageIcon(); }});
+  nav.add({"Shop", {&PanelShop}, {&PanelSelectShop}, [this] {
+             RefreshMontageIcon();
+             shops().RefreshComponentParts();
+           }});
   nav.add({"PanelSelectShop", {&PanelSelectShop}, {&MonitorPanel}, nullptr});
   nav.add({"ExitPanelSelectShop", {&MonitorPanel}, {&PanelSelectShop}, nullptr});
   nav.add({"House", {}, {}, nullptr});  // only the overlay fades

@@ -9,8 +9,12 @@
 
 namespace kv::shop_layout {
 
-// A component card (tag "Component", named with its kind).
-inline constexpr std::size_t kComponentBuyCaption = 2;
+// A component card (tag "Component", named with its kind). The editor kind's picture
+// is the montage icon.
+inline constexpr int kMontageKind = 9;
+inline constexpr std::size_t kComponentPicture = 1;  // the part for sale (the last when complete)
+inline constexpr std::size_t kComponentBuyCaption = 2;  // the Buy pill, with the points over it
+inline constexpr std::size_t kComponentOwned = 3;  // the part owned: its name, child 0 its picture
 inline constexpr std::size_t kComponentProductName = 5;
 inline constexpr std::size_t kComponentCost = 6;    // its child 0: the cost label
 inline constexpr std::size_t kComponentPoints = 7;  // its child 0: the points label

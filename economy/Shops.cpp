@@ -108,6 +108,7 @@ void Shops::BuyComponent(ViewObject& button) {
       if (hooks.achievement) hooks.achievement(9);
     }
   }
+  showKindParts(button, products, level + 1, texts_, *kind != layout::kMontageKind);
   RefreshMontageIcon();
   if (hooks.pointsBought) hooks.pointsBought();
 }
@@ -121,6 +122,16 @@ void Shops::RefreshMontageIcon() {
   const auto& editors = ShopStruct[9].dateProduct;
   if (level < 0 || level >= static_cast<int>(editors.size())) return;
   icon->image->sprite = editors[static_cast<std::size_t>(level)].img;
+}
+
+void Shops::RefreshComponentParts() {
+  const auto& cards = refs.ComponentCards;
+  for (std::size_t k = 0; k < cards.size() && k < ShopStruct.size(); ++k) {
+    if (cards[k] == nullptr) continue;
+    const int level = context_.store.getInt(keys::shopLevel(static_cast<int>(k)));
+    showKindParts(*cards[k], ShopStruct[k].dateProduct, level, texts_,
+                  static_cast<int>(k) != layout::kMontageKind);
+  }
 }
 
 void Shops::NoMoney() {

@@ -46,14 +46,15 @@ struct AdRow {
 
 // The shop screens' objects, filled by the scene builder.
 struct ShopRefs {
-  ViewObject* MoneyText = nullptr;        // the HUD money counter (its default clip is the shake)
-  ViewObject* MontageIcon = nullptr;      // shows the owned video editor (component kind 9)
-  ViewObject* PanelShopGame = nullptr;    // the buy dialog's root
-  std::vector<ViewObject*> PanelBuyGame;  // its elements by index (economy/ShopLayout.h)
-  std::vector<ViewObject*> CarShopOBJS;   // car buttons by car number
-  std::vector<ViewObject*> ClothesOBJS;   // outfit buttons by outfit number
-  std::vector<ViewObject*> PartnersOBJS;  // partner rows by partner number
-  std::vector<AdRow> AdObjs;              // advertiser rows by advertiser number
+  ViewObject* MoneyText = nullptr;          // the HUD money counter (its default clip is the shake)
+  ViewObject* MontageIcon = nullptr;        // shows the owned video editor (component kind 9)
+  ViewObject* PanelShopGame = nullptr;      // the buy dialog's root
+  std::vector<ViewObject*> PanelBuyGame;    // its elements by index (economy/ShopLayout.h)
+  std::vector<ViewObject*> ComponentCards;  // component cards by kind
+  std::vector<ViewObject*> CarShopOBJS;     // car buttons by car number
+  std::vector<ViewObject*> ClothesOBJS;     // outfit buttons by outfit number
+  std::vector<ViewObject*> PartnersOBJS;    // partner rows by partner number
+  std::vector<AdRow> AdObjs;                // advertiser rows by advertiser number
   // The advertiser slot of the video setup; set by the video setup's builder,
   // left alone while it is null.
   ViewObject* chosenAdvertiserImage = nullptr;
@@ -102,6 +103,9 @@ class Shops {
   void PressComponent(ViewObject& componentButton);
   void BuyComponent(ViewObject& componentButton);
   void RefreshMontageIcon();
+  // On opening the component shop: each card's part for sale and part owned, in the
+  // language of now.
+  void RefreshComponentParts();
   // The popup that says "Not enough money.".
   static constexpr int kNotEnoughMoney = 11;
   void NoMoney();  // money counter shake, the alert sound and the popup

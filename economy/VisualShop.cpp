@@ -36,13 +36,33 @@ void showCompleteKind(ViewObject& card, const std::string& lastProduct, int last
   if (ViewObject* name = childAt(&card, layout::kComponentProductName)) setText(*name, lastProduct);
   if (ViewObject* cost = childAt(childAt(&card, layout::kComponentCost), layout::kHeldLabel))
     setText(*cost, "");
+  // What the last part added went with the Buy pill: the owned line names the part.
+  (void)lastPoints;
   if (ViewObject* points = childAt(childAt(&card, layout::kComponentPoints), layout::kHeldLabel))
-    setText(*points, "+" + std::to_string(lastPoints) + " <sprite=0>");
+    setText(*points, "");
   ViewObject* overlay = childAt(&card, layout::kComponentVeil);
   play(overlay, "Fade_img_color");
   play(childAt(overlay, layout::kVeilSweep), "Fade_img_color");
   if (ViewObject* badge = childAt(overlay, layout::kVeilBadge)) badge->setActive(true);
   if (card.button) card.button->interactable = false;
+}
+
+void showKindParts(ViewObject& card, const std::vector<DateProduct>& products, int level,
+                   const LanguagesManager& texts, bool picture) {
+  if (products.empty()) return;
+  const auto count = static_cast<int>(products.size());
+  const int shown = std::clamp(level, 0, count - 1);
+  if (ViewObject* pic = childAt(&card, layout::kComponentPicture); picture && pic && pic->image)
+    pic->image->sprite = products[static_cast<std::size_t>(shown)].img;
+  ViewObject* owned = childAt(&card, layout::kComponentOwned);
+  if (owned == nullptr) return;
+  const int have = std::min(level, count) - 1;  // the last part bought, -1 for none
+  setText(*owned,
+          texts.text(std::string(have < 0 ? textkeys::kShopOwnedNone : textkeys::kShopOwned)));
+  if (ViewObject* icon = childAt(owned, 0); icon != nullptr && icon->image) {
+    icon->setActive(have >= 0);
+    if (have >= 0) icon->image->sprite = products[static_cast<std::size_t>(have)].img;
+  }
 }
 
 void VisualShop::StartRefreshData() {
@@ -73,6 +93,8 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
     const int index = p.getInt("Shop" + std::to_string(group) + std::to_string(i / 3));
     const bool known = index >= 0 && index < static_cast<int>(products.size());
     if (tag == "ShopNameProduct") {
+      if (ViewObject* card = o.parent(); card != nullptr)
+        showKindParts(*card, products, level, c.texts(), *kind != layout::kMontageKind);
       if (forSale) {
         if (known) setText(o, products[static_cast<std::size_t>(index)].name);
       } else if (ViewObject* button = o.parent(); button != nullptr && !products.empty()) {
@@ -83,9 +105,8 @@ void VisualShop::refreshTagged(std::size_t group, std::size_t i, ViewObject& o) 
       setText(o, tag == "ShopCost" ? formatGeneral(product.cost) + " <sprite=0>"
                                    : "+" + std::to_string(product.Points) + " <sprite=0>");
     } else if (!forSale && !products.empty()) {
-      // Complete: the badge stands for the price; the points are what the last product gave.
-      setText(o, tag == "ShopCost" ? std::string()
-                                   : "+" + std::to_string(products.back().Points) + " <sprite=0>");
+      // Complete: the badge stands for the price, and nothing is left to buy.
+      setText(o, std::string());
     }
   } else if (tag == "GamesShopPrice") {
     if (p.getInt(keys::gameOwned(o.name)) == 1) {

@@ -16,6 +16,8 @@
 
 namespace kv {
 
+class LanguagesManager;
+
 class Newspaper;
 class Random;
 class Shops;
@@ -66,6 +68,11 @@ class VisualShop final : public Behaviour {
 // Buy caption were, and no press taken. The same after the last purchase and
 // after a restart.
 void showCompleteKind(ViewObject& card, const std::string& lastProduct, int lastPoints);
+// A component card at `level` of its kind: the picture of the part for sale (the last
+// part once the kind is complete) and the picture of the part owned.
+// The editor kind's picture is the montage icon, which follows rules of its own.
+void showKindParts(ViewObject& card, const std::vector<DateProduct>& products, int level,
+                   const LanguagesManager& texts, bool picture = true);
 
 class RandomColorsAtShop final : public Behaviour {
  public:

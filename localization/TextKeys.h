@@ -85,6 +85,9 @@ inline constexpr std::string_view kJobRate = "JOB_RATE";
 inline constexpr std::string_view kJobTapsLeft = "JOB_TAPS_LEFT";
 inline constexpr std::string_view kJobBreakLeft = "JOB_BREAK_LEFT";
 inline constexpr std::string_view kJobOpensAt = "JOB_OPENS_AT";
+// The component shop: the part of a kind owned now.
+inline constexpr std::string_view kShopOwned = "SHOP_OWNED";
+inline constexpr std::string_view kShopOwnedNone = "SHOP_OWNED_NONE";
 // The recording chip of the HUD and the recording panel's title, by phase.
 inline constexpr std::string_view kChipRecording = "UI_CHIP_RECORDING";
 inline constexpr std::string_view kChipReady = "UI_CHIP_READY";
@@ -181,6 +184,8 @@ inline constexpr std::array kSingleKeys = {
     kJobTapsLeft,
     kJobBreakLeft,
     kJobOpensAt,
+    kShopOwned,
+    kShopOwnedNone,
     kChipRecording,
     kChipReady,
     kChipRendering,

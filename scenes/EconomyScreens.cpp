@@ -74,35 +74,43 @@ void lockedVeil(MainSceneBuild& b, ViewObject& card, float w, float h, float fol
 
 void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
-  ViewObject& list = scrollList(*c.PanelShop, "Components", 20, 180, 500, 680, 10 * 130.0F);
+  constexpr float kCardH = 150;
+  ViewObject& list = scrollList(*c.PanelShop, "Components", 20, 180, 500, 680, 10 * (kCardH + 10));
+  c.shops().refs.ComponentCards.clear();
   for (std::size_t k = 0; k < c.ShopStruct.size(); ++k) {
     const Shop& kind = c.ShopStruct[k];
     const std::string name = std::to_string(k);
-    ViewObject& btn = buyCard(c, list, name, "Component", 0, static_cast<float>(k) * 130, 500, 120);
-    // 0 kind name, 1 picture, 2-4 captions; 5 product name, 6 cost, 7 points, 8 purchase overlay.
+    ViewObject& btn =
+        buyCard(c, list, name, "Component", 0, static_cast<float>(k) * (kCardH + 10), 500, kCardH);
+    // 0 kind name, 1 picture of the part for sale, 2 the Buy pill, 3 the part owned,
+    // 4 divider; 5 product name, 6 cost, 7 what the part adds, 8 purchase overlay.
     b.translate(
-        label(btn, "Kind", kind.nameProduct, 130, 8, 246, 34, 22, palette::kInkSoft, HAlign::Left),
+        label(btn, "Kind", kind.nameProduct, 130, 8, 246, 32, 21, palette::kInkSoft, HAlign::Left),
         kind.textKey);
     const std::string sprite =
         kind.dateProduct.empty() ? std::string() : kind.dateProduct.front().img;
-    ViewObject& pic = picture(btn, k == 9 ? "MontageIcon" : "Picture", sprite, 14, 12, 96, 96);
+    ViewObject& pic = picture(btn, k == 9 ? "MontageIcon" : "Picture", sprite, 14, 14, 100, 100);
     if (k == 9) c.shops().refs.MontageIcon = &pic;
-    b.translate(
-        label(btn, "BuyCaption", "Buy", 380, 8, 108, 30, 20, palette::kAccentAlt, HAlign::Right),
-        "UI_SHOP_BUY");
-    b.translate(label(btn, "PointsCaption", "Quality points", 130, 80, 190, 32, 18,
-                      palette::kInkSoft, HAlign::Left),
-                "UI_SHOP_POINTS");
-    panel(btn, "Divider", 130, 76, 358, 2, palette::kBackground);
+    // "Buy" as a button, with what the part adds beside it (child 7).
+    ViewObject& buy = panel(btn, "BuyCaption", 306, 94, 184, 44, palette::kPositive, 22);
+    b.translate(label(buy, "Text", "Buy", 12, 0, 80, 44, 19, palette::kInkOnDark, HAlign::Left),
+                "UI_SHOP_BUY")
+        .text->bold = true;
+    // The part owned now, by its picture beside a short word.
+    ViewObject& owned =
+        label(btn, "Owned", "", 186, 86, 116, 56, 14, palette::kInkSoft, HAlign::Left);
+    picture(owned, "Picture", "", -56, 4, 48, 48).setActive(false);
+    panel(btn, "Divider", 130, 80, 358, 2, palette::kBackground);
     ViewObject& product =
         label(btn, "ProductName", "", 130, 40, 250, 36, 24, palette::kInk, HAlign::Left);
     product.text->bold = true;
     ViewObject& cost = node(btn, "Cost", 330, 38, 160, 40);
-    ViewObject& points = node(btn, "Points", 330, 80, 160, 34);
+    ViewObject& points = node(btn, "Points", 400, 94, 80, 44);
     ViewObject& costLabel =
         richLabel(cost, name, "", 0, 0, 160, 40, 26, palette::kInk, HAlign::Right);
     ViewObject& pointsLabel =
-        richLabel(points, name, "", 0, 0, 160, 34, 20, palette::kPositive, HAlign::Right);
+        richLabel(points, name, "", 0, 0, 80, 44, 19, palette::kInkOnDark, HAlign::Right);
+    pointsLabel.richText->bold = true;
     product.name = name;
     product.tag = "ShopNameProduct";
     costLabel.tag = "ShopCost";
@@ -110,15 +118,15 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     pointsLabel.tag = "ShopPoints";
     pointsLabel.richText->icons = {"inline_points"};
     // Greys the card out when the kind is complete; a green sweep plays on a purchase.
-    ViewObject& overlay = panel(btn, "Overlay", 0, 0, 500, 120, palette::kSettingOff, 18);
+    ViewObject& overlay = panel(btn, "Overlay", 0, 0, 500, kCardH, palette::kSettingOff, 18);
     overlay.image->color.a = 0;
     overlay.animation = player();
-    ViewObject& fill = panel(overlay, "Fill", 0, 114, 500, 6, palette::kPositive, 3);
+    ViewObject& fill = panel(overlay, "Fill", 0, kCardH - 6, 500, 6, palette::kPositive, 3);
     fill.image->filled = true;
     fill.image->fillAmount = 0;
     fill.image->color.a = 0.92F;
     fill.animation = player();
-    // Over the veil once the kind is complete, where the price and the Buy caption were.
+    // Over the veil once the kind is complete, where the price was.
     ViewObject& badge = panel(overlay, "TopModel", 308, 10, 180, 34, palette::kGold, 17);
     b.translate(label(badge, "Text", "Top model", 6, 0, 168, 34, 19, palette::kInk),
                 "UI_SHOP_MAXED")
@@ -126,6 +134,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     badge.setActive(false);
     for (ViewObject* o : {&product, &costLabel, &pointsLabel})
       shop.objs[VisualShop::kComponentGroup].push_back(o);
+    c.shops().refs.ComponentCards.push_back(&btn);
   }
 }
 

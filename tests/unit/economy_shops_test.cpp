@@ -51,7 +51,9 @@ TEST_F(Shops, EveryNamedPositionHoldsTheObjectItNames) {
   const auto& dialog = c().PanelBuyGame;
   ViewObject& job = *c().JobsPanel.at(0);
   const std::vector<std::pair<const ViewObject*, std::string>> cases = {
+      {&card.child(l::kComponentPicture), "Picture"},
       {&card.child(l::kComponentBuyCaption), "BuyCaption"},
+      {&card.child(l::kComponentOwned), "Owned"},
       {&card.child(l::kComponentProductName), "0"},  // named with its kind, as the display reads
       {&card.child(l::kComponentCost), "Cost"},
       {&card.child(l::kComponentPoints), "Points"},
@@ -127,7 +129,17 @@ TEST_F(Shops, AKindThatStartsAtLevelZeroSellsItsFirstProductAndShowsTheNext) {
   const int sounds = audio.played;
   ViewObject& btn = component(4);
   EXPECT_EQ(btn.child(5).text->text, storage[0].name) << "the start-up fill shows product 0";
+  // The card shows the part for sale and says none is owned yet.
+  ViewObject& owned = btn.child(shop_layout::kComponentOwned);
+  EXPECT_EQ(btn.child(shop_layout::kComponentPicture).image->sprite, storage[0].img);
+  EXPECT_EQ(owned.text->text, lang->text("SHOP_OWNED_NONE"));
+  EXPECT_FALSE(owned.child(0).activeSelf());
   c().BuyBTN(btn);
+  EXPECT_EQ(btn.child(shop_layout::kComponentPicture).image->sprite, storage[1].img)
+      << "the next part's picture, as the row names it";
+  EXPECT_EQ(owned.text->text, lang->text("SHOP_OWNED"));
+  EXPECT_TRUE(owned.child(0).activeSelf());
+  EXPECT_EQ(owned.child(0).image->sprite, storage[0].img);
   EXPECT_EQ(store.getInt("Shop04"), 1);
   EXPECT_FLOAT_EQ(store.getFloat("Money"), 100 - storage[0].cost);
   EXPECT_EQ(store.getInt("Points"), points + storage[0].Points);
@@ -234,9 +246,8 @@ TEST_F(Shops, CompletingAKindGreysItOutAndChecksTheAchievement) {
     EXPECT_FALSE(card.button->interactable) << when;
     EXPECT_EQ(card.child(5).text->text, editors.back().name) << when;
     EXPECT_EQ(card.child(6).child(0).richText->text, "") << when;
-    EXPECT_EQ(card.child(7).child(0).richText->text,
-              "+" + std::to_string(editors.back().Points) + " <sprite=0>")
-        << when;
+    EXPECT_EQ(card.child(7).child(0).richText->text, "") << "nothing left to buy: " << when;
+    EXPECT_EQ(card.child(3).child(0).image->sprite, editors.back().img) << when;
     EXPECT_FALSE(card.child(2).activeSelf()) << when;
     EXPECT_TRUE(card.child(8).child(1).activeSelf()) << when;  // the badge
   };

@@ -22,7 +22,7 @@ struct TextSizeException {
   std::string_view languages;
 };
 
-inline constexpr std::array<TextSizeException, 162> kTextSizeExceptions{{
+inline constexpr std::array<TextSizeException, 163> kTextSizeExceptions{{
     // the advertisers list
     {"ADPanel/Advertisers/Content/N/Name", 150, "*"},
     {"ADPanel/Hint", 150, "de es fr pt-BR ru"},
@@ -131,7 +131,9 @@ inline constexpr std::array<TextSizeException, 162> kTextSizeExceptions{{
     {"PanelShop/Components/Content/N/Kind", 125, "*"},
     {"PanelShop/Components/Content/N/N", 125, "*"},
     {"PanelShop/Components/Content/N/Overlay/TopModel/Text", 125, "fr ru uk"},
-    {"PanelShop/Components/Content/N/PointsCaption", 150, "pt-BR"},
+    // the component cards: the Buy pill and the part owned
+    {"PanelShop/Components/Content/N/BuyCaption/Text", 125, "es pt-BR"},
+    {"PanelShop/Components/Content/N/BuyCaption/Text", 150, "fr ru uk"},
     // the games shop
     {"PanelShopGames/Games/Content/N/Name", 125, "*"},
     {"PanelShopGames/Games/Content/N/Price/Owned", 150, "es pt-BR"},
