@@ -189,7 +189,13 @@ bool scrollIntoView(ViewObject& target, float w, float h) {
 std::vector<ViewObject*> focusOrder(ViewObject& root, float w, float h) {
   std::vector<ViewObject*> all;
   for (const auto& c : root.children()) collect(*c, all);
-  std::vector<std::pair<Rect, ViewObject*>> placed;
+  struct Placed {
+    Rect at;  // where it is read: in its scroll view's content, unscrolled
+    ViewObject* obj;
+    ViewObject* area;  // its outermost scroll view, if any
+    Rect areaAt;       // where that scroll view lies
+  };
+  std::vector<Placed> placed;
   for (ViewObject* obj : all) {
     if (!tapReaches(root, *obj, w, h)) continue;
     const auto areas = scrollAreasAround(*obj);
@@ -197,20 +203,28 @@ std::vector<ViewObject*> focusOrder(ViewObject& root, float w, float h) {
     for (ViewObject* area : areas) kept.push_back(area->child(0).localPosition.y);
     // Entries of a scroll view are read where they lie in its content.
     for (ViewObject* area : areas) area->child(0).localPosition.y = 0;
-    placed.emplace_back(screenRect(*obj, w, h), obj);
+    Placed p{screenRect(*obj, w, h), obj, areas.empty() ? nullptr : areas.back(), {}};
+    if (p.area != nullptr) p.areaAt = screenRect(*p.area, w, h);
+    placed.push_back(p);
     for (std::size_t i = 0; i < areas.size(); ++i) areas[i]->child(0).localPosition.y = kept[i];
   }
   // Reading order: rows from the top (controls whose tops lie within half a row
-  // of each other share a row), then left to right.
-  std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
-    const float rowSlack = std::min(a.first.h, b.first.h) / 2;
-    if (a.first.y + rowSlack < b.first.y) return true;
-    if (b.first.y + rowSlack < a.first.y) return false;
-    return a.first.x < b.first.x;
+  // of each other share a row), then left to right. A scroll view's entries are
+  // read together, where the view lies: an entry scrolled below the view's
+  // bottom still comes before a button under the view.
+  auto before = [](const Rect& a, const Rect& b) {
+    const float rowSlack = std::min(a.h, b.h) / 2;
+    if (a.y + rowSlack < b.y) return true;
+    if (b.y + rowSlack < a.y) return false;
+    return a.x < b.x;
+  };
+  std::stable_sort(placed.begin(), placed.end(), [&](const Placed& a, const Placed& b) {
+    if (a.area != nullptr && a.area == b.area) return before(a.at, b.at);
+    return before(a.area != nullptr ? a.areaAt : a.at, b.area != nullptr ? b.areaAt : b.at);
   });
   std::vector<ViewObject*> order;
   order.reserve(placed.size());
-  for (const auto& p : placed) order.push_back(p.second);
+  for (const auto& p : placed) order.push_back(p.obj);
   return order;
 }
 

@@ -108,6 +108,16 @@ TEST_F(KeyFocus, AnEntryOutOfViewIsScrolledIntoViewWhenFocused) {
   keys.keyDown(root, chord("Tab"));  // wraps to the first row
   EXPECT_EQ(keys.focused(root)->name, "Row0");
   EXPECT_FLOAT_EQ(content.localPosition.y, 0);
+
+  // A button under the list comes after all its rows, also those that lie
+  // below the list's bottom until scrolled to; one above it, before them.
+  button(root, "Under", 40, 450);
+  button(root, "Over", 40, 20);
+  const auto order = names(focusOrder(root, kW, kH));
+  ASSERT_EQ(order.size(), 12U);
+  EXPECT_EQ(order.front(), "Over");
+  EXPECT_EQ(order[10], "Row9");
+  EXPECT_EQ(order.back(), "Under");
 }
 
 TEST_F(KeyFocus, EnterClicksAndHeldSpaceHoldsUntilItsRelease) {
