@@ -54,9 +54,10 @@ inline constexpr std::size_t kSlotNameLabel = 0;
 
 // A car card (tag "Car", named with its car number).
 inline constexpr std::size_t kCarOwnedMark = 1;
-inline constexpr std::size_t kCarSaleCaption = 2;  // shown only while the car is for sale
-inline constexpr std::size_t kCarSaleTag = 4;      // shown only while the car is for sale
-inline constexpr std::size_t kCarPrice = 5;        // child 0: the price label
+inline constexpr std::size_t kCarSaleTag = 3;  // shown only while the car is for sale
+inline constexpr std::size_t kCarPrice = 4;    // child 0: the price label
+inline constexpr std::size_t kCarSaleCaption =
+    5;  // shown only while the car is for sale, on the tag
 inline constexpr std::size_t kCarName = 6;
 
 // An outfit button (tag "Clothes", named with its outfit number).

@@ -295,7 +295,8 @@ void buildCarShop(MainSceneBuild& b) {
     const CarShop& car = c.carShop[n];
     ViewObject& btn =
         buyCard(c, list, std::to_string(n), "Car", 0, static_cast<float>(n) * 160, 500, 150);
-    // 0 picture, 1 owned mark, 2 and 4 for sale only, 3 body style, 5 price (child 0), 6 name.
+    // 0 picture, 1 owned mark, 2 body style, 3 and 5 for sale only (the tag, then "Buy" drawn
+    // on it), 4 price (child 0), 6 name.
     picture(btn, "Picture", car.img, 12, 12, 180, 126);
     ViewObject& owned = b.translate(
         label(btn, "Owned", "In garage", 210, 92, 276, 44, 26, palette::kPositive, HAlign::Left),
@@ -306,8 +307,6 @@ void buildCarShop(MainSceneBuild& b) {
     // instead.
     label(owned, "CarName", car.carName, 0, -80, 276, 38, kCarNameSize, palette::kInk, HAlign::Left)
         .text->bold = true;
-    b.translate(label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark),
-                "UI_CARS_BUY");
     // The body style is a word of the content table: its name comes from the text tables.
     b.translate(
         label(btn, "Type", car.carType, 210, 50, 276, 30, 18, palette::kInkSoft, HAlign::Left),
@@ -318,6 +317,8 @@ void buildCarShop(MainSceneBuild& b) {
         richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
     b.scene.add<Denomination>(priceLabel, c.counters());
     b.scene.add<PriceMark>(priceLabel, c.context(), &btn, Color::rgb(0xFFD6D6));
+    b.translate(label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark),
+                "UI_CARS_BUY");
     ViewObject& name = label(btn, "Name", car.carName, 210, 12, 276, 38, kCarNameSize,
                              palette::kInk, HAlign::Left);
     name.text->bold = true;

@@ -499,9 +499,10 @@ TEST_F(Shops, CarsShowCompactPricesAndAreBoughtOnce) {
   c().ButtonsCall("CarShop");
   run(1);
   ViewObject& car = *c().CarShopOBJS[0];
-  EXPECT_EQ(car.child(5).child(0).richText->text, "1.50k <sprite=0>");
-  EXPECT_TRUE(car.child(4).activeSelf());
-  EXPECT_FALSE(car.child(1).activeSelf());
+  EXPECT_EQ(car.child(shop_layout::kCarPrice).child(0).richText->text, "1.50k <sprite=0>");
+  EXPECT_TRUE(car.child(shop_layout::kCarSaleTag).activeSelf());
+  EXPECT_TRUE(car.child(shop_layout::kCarSaleCaption).activeSelf());
+  EXPECT_FALSE(car.child(shop_layout::kCarOwnedMark).activeSelf());
   store.setFloat("Money", 1499);
   c().BuyBTN(car);
   EXPECT_EQ(store.getInt("CarBuyed0"), 0);
@@ -511,7 +512,7 @@ TEST_F(Shops, CarsShowCompactPricesAndAreBoughtOnce) {
   EXPECT_EQ(store.getInt("CarBuyed0"), 1);
   EXPECT_FLOAT_EQ(store.getFloat("Money"), 0);
   EXPECT_TRUE(car.child(1).activeSelf());
-  EXPECT_FALSE(car.child(6).activeSelf());
+  EXPECT_FALSE(car.child(shop_layout::kCarName).activeSelf());
   EXPECT_EQ(car.child(1).child(0).text->text, c().carShop[0].carName)
       << "the owned mark names the car";
   EXPECT_TRUE(car.button->interactable) << "until the car shop is opened again";

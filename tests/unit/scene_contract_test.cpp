@@ -6,6 +6,7 @@
 
 #include "core/Denomination.h"
 #include "economy/JobController.h"
+#include "economy/ShopLayout.h"
 #include "economy/VisualShop.h"
 #include "onboarding/ChannelAndCharacter.h"
 #include "onboarding/CreationLayout.h"
@@ -303,7 +304,8 @@ TEST_F(SceneContract, EconomyAndCreationObjectsHaveTheirChildren) {
   ASSERT_EQ(c.CarShopOBJS.size(), c.carShop.size());
   for (ViewObject* car : c.CarShopOBJS) {
     ASSERT_GE(car->childCount(), 7U);
-    EXPECT_TRUE(car->child(5).child(0).richText && car->child(6).text && car->tag == "Car");
+    EXPECT_TRUE(car->child(shop_layout::kCarPrice).child(0).richText &&
+                car->child(shop_layout::kCarName).text && car->tag == "Car");
   }
   ASSERT_EQ(c.ClothesOBJS.size(), 12U);
   for (ViewObject* o : c.ClothesOBJS)
