@@ -34,7 +34,8 @@ void buildDesktop(MainSceneBuild& b) {
   ViewObject& desk = screenPanel(b.canvas, "MonitorPanel", palette::kBackground);
   desk.setActive(false);
   ViewObject& bar = panel(desk, "TitleBar", 0, 96, 540, 72, palette::kPanel);
-  b.translate(label(bar, "Title", "Desktop", 20, 0, 500, 72, 32, palette::kInk), "UI_DESKTOP_TITLE")
+  // Centred between the screen's sides, short of the rewards button at the right.
+  b.translate(label(bar, "Title", "Desktop", 90, 0, 360, 72, 32, palette::kInk), "UI_DESKTOP_TITLE")
       .text->bold = true;
   ViewObject& exit =
       button(desk, "ExitMonitorPanelBtn", "Back to room", 150, 860, 260, 64, palette::kPanelDark);

@@ -43,6 +43,8 @@ constexpr float kSmallestShare = 0.8F;
 // The room text keeps from its button's left and right edges, in pixels. Above
 // and below, the line's own leading is the room: the lines stay inside the button.
 constexpr float kButtonPadding = 8;
+// How many levels up the tree a label's neighbours are looked for.
+constexpr int kNeighbourLevels = 3;
 constexpr float kScreenW = 540;
 constexpr float kScreenH = 960;
 
@@ -260,13 +262,25 @@ class LabelFitTest : public FontsFixture {
     // Which siblings a hidden label will meet is known only once it is shown.
     if (!shown) return "";
     const Rect body = letters(ink, fit, f);
-    bool later = false;
-    for (const auto& s : obj.parent()->children()) {
-      if (s.get() == &obj) later = true;
-      if (s.get() == &obj || !s->shown()) continue;
-      // A sibling drawn later over all of the text is a veil laid over it on purpose.
-      if (later && contains(screenRect(*s, kScreenW, kScreenH), body)) continue;
-      if (const ViewObject* hit = runsInto(*s, body)) return "runs into " + hit->path();
+    // The label's siblings, and what is drawn over its parent and grandparent: a
+    // name in a card's header can run under a button laid beside the header.
+    const ViewObject* self = &obj;
+    // Screens lie over one another: a screen's neighbours are not the label's.
+    for (int level = 0; level < kNeighbourLevels && self->parent() != nullptr &&
+                        self->parent()->parent() != nullptr;
+         ++level) {
+      bool later = false;
+      for (const auto& s : self->parent()->children()) {
+        if (s.get() == self) later = true;
+        if (s.get() == self || !s->shown()) continue;
+        // Above the label's own level, what is drawn before lies under the label's
+        // panel (a list under its dialog): only what is drawn over it can meet it.
+        if (level > 0 && !later) continue;
+        // A sibling drawn later over all of the text is a veil laid over it on purpose.
+        if (later && contains(screenRect(*s, kScreenW, kScreenH), body)) continue;
+        if (const ViewObject* hit = runsInto(*s, body)) return "runs into " + hit->path();
+      }
+      self = self->parent();
     }
     return "";
   }
