@@ -4,7 +4,11 @@
 // Each picture must be the logical screen (540×960, or a whole multiple of it),
 // not blank (its brightness varies and it has many colours), and different from
 // the picture before it. With a region (logical pixels), the region must hold
-// drawn text: a background colour with a fair share of pixels unlike it.
+// drawn text: a background colour with a fair share of pixels unlike it. With
+// ":ring", the picture is the one before with the keyboard focus ring drawn:
+// the ring's gold band must be there and not in the picture before. (A ring
+// round a small button changes fewer pixels than the 1 % that tells two
+// pictures apart otherwise, so that rule would call it the same picture.)
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -96,7 +100,11 @@ bool check(const std::string& arg, Picture& previous, bool& havePrevious) {
   std::string file = arg;
   int rx = 0, ry = 0, rw = 0, rh = 0;
   bool region = false;
-  if (auto colon = arg.rfind(':'); colon != std::string::npos && colon > 0) {
+  bool ring = false;
+  if (arg.size() > 5 && arg.compare(arg.size() - 5, 5, ":ring") == 0) {
+    file = arg.substr(0, arg.size() - 5);
+    ring = true;
+  } else if (auto colon = arg.rfind(':'); colon != std::string::npos && colon > 0) {
     file = arg.substr(0, colon);
     region = std::sscanf(arg.c_str() + colon + 1, "%d,%d,%d,%d", &rx, &ry, &rw, &rh) == 4;
     if (!region) return fail(arg, "the region must be x,y,w,h");
@@ -123,7 +131,19 @@ bool check(const std::string& arg, Picture& previous, bool& havePrevious) {
     return fail(file, "is blank (brightness deviation " + std::to_string(deviation) + ")");
   if (colours.size() < 32)
     return fail(file, "has only " + std::to_string(colours.size()) + " colours");
-  if (havePrevious && previous.w == p.w && previous.h == p.h) {
+  if (ring) {
+    if (!havePrevious || previous.w != p.w || previous.h != p.h)
+      return fail(file, "a ring picture needs the picture without the ring before it");
+    constexpr Uint32 kRingGold = 0xFFC83DU;
+    std::size_t gold = 0;
+    for (std::size_t i = 0; i < p.px.size(); ++i) {
+      if (distance(p.px[i], kRingGold) < 24 && distance(previous.px[i], kRingGold) >= 24) ++gold;
+    }
+    // The band is 3 px wide: round even a 40 px stepper it is some 500 pixels.
+    if (gold < static_cast<std::size_t>(300 * scale * scale))
+      return fail(file, "shows no focus ring that the picture before lacks (" +
+                            std::to_string(gold) + " pixels of its gold)");
+  } else if (havePrevious && previous.w == p.w && previous.h == p.h) {
     std::size_t changed = 0;
     for (std::size_t i = 0; i < p.px.size(); ++i) {
       if (distance(p.px[i], previous.px[i]) > 30) ++changed;
@@ -142,7 +162,7 @@ bool check(const std::string& arg, Picture& previous, bool& havePrevious) {
 
 int main(int argc, char** argv) {
   if (argc < 2) {
-    std::fprintf(stderr, "usage: kelvane_shot_check FILE[:x,y,w,h] ...\n");
+    std::fprintf(stderr, "usage: kelvane_shot_check FILE[:x,y,w,h|:ring] ...\n");
     return 2;
   }
   IMG_Init(IMG_INIT_PNG);
