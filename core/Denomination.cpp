@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "core/CountdownTextKeys.h"
 #include "core/StoreKeys.h"
 #include "platform/NumberFormat.h"
 
@@ -108,9 +109,12 @@ void Denomination::stepCountdown() {
   const bool underMinute = t < 60;
   const float m = underMinute ? 0 : std::floor(t / 60);
   const float s = underMinute ? std::floor(t) : std::floor(t) - 60 * m;
-  const std::string& left = text("TIMELEFT");
-  const std::string& sec = text("SEC");
-  const std::string& min = underMinute ? left : text("MIN");
+  static const std::string kLeftKey{textkeys::kTimeLeft};
+  static const std::string kSecKey{textkeys::kSec};
+  static const std::string kMinKey{textkeys::kMin};
+  const std::string& left = text(kLeftKey);
+  const std::string& sec = text(kSecKey);
+  const std::string& min = underMinute ? left : text(kMinKey);
   std::string& label = object().text->text;
   Countdown& c = countdown_;
   if (!shownText_.empty() && label == shownText_ && c.underMinute == underMinute &&

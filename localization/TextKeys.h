@@ -10,6 +10,8 @@
 #include <array>
 #include <string_view>
 
+#include "core/CountdownTextKeys.h"
+
 namespace kv::textkeys {
 
 // --- single keys ---
@@ -25,9 +27,6 @@ inline constexpr std::string_view kJobDelivery = "JOBDELIVERY";
 inline constexpr std::string_view kStartStream = "STARTSTREAM";
 inline constexpr std::string_view kStopStream = "STOPSTREAM";
 inline constexpr std::string_view kTalkStream = "UI_STREAM_TALKSTREAM";  // a stream of no type
-inline constexpr std::string_view kTimeLeft = "TIMELEFT";
-inline constexpr std::string_view kMin = "MIN";
-inline constexpr std::string_view kSec = "SEC";
 inline constexpr std::string_view kRenderingVideo = "RENDERINGVIDEO";
 inline constexpr std::string_view kRecordingVideo = "RECORDINGVIDEO";
 inline constexpr std::string_view kVideoFinished = "VIDEOFINISHED";

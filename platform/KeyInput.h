@@ -29,7 +29,8 @@
 //           control is shown but switched off or covered, Escape is refused;
 //           where the screen has none, it calls `onPause`, as Start does.
 // A game controller's d-pad moves as the arrows, A is Space (held while down),
-// B is Escape, the shoulders hold Left and Right.
+// B is Escape, the shoulders hold Left and Right; the left stick moves as the
+// d-pad (platform/PadStick).
 #pragma once
 
 #include <functional>

@@ -32,7 +32,7 @@ struct KeyRow {
 };
 
 constexpr std::array<KeyRow, 10> kRows = {{
-    {"Move", "Move between controls", "Tab, Shift+Tab, arrows", "D-pad"},
+    {"Move", "Move between controls", "Tab, Shift+Tab, arrows", "D-pad\nleft stick"},
     {"Press", "Press the focused control", "Enter", "A"},
     {"Hold", "Hold the focused control", "Space (held)", "-"},
     {"Back", "Go back one screen", "Esc", "B, Back"},

@@ -27,6 +27,7 @@
 #include "platform/KeyInput.h"
 #include "platform/KeySceneLink.h"
 #include "platform/Layout.h"
+#include "platform/PadStick.h"
 #include "platform/Runtime.h"
 #include "platform/ScriptDriver.h"
 
@@ -299,6 +300,7 @@ class WindowHost final : public ScriptHost {
   window::WindowAudio& audio_;
   window::UiInput input_{Runtime::kScreenWidth, Runtime::kScreenHeight};
   KeyInput keys_{Runtime::kScreenWidth, Runtime::kScreenHeight};
+  PadStick stick_;
   SdlClipboard clipboard_;
   std::vector<std::unique_ptr<SDL_GameController, void (*)(SDL_GameController*)>> pads_;
   bool vsync_ = false;
@@ -461,6 +463,20 @@ void WindowHost::handle(const SDL_Event& e) {
           keys_.padDown(*r, *button);
         } else {
           keys_.padUp(*r, *button);
+        }
+      }
+      break;
+    case SDL_CONTROLLERAXISMOTION:
+      if (r == nullptr) break;
+      if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+        const auto axis =
+            e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? PadStick::Axis::X : PadStick::Axis::Y;
+        for (const auto& [button, down] : stick_.move(axis, e.caxis.value)) {
+          if (down) {
+            keys_.padDown(*r, button);
+          } else {
+            keys_.padUp(*r, button);
+          }
         }
       }
       break;

@@ -98,7 +98,7 @@ inline constexpr std::array<TextSizeException, 163> kTextSizeExceptions{{
     {"KeysPanel/Card/Hold/Keys/Text", 150, "de es fr pt-BR ru uk"},
     {"KeysPanel/Card/Move/Action", 150, "de"},
     {"KeysPanel/Card/Move/Keys/Text", 125, "*"},
-    {"KeysPanel/Card/Move/Pad/Text", 125, "de pt-BR ru uk"},
+    {"KeysPanel/Card/Move/Pad/Text", 125, "*"},
     {"KeysPanel/Card/Pause/Action", 125, "es pt-BR uk"},
     {"KeysPanel/Card/Press/Action", 150, "ru"},
     {"KeysPanel/Card/Stream/Action", 125, "de es fr ru"},
