@@ -2,6 +2,10 @@
 // Popup messages, named fade clips, the fade overlay and the delayed actions.
 #include "core/Effects.h"
 
+#include <algorithm>
+
+#include "platform/Utf8.h"
+
 namespace kv {
 
 void Effects::PlaySound(int source) {
@@ -21,6 +25,15 @@ bool Effects::PopupComing() const {
   if (NotificationPanel == nullptr || !NotificationPanel->animation) return false;
   const AnimationPlayer& slide = *NotificationPanel->animation;
   return slide.playing && slide.clip == "notification_up";
+}
+
+float Effects::readingSeconds(std::string_view message) {
+  std::size_t letters = 0;
+  for (std::size_t i = 0; i < message.size();) {
+    if (!decodeUtf8At(message, i)) ++i;
+    ++letters;
+  }
+  return std::max(kShortestPopup, kPopupLead + static_cast<float>(letters) / kLettersPerSecond);
 }
 
 void Effects::Notification(int id) {
@@ -52,8 +65,9 @@ void Effects::Notification(int id) {
                      std::move(task.label)};
   };
   rt_.start(latest(Animation(*NotificationText, up ? 0.0F : 0.4F, "text_color_fade_up")));
-  rt_.start(latest(Animation(*NotificationText, 3.4F, "text_color_fade_down")));
-  rt_.start(latest(Animation(*NotificationPanel, 3.9F, "notification_down")));
+  const float read = NotificationText->text ? readingSeconds(NotificationText->text->text) : 0;
+  rt_.start(latest(Animation(*NotificationText, read, "text_color_fade_down")));
+  rt_.start(latest(Animation(*NotificationPanel, read + 0.5F, "notification_down")));
   // The same message again (a held button refused on every repeat) only stays up longer.
   if (same) return;
   PlaySound(1);

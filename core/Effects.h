@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Runtime.h"
@@ -27,6 +28,12 @@ class Effects {
   std::vector<std::string> Notifications;  // popup texts by id, filled by the language pass
 
   void Notification(int id);
+  // How long a popup's text stays up: long enough to read it at a slow pace
+  // (a second to look, then 12 letters a second), never less than 3.4 s.
+  static float readingSeconds(std::string_view message);
+  static constexpr float kShortestPopup = 3.4F;
+  static constexpr float kPopupLead = 1.0F;
+  static constexpr float kLettersPerSecond = 12.0F;
   // A popup is on screen (or on its way up or down).
   bool PopupUp() const;
   // The same, or one asked for that has not started to move yet.

@@ -156,5 +156,24 @@ TEST_F(AccessibilityTest, TheLookChoicesSetTheColourMapAtOnceAndAtLaunch) {
   EXPECT_TRUE(rt->colours().empty());
 }
 
+// A popup stays up as long as its text takes to read at a slow pace: letters,
+// not bytes, counted; the short ones keep their 3.4 s.
+TEST_F(AccessibilityTest, APopupStaysUpForTheTimeItsTextTakesToRead) {
+  EXPECT_FLOAT_EQ(Effects::readingSeconds("Not enough money."), 3.4F);
+  EXPECT_FLOAT_EQ(Effects::readingSeconds(std::string(120, 'a')), 11.0F);
+  EXPECT_FLOAT_EQ(
+      Effects::readingSeconds("Недостаточно денег, чтобы купить эту деталь прямо сейчас"),
+      Effects::readingSeconds(std::string(56, 'a')));
+  const std::string& longest = c().Notifications[0];  // the motherboard-first rule, 80-odd letters
+  const float time = Effects::readingSeconds(longest);
+  ASSERT_GT(time, 7.0F);
+  c().context().effects.Notification(0);
+  run(time - 0.5);
+  EXPECT_TRUE(c().context().effects.PopupUp()) << "still being read";
+  EXPECT_EQ(c().NotificationText->text->text, longest);
+  run(2);
+  EXPECT_FALSE(c().context().effects.PopupUp());
+}
+
 }  // namespace
 }  // namespace kv::test

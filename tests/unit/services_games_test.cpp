@@ -237,6 +237,8 @@ class AchievementToast : public GamesReports {
   }
   ViewObject& toast() { return obj("AchievementToast"); }
   std::string toastName() { return obj("AchievementToast/Name").text->text; }
+  // How long popup 12 stays up (it grows with its text's length).
+  double popupTime() { return Effects::readingSeconds(c().Notifications[12]) + 0.5; }
   // Seconds of play until the toast shows, or -1 within `limit`.
   double untilShown(double limit) {
     for (double t = 0; t < limit; t += kFrame) {
@@ -256,7 +258,7 @@ TEST_F(AchievementToast, WaitsForThePopupAndTellsEachUnlockInTurn) {
   earn(7);
   run(1);
   EXPECT_FALSE(toast().shown()) << "the popup is up";
-  const double waited = untilShown(5);
+  const double waited = untilShown(popupTime() + 1);
   ASSERT_GT(waited, 0) << "shown once the popup is down";
   EXPECT_EQ(toastName(), "100K strong");
   const Rect place = screenRect(toast(), 540, 960);
@@ -280,7 +282,7 @@ TEST_F(AchievementToast, StepsAsideForAPopupAndATitle) {
   c().Notification(12);
   frame();
   EXPECT_FALSE(toast().shown());
-  ASSERT_GT(untilShown(5), 0);
+  ASSERT_GT(untilShown(popupTime() + 1), 0);
   run(3.4);
   EXPECT_TRUE(toast().shown()) << "the full time again";
   run(0.2);
