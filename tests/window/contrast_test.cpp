@@ -303,7 +303,10 @@ class PixelContrastTest : public ContrastTest {
     return false;
   }
 
-  void measurePixels(bool highContrast) {
+  // Measures the shown texts in the look the game is in: the tour itself
+  // switches high contrast on and off on the accessibility screen.
+  void measurePixels() {
+    const bool highContrast = store.getInt(keys::HighContrast) == 1;
     if (moving(rt->scene()->root())) return;
     drawn.clear();
     veils.clear();
@@ -394,12 +397,12 @@ class PixelContrastTest : public ContrastTest {
 };
 
 TEST_F(PixelContrastTest, EveryDrawnTextReadsAgainstThePixelsUnderIt) {
-  tour([this] { measurePixels(false); });
+  tour([this] { measurePixels(); });
   report(pixelPairs, "pixels");
 }
 
 TEST_F(PixelContrastTest, EveryDrawnTextReadsAtSevenToOneInHighContrast) {
-  tour([this] { measurePixels(true); }, true);
+  tour([this] { measurePixels(); }, true);
   ASSERT_EQ(store.getInt(keys::HighContrast), 1);
   report(pixelPairs, "pixels, high contrast");
 }
