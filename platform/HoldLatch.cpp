@@ -45,12 +45,14 @@ void HoldLatch::press() {
   // Hidden since it was latched: it lets go first, and this press starts afresh.
   if (latched_ && runtime_.time() - seenAt_ > kUnseen) letGo();
   seenAt_ = runtime_.time();  // a press reaches only a control on the screen
+  swallowRelease_ = false;
   if (!(toggles_ && toggles_())) {
     if (down_) down_(object());
     return;
   }
   if (latched_) {
     letGo();
+    swallowRelease_ = true;  // the press that lets go ends with it; its release is nothing
     return;
   }
   if (group_) {
@@ -63,6 +65,7 @@ void HoldLatch::press() {
 
 void HoldLatch::release() {
   if (latched_) return;  // it stays down until the next press
+  if (std::exchange(swallowRelease_, false)) return;
   if (up_) up_(object());
 }
 

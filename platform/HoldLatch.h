@@ -51,6 +51,7 @@ class HoldLatch final : public Behaviour {
   std::function<void(ViewObject&)> down_;
   std::function<void(ViewObject&)> up_;
   bool latched_ = false;
+  bool swallowRelease_ = false;
   double seenAt_ = -1;  // game time of the last frame the control was shown
 };
 
