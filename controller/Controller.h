@@ -149,6 +149,7 @@ class Controller final : public Behaviour {
   const BarsSetUp& bars() const { return bars_; }
   Shops& shops() { return shops_; }
   Newspaper& newspaper() { return newspaper_; }
+  Milestones& milestones() { return milestones_; }
   const Purchases& purchases() const { return purchases_; }  // the rows BuyBTN dispatches on
   JobScreenRefs& jobScreens() { return jobScreens_; }
   JobHooks jobHooks();  // what the job controller asks of the other features

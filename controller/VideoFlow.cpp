@@ -7,6 +7,7 @@
 #include "controller/AutoPlay.h"
 #include "controller/Controller.h"
 #include "core/StoreKeys.h"
+#include "economy/Milestones.h"
 #include "onboarding/SettingsLayout.h"
 #include "platform/NumberFormat.h"
 #include "video/SelectTypeVideo.h"
@@ -47,10 +48,7 @@ void Controller::BookVideoResults() {
   results_.BookVideoResults();
   PrefStore& p = prefs();
   // Follower achievements, each granted once.
-  static constexpr std::pair<float, int> kMilestones[] = {{100000.0F, 6},    {500000.0F, 7},
-                                                          {1000000.0F, 8},   {10000000.0F, 10},
-                                                          {50000000.0F, 11}, {100000000.0F, 12}};
-  for (const auto& [threshold, n] : kMilestones) {
+  for (const auto& [threshold, n] : kFollowerMilestones) {
     const std::string key = keys::achievement(n);
     if (p.getFloat(keys::Followers) >= threshold && p.getInt(key) != 1) {
       if (n < static_cast<int>(Achievements.size()))

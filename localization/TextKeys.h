@@ -73,6 +73,8 @@ inline constexpr std::string_view kAchievementEarned = "ACHEARNED";
 inline constexpr std::string_view kDateFormat = "UI_DATE_FORMAT";
 inline constexpr std::string_view kAchievementLocked = "ACHLOCKED";
 inline constexpr std::string_view kAchievementProgress = "ACHPROGRESS";
+// Reached in play, granted with the next video's results.
+inline constexpr std::string_view kAchievementPending = "ACHPENDING";
 inline constexpr std::string_view kBoardEmpty = "BOARDEMPTY";
 // The shops: a partner program's rate and where the player stands in each shop.
 inline constexpr std::string_view kPartnersPays = "UI_PARTNERS_PAYS";
@@ -174,6 +176,7 @@ inline constexpr std::array kSingleKeys = {
     kDateFormat,
     kAchievementLocked,
     kAchievementProgress,
+    kAchievementPending,
     kBoardEmpty,
     kPartnersPays,
     kPartsBought,

@@ -203,12 +203,19 @@ void buildMilestones(MainSceneBuild& b) {
         .text->bold = true;
     ViewObject& plaque = picture(slot, "Plaque" + std::to_string(i), sprites[i], 50, 10, 130, 104);
     plaque.setActive(false);
-    // Over the "not yet" line once earned.
-    ViewObject& earned = panel(plaque, "EarnedBand", -40, 134, 210, 32, palette::kPanel, 0);
-    b.translate(label(earned, "Earned", "Earned", 0, 0, 210, 32, 17, palette::kPositive),
-                "UI_MILESTONES_EARNED")
-        .text->bold = true;
+    // Over the "not yet" line once reached: earned, or (followers won since the
+    // last results) coming with the next results, as the achievements screen says.
+    ViewObject& band = panel(plaque, "EarnedBand", -40, 134, 210, 32, palette::kPanel, 0);
+    ViewObject& earned =
+        b.translate(label(band, "Earned", "Earned", 0, 0, 210, 32, 17, palette::kPositive),
+                    "UI_MILESTONES_EARNED");
+    earned.text->bold = true;
+    ViewObject& pending = b.translate(
+        label(band, "Pending", "Comes with next results", 0, 0, 210, 32, 16, palette::kInkSoft),
+        "UI_MILESTONES_PENDING");
+    pending.setActive(false);
     c.KVBTNSOBJS.push_back(&plaque);
+    c.milestones().plaques.push_back({&plaque, &earned, &pending});
   }
   c.KVBtnsPanel = &kv;
 }

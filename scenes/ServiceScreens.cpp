@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "controller/Controller.h"
+#include "economy/Milestones.h"
 #include "localization/DateFormat.h"
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
@@ -268,9 +269,15 @@ class GamesServiceView final : public Behaviour {
  public:
   // Whether a popup or an ad is over the toast's place just now.
   using Covered = std::function<bool()>;
+  // Whether achievement n is earned in play and granted with the next results.
+  using Pending = std::function<bool(std::size_t)>;
   GamesServiceView(ViewObject& layer, LocalGamesService& games, const LanguagesManager& lang,
-                   Covered covered)
-      : Behaviour(layer), games_(games), lang_(lang), covered_(std::move(covered)) {}
+                   Covered covered, Pending pending)
+      : Behaviour(layer),
+        games_(games),
+        lang_(lang),
+        covered_(std::move(covered)),
+        pending_(std::move(pending)) {}
 
   void update(float dt) override {
     const auto screen = games_.screen();
@@ -321,15 +328,21 @@ class GamesServiceView final : public Behaviour {
       r.name->text->text = lang_.text(std::string(textkeys::kAchievementName) + std::to_string(n));
       r.description->text->text =
           lang_.text(std::string(textkeys::kAchievementDescription) + std::to_string(n));
-      r.status->text->text = on ? lang_.text(std::string(textkeys::kAchievementEarned)) + "\n" +
-                                      localDate(*on, lang_.text(std::string(textkeys::kDateFormat)))
-                                : lang_.text(std::string(textkeys::kAchievementLocked));
+      r.status->text->text = status(on, n);
       r.status->text->color = on ? palette::kPositive : palette::kInkSoft;
     }
     achievementsProgress->text->text = lang_.text(std::string(textkeys::kAchievementProgress)) +
                                        " " + std::to_string(earned) + " / " +
                                        std::to_string(rows.size());
     for (ViewObject* note : offlineNotes) note->setActive(!games_.signedIn());
+  }
+
+  std::string status(const std::optional<std::string>& earnedOn, std::size_t n) const {
+    if (earnedOn)
+      return lang_.text(std::string(textkeys::kAchievementEarned)) + "\n" +
+             localDate(*earnedOn, lang_.text(std::string(textkeys::kDateFormat)));
+    if (pending_ && pending_(n)) return lang_.text(std::string(textkeys::kAchievementPending));
+    return lang_.text(std::string(textkeys::kAchievementLocked));
   }
 
   void fillLeaderboards() {
@@ -388,6 +401,7 @@ class GamesServiceView final : public Behaviour {
   LocalGamesService& games_;
   const LanguagesManager& lang_;
   Covered covered_;
+  Pending pending_;
   LocalGamesService::Screen shownScreen_ = LocalGamesService::Screen::None;
   int shownVersion_ = 0;
   std::size_t announced_ = 0;  // unlocks toasted so far
@@ -426,18 +440,29 @@ void buildAchievementsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
   view.achievementsProgress =
       &label(s, "Progress", "", 20, kServiceTop, 500, 56, 22, palette::kInkSoft);
   const std::size_t count = games.achievements().empty() ? 0 : games.achievements().size() - 1;
-  const float rowHeight = 46;
+  // A list that scrolls between the count and Back: room for a description on
+  // two lines and a status on two (the date earned), in every language. The
+  // rows are named by achievement number, from 1.
+  constexpr float kRowHeight = 84;
+  constexpr float kListTop = kServiceTop + 60;
+  ViewObject& list = node(s, "Achievements", 0, kListTop, 540, 860 - kListTop);
+  list.scrolls = true;
+  list.clips = true;
+  list.blocksInput = true;
+  ViewObject& content =
+      node(list, "Content", 0, 0, 540, static_cast<float>(count) * (kRowHeight + 4));
   for (std::size_t i = 0; i < count; ++i) {
-    const float y = kServiceTop + 60 + static_cast<float>(i) * (rowHeight + 2);
+    const float y = static_cast<float>(i) * (kRowHeight + 4);
     ViewObject& row =
-        panel(s, "Achievement" + std::to_string(i + 1), 12, y, 516, rowHeight, palette::kPanel, 10);
+        panel(content, std::to_string(i + 1), 12, y, 516, kRowHeight, palette::kPanel, 10);
     GamesServiceView::AchievementRow r;
-    r.icon = &picture(row, "Icon", "icon_lock", 8, 5, 36, 36);
-    r.name = &label(row, "Name", "", 52, 1, 330, 24, 18, palette::kInk, HAlign::Left);
+    r.icon = &picture(row, "Icon", "icon_lock", 8, 24, 36, 36);
+    r.name = &label(row, "Name", "", 52, 4, 300, 26, 18, palette::kInk, HAlign::Left);
     r.name->text->bold = true;
     r.description =
-        &label(row, "Description", "", 52, 23, 330, 21, 15, palette::kInkSoft, HAlign::Left);
-    r.status = &label(row, "Status", "", 386, 1, 124, 44, 15, palette::kInkSoft, HAlign::Right);
+        &label(row, "Description", "", 52, 30, 300, 52, 15, palette::kInkSoft, HAlign::Left);
+    r.description->text->valign = VAlign::Top;  // under the name, on one line or two
+    r.status = &label(row, "Status", "", 360, 4, 150, 76, 15, palette::kInkSoft, HAlign::Right);
     view.rows.push_back(r);
   }
 }
@@ -514,9 +539,13 @@ void buildServiceLayers(MainSceneBuild& b) {
     ViewObject& layer = b.canvas.addChild("GamesServiceLayer");
     Effects& effects = b.controller.effects();
     HouseAds* ads = b.services.houseAds;
-    GamesServiceView& view =
-        b.scene.add<GamesServiceView>(layer, *games, b.services.languagesManager, [&effects, ads] {
+    GamesServiceView& view = b.scene.add<GamesServiceView>(
+        layer, *games, b.services.languagesManager,
+        [&effects, ads] {
           return effects.PopupComing() || (ads != nullptr && ads->onScreen().has_value());
+        },
+        [&milestones = b.controller.milestones()](std::size_t n) {
+          return milestones.WaitsForResults(n);
         });
     buildAchievementsScreen(b, layer, view, *games);
     buildLeaderboardsScreen(b, layer, view, *games);

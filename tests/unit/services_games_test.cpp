@@ -223,6 +223,48 @@ TEST_F(GamesReports, TheServiceScreensCoverTheWholeWindow) {
   }
 }
 
+// Followers won between results (a stream, a reward) reach a milestone before
+// its achievement, which comes only with the next results: the milestones
+// screen and the achievements screen both say so, then both say earned.
+TEST_F(GamesReports, AMilestoneReachedBetweenResultsReadsAlikeOnBothScreens) {
+  store.setInt("SelectedLanguage", 0);
+  launch();
+  answer();
+  store.setFloat("Followers", 150000);
+  const std::string pending = "Comes with next results";
+  auto milestone = [&](const char* line) {
+    return obj("KVBtnsPanel/Slot0/Plaque0/EarnedBand/" + std::string(line)).shown();
+  };
+  auto achievement = [&] {
+    c().SocialBtns("Achievements");
+    answer();
+    frame();
+    std::string status = obj("AchievementsScreen/Achievements/Content/6/Status").text->text;
+    games.closeScreen();
+    frame();
+    return status;
+  };
+  c().ButtonsCall("KVButtons");
+  run(1);
+  EXPECT_TRUE(milestone("Pending"));
+  EXPECT_FALSE(milestone("Earned"));
+  EXPECT_EQ(obj("KVBtnsPanel/Slot0/Plaque0/EarnedBand/Pending").text->text, pending);
+  EXPECT_EQ(achievement(), pending);
+  EXPECT_EQ(obj("AchievementsScreen/Achievements/Content/7/Status").text->text, "Locked")
+      << "not reached";
+  c().ButtonsCall("ExitKVButtons");
+  run(1);
+
+  c().BookVideoResults();
+  answer();
+  EXPECT_EQ(store.getInt("ach6"), 1);
+  c().ButtonsCall("KVButtons");
+  run(1);
+  EXPECT_TRUE(milestone("Earned"));
+  EXPECT_FALSE(milestone("Pending"));
+  EXPECT_EQ(achievement().rfind("Earned\n", 0), 0U);
+}
+
 class AchievementToast : public GamesReports {
  protected:
   void SetUp() override {

@@ -22,7 +22,7 @@ struct TextSizeException {
   std::string_view languages;
 };
 
-inline constexpr std::array<TextSizeException, 163> kTextSizeExceptions{{
+inline constexpr std::array<TextSizeException, 176> kTextSizeExceptions{{
     // the advertisers list
     {"ADPanel/Advertisers/Content/N/Name", 150, "*"},
     {"ADPanel/Hint", 150, "de es fr pt-BR ru"},
@@ -220,6 +220,21 @@ inline constexpr std::array<TextSizeException, 163> kTextSizeExceptions{{
     {"VideoPanel/Qualities/Voice/Minus/Text", 125, "*"},
     {"VideoPanel/Qualities/Voice/Plus/Text", 125, "*"},
     {"VideoPanel/TypeCaption", 150, "es fr pt-BR"},
+    // the games service's achievements and leaderboards, and a milestone reached
+    // since the last results
+    {"GamesServiceLayer/AchievementsScreen/Achievements/Content/N/Description", 150, "*"},
+    {"GamesServiceLayer/AchievementsScreen/Achievements/Content/N/Name", 125, "ru de es fr pt-BR"},
+    {"GamesServiceLayer/AchievementsScreen/Achievements/Content/N/Status", 150, "ru de uk"},
+    {"GamesServiceLayer/LeaderboardsScreen/FollowersBoard/Best", 150, "*"},
+    {"GamesServiceLayer/LeaderboardsScreen/FollowersBoard/BestCaption", 150, "*"},
+    {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/Best", 150, "*"},
+    {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/BestCaption", 150, "*"},
+    {"KVBtnsPanel/Slot0/Plaque0/EarnedBand/Pending", 150, "*"},
+    {"KVBtnsPanel/Slot1/Plaque1/EarnedBand/Pending", 150, "*"},
+    {"KVBtnsPanel/Slot2/Plaque2/EarnedBand/Pending", 150, "*"},
+    {"KVBtnsPanel/Slot3/Plaque3/EarnedBand/Pending", 150, "*"},
+    {"KVBtnsPanel/Slot4/Plaque4/EarnedBand/Pending", 150, "*"},
+    {"KVBtnsPanel/Slot5/Plaque5/EarnedBand/Pending", 150, "*"},
 }};
 
 }  // namespace kv::test
