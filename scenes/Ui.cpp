@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "scenes/Ui.h"
 
+#include "platform/ColourVision.h"
+
 namespace kv::ui {
 
 void place(ViewObject& obj, float x, float y, float w, float h) {
@@ -70,8 +72,23 @@ ViewObject& richLabel(ViewObject& parent, const std::string& name, const std::st
   return o;
 }
 
+namespace {
+
+bool sameColour(const Color& a, const Color& b) {
+  return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+}  // namespace
+
+bool takesDarkText(const Color& fill) {
+  return vision::luminance(fill) > kDarkTextFrom;
+}
+
 ViewObject& button(ViewObject& parent, const std::string& name, const std::string& caption, float x,
                    float y, float w, float h, Color color, Color ink) {
+  // One rule for text on a light button (gold, a pale slot): dark ink, whatever
+  // the caller took by default; white on gold reads at about 2:1.
+  if (sameColour(ink, palette::kInkOnDark) && takesDarkText(color)) ink = palette::kInk;
   ViewObject& o = panel(parent, name, x, y, w, h, color, h / 4);
   o.button = Button{};
   if (!caption.empty()) {

@@ -64,7 +64,11 @@ ViewObject& label(ViewObject& parent, const std::string& name, const std::string
 ViewObject& richLabel(ViewObject& parent, const std::string& name, const std::string& text, float x,
                       float y, float w, float h, float size = 26, Color color = palette::kInk,
                       HAlign align = HAlign::Center);
-// A button's caption keeps this many pixels from the button's left and right sides.
+// A fill lighter than this relative luminance (gold, pale slots) takes dark text.
+constexpr double kDarkTextFrom = 0.45;
+bool takesDarkText(const Color& fill);
+// A button's caption keeps this many pixels from the button's left and right sides;
+// on a light fill (takesDarkText) it is dark, even where the caller asked for the default white.
 constexpr float kCaptionPadding = 8;
 // A button with a caption child named "Text", kCaptionPadding inside the button.
 ViewObject& button(ViewObject& parent, const std::string& name, const std::string& caption, float x,
