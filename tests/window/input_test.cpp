@@ -162,6 +162,26 @@ TEST_F(TextEntryTest, PressingElsewhereOrLosingTheWindowEndsTheEdit) {
   EXPECT_FALSE(in.wantsText());
 }
 
+// A press puts the caret where the renderer says the pointer is in the text;
+// a second press inside the field moves it without ending the edit.
+TEST_F(TextEntryTest, APressPlacesTheCaretAndTypingGoesThere) {
+  field->input->characterLimit = 0;
+  field->input->text = "abcd";
+  std::vector<float> asked;
+  in.caretAt = [&asked](const ViewObject&, float x) {
+    asked.push_back(x);
+    return x < 200 ? std::size_t{1} : std::size_t{3};
+  };
+  tap(150, 420);
+  in.text(root, "X");
+  EXPECT_EQ(field->input->text, "aXbcd");
+  tap(300, 420);
+  in.text(root, "Y");
+  EXPECT_EQ(field->input->text, "aXbYcd");
+  EXPECT_EQ(asked, (std::vector<float>{150, 300}));
+  EXPECT_TRUE(ended.empty()) << "a press inside the field keeps its edit";
+}
+
 // Controls and malformed UTF-8 from the keyboard never reach the field.
 TEST_F(TextEntryTest, ControlsAndMalformedBytesAreDroppedAsTyped) {
   field->input->characterLimit = 0;
