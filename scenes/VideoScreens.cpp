@@ -46,6 +46,9 @@ void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
   // The lock hides the entry below it and says on its own what is locked and until
   // when: the entry's caption seen through a veil read grey on grey.
   ViewObject& lock = panel(stream, "StreamLock", 0, 0, 400, 150, Color::rgb(0x2A3146), 37);
+  // A cover that takes the press itself: it is not drawn greyed out with the
+  // entry it locks, so its reason reads in full white.
+  lock.blocksInput = true;
   picture(lock, "Padlock", "icon_lock", 30, 45, 60, 60);
   b.translate(label(lock, "Title", "Go live", 100, 12, 290, 86, 28, palette::kInkOnDark),
               "UI_HUB_STREAM")

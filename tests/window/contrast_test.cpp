@@ -298,8 +298,11 @@ class PixelContrastTest : public ContrastTest {
   // A control the player cannot use yet is greyed out on purpose; its text is
   // not held to the rule (its reason is, where it is a text of its own).
   static bool disabled(const ViewObject& node) {
-    for (const ViewObject* o = &node; o != nullptr; o = o->parent())
+    for (const ViewObject* o = &node; o != nullptr; o = o->parent()) {
       if (o->button && !o->button->interactable) return true;
+      // A cover over a disabled control keeps its own look (the renderer's rule).
+      if (o->blocksInput && !o->button) return false;
+    }
     return false;
   }
 
