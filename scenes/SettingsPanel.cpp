@@ -68,6 +68,18 @@ struct PanelBuild {
   }
 };
 
+// F11 and Alt+Enter change the stored choice wherever the player is: while the
+// panel is up its switch follows at once.
+class FullscreenSwitchView final : public Behaviour {
+ public:
+  FullscreenSwitchView(ViewObject& object, SettingsMenu& menu) : Behaviour(object), menu_(menu) {}
+  // Showing the state it already shows changes nothing (and so draws nothing).
+  void update(float /*dt*/) override { menu_.ShowFullscreen(); }
+
+ private:
+  SettingsMenu& menu_;
+};
+
 ViewObject* at(const std::vector<ViewObject*>& list, std::size_t i) {
   return i < list.size() ? list[i] : nullptr;
 }
@@ -161,6 +173,7 @@ void buildSettingsPanel(MainSceneBuild& b) {
     (on ? refs.fullscreenOn : refs.fullscreenOff) = &state;
   }
   full.button->onClick = [&c](ViewObject& pressed) { c.Settings(pressed); };
+  b.scene.add<FullscreenSwitchView>(full, c.settingsMenu());
   y += 64 + 16;
   ViewObject& access = p.button("AccessibilityBtn", "Accessibility", "UI_ACCESS_TITLE", kInset, y,
                                 kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);
