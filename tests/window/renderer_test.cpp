@@ -228,6 +228,33 @@ TEST_F(RendererTest, TheTextScaleGrowsLabelsAtOnce) {
   EXPECT_EQ(inkWidth(), normal);
 }
 
+// A look chosen while a screen is kept shows at once: the kept picture is
+// drawn again through the new colour map, fills and ink alike, and a map
+// cleared draws the colours as built.
+TEST_F(RendererTest, AColourMapChangeRedrawsKeptScreensAtOnce) {
+  open(540, 960);
+  ViewObject& desk = panel(root, "Desk", 0, 0, 540, 960, 0x2BB673);
+  panel(root, "Popup", 0, 800, 540, 100, 0xE8ECF4);  // keeps the desk as a steady screen
+  (void)desk;
+  ColourMap map;
+  renderer_->setColourMap(&map);
+  draw();
+  draw();
+  EXPECT_TRUE(near(at(270, 400), 0x2BB673));
+  map.set({{Color::rgb(0x2BB673), Color::rgb(0x3A86D8)}}, {});
+  draw();
+  EXPECT_TRUE(near(at(270, 400), 0x3A86D8)) << "swapped at once";
+  map.set({}, [](Color c, ColourMap::Role) {
+    return Color{c.r * 0.5F, c.g * 0.5F, c.b * 0.5F, c.a};
+  });
+  draw();
+  EXPECT_TRUE(near(at(270, 400), 0x165B3A, 4)) << "transformed";
+  EXPECT_TRUE(near(at(270, 850), 0x747678, 4)) << "the popup too";
+  map.clear();
+  draw();
+  EXPECT_TRUE(near(at(270, 400), 0x2BB673));
+}
+
 // The screens beneath that did not change are copied from a kept picture; each
 // kind of change beneath shows at once, pixel for pixel as drawn from scratch,
 // and the large rounded panels drawn in pieces match too.
