@@ -300,6 +300,7 @@ std::optional<Rule> exactKey(std::string_view key, const GameContent& c) {
       {keys::EffectsVolume, intIn(0, 100)},
       {keys::MusicVolume, intIn(0, 100)},
       {keys::TextSize, intOneOf({textsize::kChoices.begin(), textsize::kChoices.end()})},
+      {keys::ReduceMotion, intIn(0, 1)},
       {keys::HighContrast, flag()},
       {keys::ColourSafePalette, intIn(0, 2)},
       {keys::SelectedLanguage, indexInto(sizeOf(c.languages), "language", false)},

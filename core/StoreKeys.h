@@ -109,6 +109,7 @@ inline constexpr std::string_view EffectsVolume = "EffectsVolume";
 inline constexpr std::string_view MusicVolume = "MusicVolume";
 // The text size in percent, one of 100, 125 and 150 (100 when absent).
 inline constexpr std::string_view TextSize = "TextSize";
+inline constexpr std::string_view ReduceMotion = "ReduceMotion";  // 1: fades and pulses are instant
 // The look: the high-contrast theme (0 off, 1 on) and the colour-safe palette
 // (0 off, 1 for red-green, 2 for blue-yellow colour vision).
 inline constexpr std::string_view HighContrast = "HighContrast";

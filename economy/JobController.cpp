@@ -94,8 +94,11 @@ void JobController::update(float dt) {
   // lock bar sees it as run out.
   const float delay = p.getFloat(keys::JobDelay);
   if (delay >= 0) p.setFloat(keys::JobDelay, delay - dt);
-  for (EffectJobMoving& e : effects_) {
-    if (e.object().shown()) e.update(dt);
+  // With reduced motion the tap pictures stand where a tap put them.
+  if (!context_.runtime.reduceMotion()) {
+    for (EffectJobMoving& e : effects_) {
+      if (e.object().shown()) e.update(dt);
+    }
   }
   showShiftAndBreakLeft();
 }
@@ -227,6 +230,14 @@ void JobController::JobClick() {
     EffectJobMoving& effect = effects_[e % effects_.size()];
     effect.object().localPosition = Vec2{0, 0};
     effect.StartMotion(random);
+    // Reduced motion: no flight, the picture appears at once where its flight
+    // would have taken it in a moment, and stays still.
+    if (context_.runtime.reduceMotion()) {
+      constexpr float kStillAfterSeconds = 0.4F;
+      const float reach = EffectJobMoving::kPixelsPerUnit * kStillAfterSeconds;
+      effect.object().localPosition =
+          Vec2{effect.randomVector.x * reach, effect.randomVector.y * reach};
+    }
   }
   const float pay =
       p.getFloat(keys::X2MoneyBonusJob) > 0 ? job->revenuePerClick * 2 : job->revenuePerClick;

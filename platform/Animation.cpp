@@ -150,7 +150,7 @@ void applyClip(ViewObject& obj, const Clip& clip, float t) {
 
 namespace {
 
-void advanceOne(ViewObject& obj, const ClipLibrary& clips, float dt) {
+void advanceOne(ViewObject& obj, const ClipLibrary& clips, float dt, bool instant) {
   auto& player = *obj.animation;
   const Clip* clip = clips.find(player.clip);
   if (clip == nullptr) {
@@ -158,7 +158,10 @@ void advanceOne(ViewObject& obj, const ClipLibrary& clips, float dt) {
     return;
   }
   player.time += dt;
-  if (clip->loop && clip->duration > 0) {
+  if (instant) {
+    player.time = clip->duration;
+    player.playing = false;
+  } else if (clip->loop && clip->duration > 0) {
     while (player.time > clip->duration) player.time -= clip->duration;
   } else if (player.time >= clip->duration) {
     player.time = clip->duration;
@@ -167,16 +170,17 @@ void advanceOne(ViewObject& obj, const ClipLibrary& clips, float dt) {
   applyClip(obj, *clip, player.time);
 }
 
-void advanceTree(ViewObject& obj, const ClipLibrary& clips, float dt) {
+void advanceTree(ViewObject& obj, const ClipLibrary& clips, float dt, bool instant) {
   if (!obj.activeSelf()) return;
-  if (obj.animation && obj.animation->enabled && obj.animation->playing) advanceOne(obj, clips, dt);
-  for (const auto& c : obj.children()) advanceTree(*c, clips, dt);
+  if (obj.animation && obj.animation->enabled && obj.animation->playing)
+    advanceOne(obj, clips, dt, instant);
+  for (const auto& c : obj.children()) advanceTree(*c, clips, dt, instant);
 }
 
 }  // namespace
 
-void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt) {
-  advanceTree(root, clips, dt);
+void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt, bool instant) {
+  advanceTree(root, clips, dt, instant);
 }
 
 namespace {
@@ -189,8 +193,8 @@ void collectAnimated(ViewObject& obj, std::vector<ViewObject*>& out) {
 
 }  // namespace
 
-void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt,
-                       AnimatedObjects& kept) {
+void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt, AnimatedObjects& kept,
+                       bool instant) {
   if (kept.builtAt != ViewObject::visibilityVersion() || kept.root != &root) {
     kept.list.clear();
     collectAnimated(root, kept.list);
@@ -199,7 +203,7 @@ void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt,
   }
   // Clips move alpha, size and scale only: the list stays right for the whole pass.
   for (ViewObject* obj : kept.list) {
-    if (obj->animation->enabled && obj->animation->playing) advanceOne(*obj, clips, dt);
+    if (obj->animation->enabled && obj->animation->playing) advanceOne(*obj, clips, dt, instant);
   }
 }
 

@@ -51,7 +51,9 @@ class ClipLibrary {
 };
 
 // Advances every playing clip on shown objects with an enabled player by `dt` seconds.
-void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt);
+// With `instant`, every playing clip jumps to its last frame and stops (a loop
+// too): fades become instant changes, and pulses and shakes rest at once.
+void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt, bool instant = false);
 
 // The shown objects with an animation player under a root, kept between frames
 // until any object is shown, hidden, moved, added or destroyed, so a frame does
@@ -61,7 +63,8 @@ struct AnimatedObjects {
   std::uint64_t builtAt = 0;
   const ViewObject* root = nullptr;
 };
-void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt, AnimatedObjects& kept);
+void advanceAnimations(ViewObject& root, const ClipLibrary& clips, float dt, AnimatedObjects& kept,
+                       bool instant = false);
 // Puts the object in the pose of `clip` at time `t` (used when a clip starts and by tests).
 void applyClip(ViewObject& obj, const Clip& clip, float t);
 

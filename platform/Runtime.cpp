@@ -61,7 +61,7 @@ void Runtime::frame(float dt) {
     scene_->update(lastDt_);
   }
   tasks_.runDue(time_, frame_);
-  if (scene_) advanceAnimations(scene_->root(), clips_, lastDt_, animated_);
+  if (scene_) advanceAnimations(scene_->root(), clips_, lastDt_, animated_, reduceMotion_);
   if (!pendingScene_.empty()) switchScene();  // asked for during this frame
 }
 

@@ -91,6 +91,9 @@ class Runtime {
   // The share of its own size at which every text of the scenes is drawn (the
   // player's text size): the hosts that draw and measure text read it each frame,
   // so a change shows at once, on every screen, with no scene rebuilt.
+  // Reduced motion: every clip shows its last frame at once (see advanceAnimations).
+  bool reduceMotion() const { return reduceMotion_; }
+  void setReduceMotion(bool on) { reduceMotion_ = on; }
   float textScale() const { return textScale_; }
   void setTextScale(float scale) { textScale_ = scale; }
 
@@ -109,6 +112,7 @@ class Runtime {
   float lastDt_ = 0;
   float lastUnscaledDt_ = 0;
   float textScale_ = 1;
+  bool reduceMotion_ = false;
   bool switching_ = false;
   bool held_ = false;
   std::map<std::string, SceneBuilder> builders_;

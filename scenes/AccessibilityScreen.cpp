@@ -175,6 +175,8 @@ void addRows(AccessRows& rows, AccessibilityMenu& menu, Runtime& runtime) {
   menu.refs.musicValue = &rows.volume("Music", "UI_ACCESS_MUSIC");
   rows.choice("TextSize", "UI_ACCESS_TEXT_SIZE", keys::TextSize, textSizes(),
               [&runtime](int percent) { runtime.setTextScale(textsize::scaleOf(percent)); });
+  rows.toggle("ReduceMotion", "UI_ACCESS_MOTION", keys::ReduceMotion,
+              [&runtime](int on) { runtime.setReduceMotion(on == 1); });
   // Both looks make one colour map; either row's change redraws it from both.
   auto look = [&runtime](int) { applyStoredLook(runtime.colours(), runtime.store()); };
   rows.toggle("HighContrast", "UI_ACCESS_HIGHCONTRAST", keys::HighContrast, look);

@@ -118,6 +118,7 @@ void registerScenes(Runtime& runtime, MainSceneServices& services, SceneHook onS
     return [hook, build = std::move(build)](Runtime& rt) {
       // Every scene, the consent screen too, opens at the player's text size.
       rt.setTextScale(textsize::scale(rt.store()));
+      rt.setReduceMotion(rt.store().getInt(keys::ReduceMotion) == 1);
       std::unique_ptr<Scene> scene = build(rt);
       if (hook) hook(rt, *scene);
       return scene;
