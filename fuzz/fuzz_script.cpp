@@ -15,6 +15,7 @@ class NullDevice final : public kv::Device {
  public:
   void vibrate() override {}
   void openUrl(const std::string&) override {}
+  void openFolder(const std::string&) override {}
 };
 
 class FuzzHost final : public kv::ScriptHost {

@@ -89,6 +89,9 @@ inline constexpr std::string_view kJobOpensAt = "JOB_OPENS_AT";
 // The component shop: the part of a kind owned now.
 inline constexpr std::string_view kShopOwned = "SHOP_OWNED";
 inline constexpr std::string_view kShopOwnedNone = "SHOP_OWNED_NONE";
+// The save as one file: the import asked first, and what came in.
+inline constexpr std::string_view kSaveConfirm = "SAVE_CONFIRM";
+inline constexpr std::string_view kSaveImported = "SAVE_IMPORTED";
 // The recording chip of the HUD and the recording panel's title, by phase.
 inline constexpr std::string_view kChipRecording = "UI_CHIP_RECORDING";
 inline constexpr std::string_view kChipReady = "UI_CHIP_READY";
@@ -188,6 +191,8 @@ inline constexpr std::array kSingleKeys = {
     kJobOpensAt,
     kShopOwned,
     kShopOwnedNone,
+    kSaveConfirm,
+    kSaveImported,
     kChipRecording,
     kChipReady,
     kChipRendering,

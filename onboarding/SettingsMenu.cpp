@@ -34,6 +34,8 @@ void restoreLook(ViewObject* o) {
 }  // namespace
 
 void SettingsMenu::Open() {
+  // An import's question left open when the panel closed is answered no.
+  if (refs.ImportConfirm != nullptr && refs.ImportConfirm->activeSelf()) CancelImport();
   for (ViewObject* o : refs.settingsPanel) restoreLook(o);
   ShowFullscreen();  // F11 may have changed it since
   if (refs.SettingsPanel != nullptr) refs.SettingsPanel->setActive(true);

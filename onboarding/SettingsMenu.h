@@ -34,6 +34,9 @@ struct SettingsRefs {
   ViewObject* musicSource = nullptr;
   std::array<ViewObject*, 3> effectSources{};
   ViewObject* SaveStatus = nullptr;
+  ViewObject* OpenFolder = nullptr;         // usable once an export has gone to a folder
+  ViewObject* ImportConfirm = nullptr;      // the question an import asks first
+  ViewObject* ImportConfirmText = nullptr;  // which channel goes and which comes
   // The words under the fullscreen switch's caption that say its state; one is shown.
   ViewObject* fullscreenOn = nullptr;
   ViewObject* fullscreenOff = nullptr;  // the line that answers the export and import buttons
@@ -60,12 +63,18 @@ class SettingsMenu {
   // where the file went, or why not.
   void ExportSave();
   void ImportSave();
+  // The import's question answered: the file replaces the save, or nothing changes.
+  void ConfirmImport();
+  void CancelImport();
+  // The folder the export went to, in the desktop's file manager.
+  void OpenExportFolder();
 
   SettingsRefs refs;
   SaveFiles* saveFiles = nullptr;  // the host's side; none in a scene without one
 
  private:
   SaveFiles::Later answerLater();
+  void showAnswer(const SaveFiles::Answer& a);
 
   FeatureContext context_;
   LanguagesManager& texts_;

@@ -24,7 +24,30 @@ class Device {
   virtual ~Device() = default;
   virtual void vibrate() = 0;
   virtual void openUrl(const std::string& url) = 0;
+  // Shows a folder of the game's own (an absolute path it chose itself) in the desktop's
+  // file manager.
+  virtual void openFolder(const std::string& folder) = 0;
 };
+
+// The file:// address of an absolute path: every byte but the unreserved ones and '/'
+// percent-encoded, so a space or a '#' in a folder name stays part of the path.
+inline std::string fileUrl(std::string_view absolutePath) {
+  static const char* const kHex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (const char ch : absolutePath) {
+    const auto c = static_cast<unsigned char>(ch);
+    const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                       c == '-' || c == '.' || c == '_' || c == '~' || c == '/';
+    if (plain) {
+      url += ch;
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 0xF];
+    }
+  }
+  return url;
+}
 
 // Whether `url` is a web address a browser may be handed: http:// or https://,
 // something after it, and no spaces or control characters.

@@ -118,6 +118,34 @@ void openers(MainSceneBuild& b) {
   }
 }
 
+// What an import asks before it replaces the save: which channel goes, which comes,
+// and that the one there now is kept beside it.
+void buildImportConfirm(MainSceneBuild& b, ViewObject& backdrop, SettingsRefs& refs) {
+  Controller& c = b.controller;
+  ViewObject& box = panel(backdrop, "ImportConfirm", 0, 0, 540, 960, Color::rgb(0x0B0E16, 0.5F));
+  box.blocksInput = true;
+  box.setActive(false);
+  ViewObject& card = panel(box, "Card", 30, 190, 480, 580, palette::kPanel, 24);
+  card.blocksInput = true;
+  b.translate(label(card, "Title", "Import this channel?", 24, 16, 432, 84, 24),
+              "UI_SETTINGS_IMPORTTITLE")
+      .text->bold = true;
+  ViewObject& text = label(card, "Text", "", 24, 104, 432, 340, 19, palette::kInk, HAlign::Left);
+  text.text->valign = VAlign::Top;
+  ViewObject& replace =
+      button(card, "ConfirmImportBtn", "Replace", 24, 482, 210, 70, palette::kAccent);
+  b.translate(replace.child(0), "UI_SETTINGS_REPLACE");
+  replace.child(0).text->size = 22;
+  replace.button->onClick = [&c](ViewObject&) { c.settingsMenu().ConfirmImport(); };
+  ViewObject& cancel =
+      button(card, "CancelImportBtn", "Cancel", 246, 482, 210, 70, palette::kPanelDark);
+  b.translate(cancel.child(0), "UI_SETTINGS_CANCEL");
+  cancel.child(0).text->size = 22;
+  cancel.button->onClick = [&c](ViewObject&) { c.settingsMenu().CancelImport(); };
+  refs.ImportConfirm = &box;
+  refs.ImportConfirmText = &text;
+}
+
 }  // namespace
 
 void buildSettingsPanel(MainSceneBuild& b) {
@@ -215,10 +243,20 @@ void buildSettingsPanel(MainSceneBuild& b) {
   importBtn.child(0).text->size = 22;
   importBtn.button->onClick = [&c](ViewObject&) { c.ImportSave(); };
   y += 68;
-  c.SaveStatus =
-      &label(card, "SaveStatus", "", kInset, y, kInner, 52, 16, palette::kInkSoft, HAlign::Left);
+  // The status line, and beside it the folder an export went to, in the desktop's file
+  // manager; usable once there is one.
+  constexpr float kFolderW = 140;
+  c.SaveStatus = &label(card, "SaveStatus", "", kInset, y, kInner - kFolderW - 8, 56, 15,
+                        palette::kInkSoft, HAlign::Left);
   p.parts.push_back(&fades(*c.SaveStatus));
-  y += 52 + 20;
+  ViewObject& folder =
+      p.button("OpenFolderBtn", "Open folder", "UI_SETTINGS_OPENFOLDER", kInset + kInner - kFolderW,
+               y + 6, kFolderW, 44, palette::kSlot, palette::kInk);
+  folder.child(0).text->size = 17;
+  folder.button->interactable = false;
+  folder.button->onClick = [&c](ViewObject&) { c.settingsMenu().OpenExportFolder(); };
+  refs.OpenFolder = &folder;
+  y += 56 + 16;
   // This element stays empty: the recording panel hides it when a finished video
   // is reopened, and nothing of this panel should vanish then.
   if (p.parts.size() <= settingslayout::kHiddenOnReopen) {
@@ -234,6 +272,7 @@ void buildSettingsPanel(MainSceneBuild& b) {
   y += 64 + 28;
   place(card, (540 - kCardW) / 2, (960 - y) / 2, kCardW, y);
 
+  buildImportConfirm(b, backdrop, refs);
   openers(b);
   bindSounds(c.Audio, refs);
 }

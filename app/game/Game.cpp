@@ -14,6 +14,7 @@
 #include "onboarding/FPSDisplay.h"
 #include "onboarding/Opening.h"
 #include "platform/ContentError.h"
+#include "platform/NumberFormat.h"
 #include "scenes/MainScene.h"
 #include "services/HouseAds.h"
 #include "services/LocalGamesService.h"
@@ -107,8 +108,9 @@ void Game::launch() {
       [this, autoplay = options_.autoplay, fps = options_.fpsOverlay](Runtime& rt, Scene& scene) {
         if (autoplay && scene.name() == scenes::kMain) placeAutoCreateVideo(scene);
         if (fps) scene.add<FPSDisplay>(scene.root().addChild("FPSDisplay"), rt);
-        scene.add<SaveProblemBanner>(scene.root().addChild("SaveProblemBanner"),
-                                     [this] { return saveProblemLines(); });
+        scene.add<SaveProblemBanner>(
+            scene.root().addChild("SaveProblemBanner"), [this] { return saveProblemLines(); },
+            [this] { return saveNoticeLines(); });
       });
   runtime_->loadScene(scenes::kLoader);
   ++launches_;
@@ -137,6 +139,7 @@ void Game::frame(float dt) {
     return;
   }
   importNoticeLeft_ = std::max(0.0, importNoticeLeft_ - static_cast<double>(dt));
+  importedNoticeLeft_ = std::max(0.0, importedNoticeLeft_ - static_cast<double>(dt));
   runtime_->frame(dt);
   ads_->update(dt);
   games_->poll();
@@ -163,6 +166,19 @@ std::vector<std::string> Game::saveProblemLines() const {
   }
   if (importNoticeLeft_ > 0) return section(textkeys::kSaveImportFailed, importProblem_);
   return {};
+}
+
+std::vector<std::string> Game::saveNoticeLines() const {
+  if (importedNoticeLeft_ <= 0) return {};
+  std::string text = languages_->text(std::string(textkeys::kSaveImported));
+  const std::string values[] = {imported_.channel, std::to_string(imported_.level),
+                                formatGeneral(static_cast<std::int64_t>(imported_.followers))};
+  for (std::size_t i = 0; i < std::size(values); ++i) {
+    const std::string mark = "{" + std::to_string(i) + "}";
+    if (const auto at = text.find(mark); at != std::string::npos)
+      text.replace(at, mark.size(), values[i]);
+  }
+  return SaveProblemBanner::wrap(text, 40);
 }
 
 void Game::background() {

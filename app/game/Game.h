@@ -90,12 +90,18 @@ class Game {
   // from the frame that finds the dialog closed.
   SaveFiles::Answer exportSaveFile(SaveFiles::Later later = {});
   SaveFiles::Answer importSaveFile(SaveFiles::Later later = {});
+  SaveFiles::Answer confirmImport();
+  SaveFiles::Answer cancelImport();
+  bool openExportFolder();
 
   // What the banner over every scene says now: why progress is not being saved, or why
   // the last import failed; empty while all is well.
   std::vector<std::string> saveProblemLines() const;
   // How long a failed import stays on the banner, in game seconds.
   static constexpr double kImportNoticeSeconds = 30;
+  // What the banner says for a while after an import that worked: what came in.
+  std::vector<std::string> saveNoticeLines() const;
+  static constexpr double kImportedNoticeSeconds = 12;
 
  private:
   void launch();
@@ -110,6 +116,9 @@ class Game {
     explicit Files(Game& g) : g_(g) {}
     Answer exportSave(Later later) override { return g_.exportSaveFile(std::move(later)); }
     Answer importSave(Later later) override { return g_.importSaveFile(std::move(later)); }
+    Answer confirmImport() override { return g_.confirmImport(); }
+    Answer cancelImport() override { return g_.cancelImport(); }
+    bool openExportFolder() override { return g_.openExportFolder(); }
 
    private:
     Game& g_;
@@ -136,6 +145,10 @@ class Game {
   Files files_{*this};
   std::optional<SaveContents> pendingImport_;  // checked, waiting for the end of the frame
   std::filesystem::path pendingImportFile_;
+  std::optional<SaveContents> awaitingConfirm_;  // checked, waiting for the player's word
+  std::filesystem::path lastExportFolder_;       // where this run's last export went
+  SaveFiles::Summary imported_;                  // what the last import brought
+  double importedNoticeLeft_ = 0;
   // The desktop's file dialog while it is open, what it was opened for, and who waits.
   std::unique_ptr<FileDialog> fileDialog_;
   bool dialogExports_ = false;

@@ -38,6 +38,21 @@ std::optional<fs::path> newestExport(const fs::path& dir) {
   return best;
 }
 
+// A channel as a store's entries hold it.
+SaveFiles::Summary summaryOf(const std::map<std::string, PrefStore::Value>& entries) {
+  SaveFiles::Summary s;
+  for (const auto& [key, value] : entries) {
+    if (key == "NameChannel") {
+      if (const auto* text = std::get_if<std::string>(&value)) s.channel = *text;
+    } else if (key == "LVL") {
+      if (const auto* n = std::get_if<std::int32_t>(&value)) s.level = *n;
+    } else if (key == "Followers") {
+      if (const auto* f = std::get_if<float>(&value)) s.followers = *f;
+    }
+  }
+  return s;
+}
+
 }  // namespace
 
 Answer Game::exportSaveFile(SaveFiles::Later later) {
@@ -94,18 +109,44 @@ Answer Game::exportTo(const fs::path& file) {
     return {Kind::Failed, e.what()};
   }
   log_.info("save: exported to " + file.string());
+  std::error_code ec;
+  lastExportFolder_ = fs::absolute(file, ec).parent_path();
   return {Kind::Exported, file.string()};
 }
 
+// The file is read and checked at once; it replaces the save only once the player,
+// told which channel goes and which comes, confirms.
 Answer Game::importFrom(const fs::path& file) {
   try {
-    pendingImport_ = readSaveFile(file, content_);
+    awaitingConfirm_ = readSaveFile(file, content_);
   } catch (const SaveFileError& e) {
     log_.error(std::string("save: ") + e.what());
     return {Kind::Failed, e.what()};
   }
   pendingImportFile_ = file;
-  return {Kind::Importing, file.string()};
+  Answer a{Kind::Confirming, file.string()};
+  a.incoming = summaryOf(awaitingConfirm_->store);
+  a.current = summaryOf(store_->prefs().entries());
+  return a;
+}
+
+Answer Game::confirmImport() {
+  if (!awaitingConfirm_) return {Kind::Cancelled, {}};
+  imported_ = summaryOf(awaitingConfirm_->store);
+  pendingImport_ = std::move(awaitingConfirm_);
+  awaitingConfirm_.reset();
+  return {Kind::Importing, pendingImportFile_.string()};
+}
+
+Answer Game::cancelImport() {
+  awaitingConfirm_.reset();
+  return {Kind::Cancelled, {}};
+}
+
+bool Game::openExportFolder() {
+  if (lastExportFolder_.empty()) return false;
+  device_.openFolder(lastExportFolder_.string());
+  return true;
 }
 
 // After the frame that asked for it: nothing of the scene is running any more.
@@ -120,6 +161,7 @@ void Game::finishImport() {
               r.previousSave.string());
     importProblem_.clear();
     importNoticeLeft_ = 0;
+    importedNoticeLeft_ = kImportedNoticeSeconds;
   } catch (const SaveFileError& e) {
     log_.error(std::string("save: ") + e.what());
     // The game comes back on the save it had: the player must not take that for the import.

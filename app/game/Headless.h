@@ -14,6 +14,9 @@ class LoggingDevice final : public Device {
   explicit LoggingDevice(Log& log) : log_(log) {}
   void vibrate() override { log_.info("vibrate"); }
   void openUrl(const std::string& url) override { log_.info("open url " + url); }
+  void openFolder(const std::string& folder) override {
+    log_.info("open folder " + fileUrl(folder));
+  }
 
  private:
   Log& log_;

@@ -6,7 +6,9 @@
 namespace kv {
 
 void SaveProblemBanner::OnGUI(GuiOverlay& overlay) {
-  const std::vector<std::string> shown = lines_();
+  std::vector<std::string> shown = lines_();
+  const bool problem = !shown.empty();
+  if (!problem) shown = notices();
   if (shown.empty()) return;
   // Below the counters at the top, over the screen's title, short of the buttons at its
   // side, in small type.
@@ -14,7 +16,7 @@ void SaveProblemBanner::OnGUI(GuiOverlay& overlay) {
   float y = static_cast<float>(overlay.height()) * 0.11F;
   for (const std::string& line : shown) {
     overlay.label(Rect{0, y, static_cast<float>(overlay.width()), static_cast<float>(s)}, s,
-                  Color{0.7F, 0.05F, 0.05F, 1}, line);
+                  problem ? Color{0.7F, 0.05F, 0.05F, 1} : Color{0.05F, 0.45F, 0.2F, 1}, line);
     y += static_cast<float>(s) * 1.3F;
   }
 }

@@ -18,11 +18,15 @@ class SaveProblemBanner final : public Behaviour {
  public:
   // The lines to show now; none while all is well.
   using Lines = std::function<std::vector<std::string>()>;
-  SaveProblemBanner(ViewObject& object, Lines lines)
-      : Behaviour(object), lines_(std::move(lines)) {}
+  // `notices`: good news shown, in green, while there is no problem to tell.
+  SaveProblemBanner(ViewObject& object, Lines lines, Lines notices = {})
+      : Behaviour(object), lines_(std::move(lines)), notices_(std::move(notices)) {}
 
   void OnGUI(GuiOverlay& overlay) override;
   std::vector<std::string> lines() const { return lines_(); }
+  std::vector<std::string> notices() const {
+    return notices_ ? notices_() : std::vector<std::string>{};
+  }
 
   // `text` broken at spaces into lines of at most `width` characters (a word longer than that
   // stands on a line of its own): the overlay draws one line a label.
@@ -30,6 +34,7 @@ class SaveProblemBanner final : public Behaviour {
 
  private:
   Lines lines_;
+  Lines notices_;
 };
 
 }  // namespace kv

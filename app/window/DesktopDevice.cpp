@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "app/window/DesktopDevice.h"
 
+#include <SDL.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,6 +36,12 @@ void DesktopDevice::openUrl(const std::string& url) {
   }
   int status = 0;
   waitpid(child, &status, 0);
+}
+
+void DesktopDevice::openFolder(const std::string& folder) {
+  const std::string url = fileUrl(folder);
+  log_.info("open folder " + url);
+  if (SDL_OpenURL(url.c_str()) != 0) log_.error(std::string("open folder: ") + SDL_GetError());
 }
 
 }  // namespace kv::window

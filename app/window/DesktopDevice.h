@@ -16,6 +16,8 @@ class DesktopDevice final : public Device {
   // Opens web addresses (isWebAddress) with xdg-open, the address passed as one
   // argument (no shell); anything else is refused with a log line.
   void openUrl(const std::string& url) override;
+  // Through SDL_OpenURL with the folder's file:// address: no shell, no command line.
+  void openFolder(const std::string& folder) override;
 
  private:
   Log& log_;

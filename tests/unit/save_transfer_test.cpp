@@ -406,14 +406,32 @@ class SaveButtons : public ::testing::Test {
 
 TEST_F(SaveButtons, ExportThenImportBringsTheChannelBack) {
   game->store().prefs().setFloat("Money", 321.5F);
+  game->store().prefs().setFloat("Followers", 1234.4F);
+  game->store().prefs().setInt("LVL", 7);
   ASSERT_TRUE(driver->runLine("press ExportSaveBtn"));
+  // Where the file went, in a line a player reads: its name, then its folder.
   const std::string said = text();
-  EXPECT_NE(said.find("Saved to " + dir.path.string() + "/kelvane-save-"), std::string::npos)
+  EXPECT_NE(said.find("Saved kelvane-save-"), std::string::npos) << said;
+  EXPECT_NE(said.find(".json in the folder " + dir.path.string() + "\""), std::string::npos)
       << said;
+  // The folder opens in the file manager as the game's own file:// address.
+  ASSERT_TRUE(driver->runLine("press OpenFolderBtn"));
+  EXPECT_TRUE(log.contains("open folder " + fileUrl(dir.path.string())));
 
   game->store().prefs().setFloat("Money", 5.0F);
+  game->store().prefs().setInt("LVL", 2);
   const unsigned launches = game->launches();
+  // The import asks first: which channel goes, which comes, and that a copy is kept.
   ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));
+  out.str("");
+  driver->runLine("text ImportConfirm/Card/Text");
+  EXPECT_EQ(out.str(),
+            "ImportConfirm/Card/Text = \"Replace your channel Pocket Lab (level 2) with Pocket Lab "
+            "from this file: level 7, 1234 followers? Your current save is kept beside it as a "
+            "copy.\"\n");
+  ASSERT_TRUE(driver->runLine("wait 0.1"));
+  EXPECT_EQ(game->launches(), launches) << "nothing happens before the answer";
+  ASSERT_TRUE(driver->runLine("press ConfirmImportBtn"));
   EXPECT_NE(text().find("Loading " + dir.path.string() + "/kelvane-save-"), std::string::npos);
   ASSERT_TRUE(driver->runLine("wait 0.1"));
   EXPECT_EQ(game->launches(), launches + 1) << "the game restarts on the imported save";
@@ -423,6 +441,35 @@ TEST_F(SaveButtons, ExportThenImportBringsTheChannelBack) {
     copy = copy || e.path().filename().string().starts_with("prefs.sqlite3.before-import-");
   }
   EXPECT_TRUE(copy);
+  // Afterwards the banner says what came in, for a while.
+  std::string notice;
+  for (const auto& line : game->saveNoticeLines()) notice += (notice.empty() ? "" : " ") + line;
+  EXPECT_EQ(notice, "Imported Pocket Lab: level 7, 1234 followers");
+  EXPECT_TRUE(game->saveProblemLines().empty());
+  ASSERT_TRUE(driver->runLine("wait " + std::to_string(Game::kImportedNoticeSeconds + 1)));
+  EXPECT_TRUE(game->saveNoticeLines().empty());
+}
+
+TEST_F(SaveButtons, AnImportAnsweredNoChangesNothing) {
+  game->store().prefs().setFloat("Money", 321.5F);
+  ASSERT_TRUE(driver->runLine("press ExportSaveBtn"));
+  game->store().prefs().setFloat("Money", 5.0F);
+  const unsigned launches = game->launches();
+  ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));
+  ASSERT_TRUE(driver->runLine("press CancelImportBtn"));
+  EXPECT_EQ(text(), "SaveStatus = \"Nothing was changed.\"\n");
+  ASSERT_TRUE(driver->runLine("wait 0.1"));
+  EXPECT_EQ(game->launches(), launches);
+  EXPECT_EQ(game->store().prefs().getFloat("Money"), 5.0F);
+  out.str("");
+  driver->runLine("shown ImportConfirm");
+  EXPECT_EQ(out.str(), "ImportConfirm = no\n");
+}
+
+TEST(FileUrl, EncodesEveryByteButThePlainOnes) {
+  EXPECT_EQ(fileUrl("/home/mira/Saves"), "file:///home/mira/Saves");
+  EXPECT_EQ(fileUrl("/tmp/my saves/#1 & ?x"), "file:///tmp/my%20saves/%231%20%26%20%3Fx");
+  EXPECT_EQ(fileUrl("/tmp/Сейвы"), "file:///tmp/%D0%A1%D0%B5%D0%B9%D0%B2%D1%8B");
 }
 
 // The import fails only once the game has closed its save to replace it: the game comes
@@ -434,6 +481,7 @@ TEST_F(SaveButtons, AnImportThatFailsAtTheReplaceStageTellsThePlayer) {
   // Where the new save is written beside the old one, something that cannot be replaced.
   fs::create_directories(dir.path / "prefs.sqlite3.import" / "in-the-way");
   ASSERT_TRUE(driver->runLine("press ImportSaveBtn"));
+  ASSERT_TRUE(driver->runLine("press ConfirmImportBtn"));
   ASSERT_TRUE(driver->runLine("wait 0.1"));
   EXPECT_EQ(game->store().prefs().getFloat("Money"), 5.0F) << "the old save plays on";
   std::string said;

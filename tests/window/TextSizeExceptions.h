@@ -22,7 +22,7 @@ struct TextSizeException {
   std::string_view languages;
 };
 
-inline constexpr std::array<TextSizeException, 176> kTextSizeExceptions{{
+inline constexpr std::array<TextSizeException, 178> kTextSizeExceptions{{
     // the advertisers list
     {"ADPanel/Advertisers/Content/N/Name", 150, "*"},
     {"ADPanel/Hint", 150, "de es fr pt-BR ru"},
@@ -166,6 +166,8 @@ inline constexpr std::array<TextSizeException, 176> kTextSizeExceptions{{
     {"SettingsPanel/Card/PrivacyBtn/Text", 150, "fr"},
     {"SettingsPanel/Card/SoundSwitch/Text", 150, "*"},
     {"SettingsPanel/Card/VKBtn/Text", 150, "en uk"},
+    {"SettingsPanel/Card/OpenFolderBtn/Text", 125, "fr ru uk"},
+    {"SettingsPanel/Card/OpenFolderBtn/Text", 150, "de es"},
     // the skills
     {"SkillsPanel/Hint", 150, "fr"},
     {"SkillsPanel/Skill0/NeedCaption", 150, "de fr"},

@@ -28,7 +28,9 @@ class RecordingDevice final : public Device {
  public:
   void vibrate() override { ++vibrations; }
   void openUrl(const std::string& url) override { urls.push_back(url); }
+  void openFolder(const std::string& folder) override { folders.push_back(folder); }
   int vibrations = 0;
+  std::vector<std::string> folders;
   std::vector<std::string> urls;
 };
 
