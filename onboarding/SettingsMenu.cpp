@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "onboarding/SettingsMenu.h"
 
+#include <string>
+#include <string_view>
+
 #include "core/Effects.h"
 #include "core/StoreKeys.h"
 
@@ -20,6 +23,17 @@ void enableSource(ViewObject* o, bool on) {
 }
 
 constexpr std::size_t kOffLook = 5, kOnLook = 6;  // entries of the colour table
+
+// A muted switch's icon is struck through ("icon_sound" -> "icon_sound_muted"), so
+// the state does not rest on the unlit colour alone.
+void strike(ViewObject* icon, bool muted) {
+  if (icon == nullptr || !icon->image) return;
+  std::string& sprite = icon->image->sprite;
+  constexpr std::string_view kMuted = "_muted";
+  const bool struck = sprite.size() > kMuted.size() && sprite.ends_with(kMuted);
+  if (struck && !muted) sprite.resize(sprite.size() - kMuted.size());
+  if (!struck && muted && !sprite.empty()) sprite += kMuted;
+}
 
 // Undoes what the last close's fade left: clips hold their last key, so without
 // this a panel opened a second time would show nothing.
@@ -62,6 +76,7 @@ void SettingsMenu::Settings(ViewObject& pressed) {
   const std::size_t look = wasMuted ? kOnLook : kOffLook;
   paint(sound ? refs.soundIcon : refs.musicIcon, clrs_, look);
   paint(sound ? refs.soundCaption : refs.musicCaption, clrs_, look);
+  strike(sound ? refs.soundIcon : refs.musicIcon, !wasMuted);
   p.setInt(key, wasMuted ? 0 : 1);
   if (sound) {
     for (ViewObject* source : refs.effectSources) enableSource(source, wasMuted);
@@ -79,12 +94,14 @@ void SettingsMenu::RefreshSounds() {
     paint(refs.soundIcon, clrs_, kOffLook);
     paint(refs.soundCaption, clrs_, kOffLook);
   }
+  strike(refs.soundIcon, soundMuted);
   const bool musicMuted = p.getInt(keys::MusicOn) != 0;
   enableSource(refs.musicSource, !musicMuted);
   if (musicMuted) {
     paint(refs.musicCaption, clrs_, kOffLook);
     paint(refs.musicIcon, clrs_, kOffLook);
   }
+  strike(refs.musicIcon, musicMuted);
 }
 
 void SettingsMenu::ShowFullscreen() {

@@ -18,10 +18,13 @@ class SettingsPanelTest : public MainSceneFixture {
   }
   Controller& c() { return controller(); }
   bool sameColour(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-  // Icon (image) and caption (label) of a switch in entry `look` of the colour table.
+  // Icon (image) and caption (label) of a switch in entry `look` of the colour
+  // table; a muted one's icon (entry 5) is struck through as well.
   void expectLook(std::size_t icon, std::size_t caption, std::size_t look) {
     EXPECT_TRUE(sameColour(c().settingsPanel[icon]->image->color, c().clrs[look]))
         << "icon " << icon;
+    EXPECT_EQ(c().settingsPanel[icon]->image->sprite.ends_with("_muted"), look == 5)
+        << "icon " << icon << ": " << c().settingsPanel[icon]->image->sprite;
     EXPECT_TRUE(sameColour(c().settingsPanel[caption]->text->color, c().clrs[look]))
         << "caption " << caption;
   }
