@@ -32,6 +32,10 @@ ITEMS = [
     "creation-titles", "channel-icon-picked", "character-types", "top-empty", "games-shop",
     "video-setup-buttons", "recording-bars", "chip-over-exit", "side-job", "reward-panel",
     "stream-locked", "breakdown-room", "breakdown-toggle",
+    # saying what is going on: stream end, side job, component cards, save transfer, video type
+    "stream-settled", "stream-reopened", "job-list", "job-tap", "job-x2", "job-break",
+    "component-cards", "save-export", "save-import-confirm", "video-type-setup",
+    "video-type-recording", "video-type-stream", "buy-dialog-fade",
 ]
 LANGUAGES = ["en", "ru", "de"]
 GAP = 6
