@@ -47,6 +47,19 @@ TEST(LooksTest, EachColourSafePaletteKeepsTheSignalPairsApartForItsDeficiencies)
   }
 }
 
+// High contrast pushes fills apart from the middle; two states of one control
+// must not land on the same dark or light end.
+TEST(LooksTest, HighContrastKeepsTheSignalPairsApart) {
+  ColourMap map;
+  ui::applyLook(map, true, ColourSafe::Off);
+  for (const auto& [a, b] : ui::signalPairs()) {
+    const Color ma = map(a, ColourMap::Role::Fill);
+    const Color mb = map(b, ColourMap::Role::Fill);
+    EXPECT_GE(vision::distance(ma, mb), kApart)
+        << "#" << hex(a) << " vs #" << hex(b) << " drawn #" << hex(ma) << " vs #" << hex(mb);
+  }
+}
+
 // The bar above means something: the game's own palette falls below it for red-green vision.
 TEST(LooksTest, TheBuiltPaletteLosesASignalPairWithoutTheColourSafePalette) {
   for (Deficiency deficiency : {Deficiency::Protanopia, Deficiency::Deuteranopia}) {
