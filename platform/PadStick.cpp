@@ -10,13 +10,14 @@ std::vector<std::pair<PadButton, bool>> PadStick::move(Axis axis, int value) {
   const PadButton negative = axis == Axis::X ? PadButton::Left : PadButton::Up;
   const PadButton positive = axis == Axis::X ? PadButton::Right : PadButton::Down;
 
+  // Between the thresholds the stick keeps what it holds, unless it swung across
+  // the centre in one report: the old direction is not held any more then.
+  const bool pastPress = std::abs(value) >= kPress;
+  const bool swungAcross = held && (value < 0) != (*held == negative);
   std::optional<PadButton> wanted = held;
-  if (std::abs(value) >= kPress) {
+  if (pastPress) {
     wanted = value < 0 ? negative : positive;
-  } else if (std::abs(value) < kRelease) {
-    wanted.reset();
-  } else if (held && (value < 0) != (*held == negative)) {
-    // Swung across the centre in one report: the old direction is not held any more.
+  } else if (std::abs(value) < kRelease || swungAcross) {
     wanted.reset();
   }
 

@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -82,9 +83,8 @@ bool draw(const Cell& cell, SDL_Surface* out, int ox, int oy) {
         g += c.g / 4;
         b += c.b / 4;
       }
-      const Uint32 p = 0xFF000000U | (static_cast<Uint32>(r * 255 + 0.5F) << 16U) |
-                       (static_cast<Uint32>(g * 255 + 0.5F) << 8U) |
-                       static_cast<Uint32>(b * 255 + 0.5F);
+      const auto byte = [](double v) { return static_cast<Uint32>(std::lround(v * 255)); };
+      const Uint32 p = 0xFF000000U | (byte(r) << 16U) | (byte(g) << 8U) | byte(b);
       std::memcpy(row + static_cast<std::ptrdiff_t>(ox + x) * 4, &p, 4);
     }
   }
