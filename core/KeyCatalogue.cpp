@@ -352,7 +352,7 @@ std::optional<Rule> familyKey(std::string_view key, const GameContent& c) {
   if (suffixed(key, keys::adTypeOpen.suffix, sizeOf(c.adTypes))) return flag();
   if (suffixed(key, keys::newsGame.suffix, kNewsSlots)) return indexInto(games, "game", false);
 
-  // Vid + rank + (field digit | "Name" | "SelectedGame")
+  // Vid + rank + (field digit | "Name" | "SelectedGame" | "Type")
   const std::size_t rank = keys::kTopVideoPrefix.size();
   if (key.size() > rank + 1 && key.starts_with(keys::kTopVideoPrefix) && key[rank] >= '0' &&
       key[rank] < '0' + kTopRanks) {
@@ -360,6 +360,8 @@ std::optional<Rule> familyKey(std::string_view key, const GameContent& c) {
     if (rest.size() == 1 && rest[0] >= '0' && rest[0] < '0' + kTopFields) return anyFloat();
     if (rest == keys::kTopVideoName) return name(kVideoNameLength);
     if (rest == keys::kTopVideoGame) return indexInto(games, "game", false);
+    if (rest == keys::kTopVideoType)
+      return indexInto(sizeOf(c.requestedQualites), "video type", false);
   }
   return std::nullopt;
 }

@@ -166,10 +166,12 @@ inline constexpr Family partnerOpen{"", "PartnersType"};
 inline constexpr Family adTypeOpen{"", "AdType"};
 inline constexpr Family newsGame{"", "iconGame"};  // the game shown in news slot N
 
-// The three best videos: "Vid" + rank + (field digit | "Name" | "SelectedGame").
+// The three best videos: "Vid" + rank + (field digit | "Name" | "SelectedGame" |
+// "Type"). The type came later: a save without it shows the video's game.
 inline constexpr std::string_view kTopVideoPrefix = "Vid";
 inline constexpr std::string_view kTopVideoName = "Name";
 inline constexpr std::string_view kTopVideoGame = "SelectedGame";
+inline constexpr std::string_view kTopVideoType = "Type";
 inline std::string topVideo(int rank) {
   return std::string(kTopVideoPrefix) + std::to_string(rank);
 }
@@ -181,6 +183,9 @@ inline std::string topVideoName(int rank) {
 }
 inline std::string topVideoGame(int rank) {
   return topVideo(rank) + std::string(kTopVideoGame);
+}
+inline std::string topVideoType(int rank) {
+  return topVideo(rank) + std::string(kTopVideoType);
 }
 
 }  // namespace kv::keys

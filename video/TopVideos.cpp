@@ -19,6 +19,7 @@ void copySlot(PrefStore& p, int from, int to) {
   for (int f = 0; f < 6; ++f)
     p.setFloat(keys::topVideoField(to, f), p.getFloat(keys::topVideoField(from, f)));
   p.setInt(keys::topVideoGame(to), p.getInt(keys::topVideoGame(from)));
+  p.setInt(keys::topVideoType(to), p.getInt(keys::topVideoType(from)));
   p.setString(keys::topVideoName(to), p.getString(keys::topVideoName(from)));
 }
 
@@ -31,6 +32,7 @@ void VideoResults::UpdateTopVideos(float v, float c, float l, float d, std::int6
     const float fields[6] = {v, c, l, d, static_cast<float>(followers), r};
     for (int f = 0; f < 6; ++f) p.setFloat(keys::topVideoField(slot, f), fields[f]);
     p.setInt(keys::topVideoGame(slot), production_.selectedGame);
+    p.setInt(keys::topVideoType(slot), production_.index);
     p.setString(keys::topVideoName(slot), production_.NameVideo);
   };
   auto viewsOf = [&](int slot) { return p.getFloat(keys::topVideoField(slot, 0)); };
@@ -61,8 +63,8 @@ void VideoResults::RefreshTopVideos() {
         Top3Counters[counter]->DenominationText();
     }
     setText(card.name, p.getString(keys::topVideoName(s)));
-    setSprite(card.picture, gamePicture(tables_.gamesShops, p.getInt(keys::topVideoGame(s)),
-                                        production_.nonePicked));
+    setSprite(card.picture, production_.shownPicture(p.getInt(keys::topVideoGame(s)),
+                                                     p.getInt(keys::topVideoType(s))));
     // A rank no video has reached shows that it is free, not a row of zeros.
     const bool empty =
         p.getFloat(keys::topVideoField(s, 0)) <= 0 && p.getString(keys::topVideoName(s)).empty();

@@ -109,5 +109,28 @@ TEST_F(Progress, TopVideosPanelShowsCompactNumbersAndARandomTip) {
   EXPECT_EQ(c.Top3VidsOBJS[3]->text->text, c.Tips[4]);
 }
 
+TEST_F(Progress, ATopVideoOfATypeWithoutAGameShowsItsTypeAndAnOlderSaveItsGame) {
+  Controller& c = controller();
+  c.NameVideo = "A talk";
+  c.selectedGame = GameContent::kNoGameVideo;
+  c.index = 3;
+  c.UpdateTopVideos(50, 1, 2, 3, 4, 5);
+  c.NameVideo = "A play";
+  c.selectedGame = 2;
+  c.index = 0;
+  c.UpdateTopVideos(80, 1, 2, 3, 4, 5);  // moves the talk down a rank, its type with it
+  EXPECT_EQ(store.getInt("Vid1Type"), 3);
+  // The third rank as an older build left it: the no-game entry and no type.
+  store.setFloat("Vid20", 10);
+  store.setString("Vid2Name", "Old");
+  store.setInt("Vid2SelectedGame", GameContent::kNoGameVideo);
+  ints({0});  // the tip
+  c.ButtonsCall("Top3Videos");
+  run(0.6);
+  EXPECT_EQ(c.Top3VidsOBJS[0]->child(0).image->sprite, c.gamesShops[2].img);
+  EXPECT_EQ(c.Top3VidsOBJS[1]->child(0).image->sprite, "type_3");
+  EXPECT_EQ(c.Top3VidsOBJS[2]->child(0).image->sprite, c.gamesShops[GameContent::kNoGameVideo].img);
+}
+
 }  // namespace
 }  // namespace kv::test
