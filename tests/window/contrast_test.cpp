@@ -30,6 +30,7 @@
 #include "app/window/GameTheme.h"
 #include "app/window/Renderer.h"
 #include "core/StoreKeys.h"
+#include "platform/ColourVision.h"
 #include "platform/Layout.h"
 #include "platform/ScriptDriver.h"
 #include "support/MainSceneFixture.h"
@@ -37,20 +38,7 @@
 namespace kv::test {
 namespace {
 
-double channel(float c) {
-  const double v = c;
-  return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-}
-
-double luminance(Color c) {
-  return 0.2126 * channel(c.r) + 0.7152 * channel(c.g) + 0.0722 * channel(c.b);
-}
-
-double contrast(Color a, Color b) {
-  const double la = luminance(a);
-  const double lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using vision::contrast;
 
 Color over(Color top, Color below) {
   const float a = top.a;
