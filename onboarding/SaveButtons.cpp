@@ -27,7 +27,7 @@ std::string filled(std::string text, std::initializer_list<std::string> values) 
 
 // A folder as a player reads it: the home folder as "~".
 std::string readableFolder(const std::filesystem::path& folder) {
-  const std::string shown = folder.string();
+  std::string shown = folder.string();
   const char* home = std::getenv("HOME");
   if (home == nullptr || *home == '\0') return shown;
   const std::string h = std::filesystem::path(home).lexically_normal().string();

@@ -158,12 +158,10 @@ void advanceOne(ViewObject& obj, const ClipLibrary& clips, float dt, bool instan
     return;
   }
   player.time += dt;
-  if (instant) {
-    player.time = clip->duration;
-    player.playing = false;
-  } else if (clip->loop && clip->duration > 0) {
+  // Reduced motion ends every clip, loops too, at its last frame.
+  if (!instant && clip->loop && clip->duration > 0) {
     while (player.time > clip->duration) player.time -= clip->duration;
-  } else if (player.time >= clip->duration) {
+  } else if (instant || player.time >= clip->duration) {
     player.time = clip->duration;
     player.playing = false;
   }
