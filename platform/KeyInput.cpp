@@ -76,25 +76,6 @@ void collect(ViewObject& obj, std::vector<ViewObject*>& out) {
   for (const auto& c : obj.children()) collect(*c, out);
 }
 
-std::vector<ViewObject*> scrollAreasAround(ViewObject& target) {
-  std::vector<ViewObject*> areas;
-  for (ViewObject* node = &target; node->parent() != nullptr; node = node->parent()) {
-    ViewObject* p = node->parent();
-    if (p->scrolls && p->childCount() > 0 && &p->child(0) == node) areas.push_back(p);
-  }
-  return areas;
-}
-
-void scrollBy(ViewObject& area, float dy, float w, float h) {
-  ViewObject& content = area.child(0);
-  content.localPosition.y = std::clamp(content.localPosition.y + dy, 0.0F, scrollRange(area, w, h));
-}
-
-bool fullyInside(const Rect& inner, const Rect& outer) {
-  constexpr float kSlack = 0.5F;  // layout sums in floats
-  return inner.y >= outer.y - kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
-}
-
 // Whether a tap at the centre of `obj` would reach it once its scroll views
 // show it; the scroll positions are left as they were.
 bool tapReaches(ViewObject& root, ViewObject& obj, float w, float h) {
@@ -122,15 +103,6 @@ void pressOnce(ViewObject& obj) {
     auto fn = obj.button->onClick;  // the click may rebuild the panel that holds it
     fn(obj);
   }
-}
-
-ViewObject* findHoldKeyTarget(ViewObject& obj, HoldKey key) {
-  if (!obj.activeSelf()) return nullptr;
-  if (obj.pointer && obj.pointer->key == key) return &obj;
-  for (const auto& c : obj.children()) {
-    if (ViewObject* found = findHoldKeyTarget(*c, key)) return found;
-  }
-  return nullptr;
 }
 
 }  // namespace
@@ -170,20 +142,8 @@ std::optional<PadButton> parsePadButton(const std::string& name) {
 }
 
 bool scrollIntoView(ViewObject& target, float w, float h) {
-  const auto areas = scrollAreasAround(target);
-  // Innermost first: moving an outer area carries the inner one and the target alike.
-  for (ViewObject* area : areas) {
-    const Rect view = screenRect(*area, w, h);
-    const Rect t = screenRect(target, w, h);
-    if (t.y < view.y) {
-      scrollBy(*area, t.y - view.y, w, h);
-    } else if (t.y + t.h > view.y + view.h) {
-      scrollBy(*area, std::min(t.y + t.h - (view.y + view.h), t.y - view.y), w, h);
-    }
-  }
-  return std::all_of(areas.begin(), areas.end(), [&](ViewObject* area) {
-    return fullyInside(screenRect(target, w, h), screenRect(*area, w, h));
-  });
+  scrollTowards(target, w, h);
+  return areaHiding(target, w, h) == nullptr;
 }
 
 std::vector<ViewObject*> focusOrder(ViewObject& root, float w, float h) {

@@ -2,6 +2,7 @@
 #include "platform/Layout.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kv {
 
@@ -64,6 +65,63 @@ float scrollRange(const ViewObject& area, float width, float height) {
   const Rect view = screenRect(area, width, height);
   const Rect content = screenRect(area.child(0), width, height);
   return std::max(0.0F, content.h - view.h);
+}
+
+std::vector<ViewObject*> scrollAreasAround(ViewObject& target) {
+  std::vector<ViewObject*> areas;
+  for (ViewObject* node = &target; node->parent() != nullptr; node = node->parent()) {
+    ViewObject* p = node->parent();
+    if (p->scrolls && p->childCount() > 0 && &p->child(0) == node) areas.push_back(p);
+  }
+  return areas;
+}
+
+namespace {
+
+bool fullyInside(const Rect& inner, const Rect& outer) {
+  constexpr float kSlack = 0.5F;  // layout sums in floats
+  return inner.y >= outer.y - kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+
+}  // namespace
+
+void scrollBy(ViewObject& area, float dy, float width, float height) {
+  ViewObject& content = area.child(0);
+  content.localPosition.y =
+      std::clamp(content.localPosition.y + dy, 0.0F, scrollRange(area, width, height));
+}
+
+int scrollTowards(ViewObject& target, float w, float h) {
+  int moved = 0;
+  // Innermost first: moving an outer area carries the inner one and the target alike.
+  for (ViewObject* area : scrollAreasAround(target)) {
+    const Rect view = screenRect(*area, w, h);
+    const Rect t = screenRect(target, w, h);
+    if (t.y < view.y) {
+      scrollBy(*area, t.y - view.y, w, h);
+      ++moved;
+    } else if (t.y + t.h > view.y + view.h) {
+      scrollBy(*area, std::min(t.y + t.h - (view.y + view.h), t.y - view.y), w, h);
+      ++moved;
+    }
+  }
+  return moved;
+}
+
+ViewObject* areaHiding(ViewObject& target, float w, float h) {
+  for (ViewObject* area : scrollAreasAround(target)) {
+    if (!fullyInside(screenRect(target, w, h), screenRect(*area, w, h))) return area;
+  }
+  return nullptr;
+}
+
+ViewObject* findHoldKeyTarget(ViewObject& obj, HoldKey key) {
+  if (!obj.activeSelf()) return nullptr;
+  if (obj.pointer && obj.pointer->key == key) return &obj;
+  for (const auto& c : obj.children()) {
+    if (ViewObject* found = findHoldKeyTarget(*c, key)) return found;
+  }
+  return nullptr;
 }
 
 }  // namespace kv

@@ -3,6 +3,8 @@
 // (drawing, mouse) and the script driver (taps), so both see the same screen.
 #pragma once
 
+#include <vector>
+
 #include "platform/Types.h"
 #include "platform/ViewObject.h"
 
@@ -20,5 +22,23 @@ ViewObject* hitTest(ViewObject& root, float width, float height, float x, float 
 
 // How far the content (first child) of a scroll area can move up: 0 when it fits.
 float scrollRange(const ViewObject& area, float width, float height);
+
+// The scroll areas whose content holds `target`, innermost first.
+std::vector<ViewObject*> scrollAreasAround(ViewObject& target);
+
+// Moves the content of `area` by `dy` pixels (positive shows what lies further
+// down), within the range a player's wheel or drag reaches.
+void scrollBy(ViewObject& area, float dy, float width, float height);
+
+// Scrolls every scroll area around `target` (innermost first) towards showing it
+// whole; returns how many areas moved.
+int scrollTowards(ViewObject& target, float width, float height);
+
+// The innermost scroll area around `target` that does not show it whole after
+// scrolling, or nullptr when every one does.
+ViewObject* areaHiding(ViewObject& target, float width, float height);
+
+// The shown object that a held key (the stream's Left and Right) holds, or nullptr.
+ViewObject* findHoldKeyTarget(ViewObject& root, HoldKey key);
 
 }  // namespace kv

@@ -79,28 +79,6 @@ void listScreen(const ViewObject& obj, int depth, std::ostringstream& out) {
   for (const auto& c : obj.children()) listScreen(*c, depth + 1, out);
 }
 
-// The scroll areas whose content holds `target`, innermost first.
-std::vector<ViewObject*> scrollAreasAround(ViewObject& target) {
-  std::vector<ViewObject*> areas;
-  for (ViewObject* node = &target; node->parent() != nullptr; node = node->parent()) {
-    ViewObject* p = node->parent();
-    if (p->scrolls && p->childCount() > 0 && &p->child(0) == node) areas.push_back(p);
-  }
-  return areas;
-}
-
-// Moves the content of `area` by `dy` pixels (positive shows what lies further
-// down), within the range a player's wheel or drag reaches.
-void scrollBy(ViewObject& area, float dy, float w, float h) {
-  ViewObject& content = area.child(0);
-  content.localPosition.y = std::clamp(content.localPosition.y + dy, 0.0F, scrollRange(area, w, h));
-}
-
-bool fullyInside(const Rect& inner, const Rect& outer) {
-  constexpr float kSlack = 0.5F;  // layout sums in floats
-  return inner.y >= outer.y - kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
-}
-
 // Each shown label below `o`, a line each: its path below `o` and its text.
 std::string shownTexts(const ViewObject& o, const std::string& path) {
   std::string out;
@@ -374,24 +352,10 @@ ScriptDriver::Result ScriptDriver::scrollIntoView(ViewObject& target) {
   Runtime& rt = host_.runtime();
   const float w = rt.scene()->width();
   const float h = rt.scene()->height();
-  const auto areas = scrollAreasAround(target);
-  // Innermost first: moving an outer area carries the inner one and the target alike.
-  for (ViewObject* area : areas) {
-    const Rect view = screenRect(*area, w, h);
-    const Rect t = screenRect(target, w, h);
-    if (t.y < view.y) {
-      scrollBy(*area, t.y - view.y, w, h);
-      ++scrolls_;
-    } else if (t.y + t.h > view.y + view.h) {
-      scrollBy(*area, std::min(t.y + t.h - (view.y + view.h), t.y - view.y), w, h);
-      ++scrolls_;
-    }
-  }
-  for (ViewObject* area : areas) {
-    if (!fullyInside(screenRect(target, w, h), screenRect(*area, w, h))) {
-      return {false, "",
-              "refused: no scrolling brings " + target.path() + " into view of " + area->path()};
-    }
+  scrolls_ += scrollTowards(target, w, h);
+  if (ViewObject* area = areaHiding(target, w, h)) {
+    return {false, "",
+            "refused: no scrolling brings " + target.path() + " into view of " + area->path()};
   }
   return {};
 }

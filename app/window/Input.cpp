@@ -74,19 +74,6 @@ void UiInput::reset() {
   listPressed_ = -1;
 }
 
-namespace {
-
-ViewObject* findHoldKeyTarget(ViewObject& obj, HoldKey key) {
-  if (!obj.activeSelf()) return nullptr;
-  if (obj.pointer && obj.pointer->key == key) return &obj;
-  for (const auto& c : obj.children()) {
-    if (ViewObject* found = findHoldKeyTarget(*c, key)) return found;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
 void UiInput::holdKey(ViewObject& root, HoldKey key, bool down) {
   if (key == HoldKey::None) return;
   ViewObject*& held = heldByKey_[static_cast<int>(key)];
