@@ -38,9 +38,17 @@ void Runtime::switchScene() {
     held_ = false;
     scene_.reset();
     scene_ = builders_.at(name)(*this);
+    // Laid out for the text size before any start step reads a box.
+    scene_->applyTextScale(textScale_);
     scene_->begin();
   }
   switching_ = false;
+}
+
+void Runtime::setTextScale(float scale) {
+  const bool changed = scale != textScale_;
+  textScale_ = scale;
+  if (changed && scene_) scene_->applyTextScale(scale);
 }
 
 void Runtime::frame(float dt) {

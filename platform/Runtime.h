@@ -88,14 +88,15 @@ class Runtime {
   float lastFrameTime() const { return lastDt_; }
   float lastUnscaledFrameTime() const { return lastUnscaledDt_; }
 
-  // The share of its own size at which every text of the scenes is drawn (the
-  // player's text size): the hosts that draw and measure text read it each frame,
-  // so a change shows at once, on every screen, with no scene rebuilt.
   // Reduced motion: every clip shows its last frame at once (see advanceAnimations).
   bool reduceMotion() const { return reduceMotion_; }
   void setReduceMotion(bool on) { reduceMotion_ = on; }
+  // The share of its own size at which every text of the scenes is drawn (the
+  // player's text size): the hosts that draw and measure text read it each frame,
+  // and the scene's layout steps give the texts their room, so a change shows at
+  // once, on every screen, with no scene rebuilt.
   float textScale() const { return textScale_; }
-  void setTextScale(float scale) { textScale_ = scale; }
+  void setTextScale(float scale);
 
  private:
   void switchScene();

@@ -80,6 +80,11 @@ void Scene::OnGUI(GuiOverlay& overlay) {
   }
 }
 
+void Scene::applyTextScale(float scale) {
+  // Indexes: a step may add another (a list filled for the new size).
+  for (std::size_t i = 0; i < textScaleSteps_.size(); ++i) textScaleSteps_[i](scale);
+}
+
 void Scene::applicationPause(bool paused) {
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->applicationPause(paused);
 }

@@ -113,6 +113,15 @@ class Scene {
 
   const std::vector<std::unique_ptr<Behaviour>>& components() const { return components_; }
 
+  // Layout steps that follow the player's text size. The boxes of a screen are
+  // drawn for the normal size; a step gives its rows, cards and buttons the room
+  // their texts take at a larger one (scale 1.25 is 125 %), so a text wraps or
+  // scrolls instead of being shrunk back. Each runs once the scene is built and
+  // again at every change of the size, in the order they were added.
+  using TextScaleStep = std::function<void(float scale)>;
+  void onTextScale(TextScaleStep step) { textScaleSteps_.push_back(std::move(step)); }
+  void applyTextScale(float scale);
+
  private:
   std::string name_;
   float width_;
@@ -136,6 +145,7 @@ class Scene {
   static void runSteps(StepList& list, Step step, Has has);
   StepList frameSteps_;
   StepList tickSteps_;
+  std::vector<TextScaleStep> textScaleSteps_;
 };
 
 }  // namespace kv

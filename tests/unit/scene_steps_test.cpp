@@ -8,6 +8,7 @@
 
 #include "platform/Animation.h"
 #include "platform/Scene.h"
+#include "support/OneSceneFixture.h"
 
 namespace kv {
 namespace {
@@ -93,6 +94,29 @@ TEST(KeptAnimations, FollowTheTreeAsItChanges) {
   c.animation->play("grow");
   advanceAnimations(root, clips, 1, kept);
   EXPECT_FLOAT_EQ(c.animation->time, 1);
+}
+
+class TextScaleSteps : public test::OneSceneFixture {};
+
+// A screen's layout step sees the size the scene opens at before any start step
+// reads a box, and every later change of it, once.
+TEST_F(TextScaleSteps, RunAtLoadBeforeTheStartStepsAndAtEachChange) {
+  std::vector<std::string> log;
+  struct Starter final : Behaviour {
+    Starter(ViewObject& o, std::vector<std::string>& log) : Behaviour(o), log_(&log) {}
+    void start() override { log_->push_back("start"); }
+    std::vector<std::string>* log_;
+  };
+  loadScene([&log](Scene& scene, Runtime& r) {
+    r.setTextScale(1.25F);  // as the stored choice is applied before a scene is built
+    scene.add<Starter>(scene.root(), log);
+    scene.onTextScale([&log](float s) { log.push_back("layout " + std::to_string(s)); });
+  });
+  rt->setTextScale(1.5F);
+  rt->setTextScale(1.5F);  // no change: nothing to lay out again
+  rt->setTextScale(1);
+  EXPECT_EQ(log, (std::vector<std::string>{"layout 1.250000", "start", "layout 1.500000",
+                                           "layout 1.000000"}));
 }
 
 }  // namespace

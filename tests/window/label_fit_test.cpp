@@ -8,10 +8,10 @@
 // sides of the button it sits on (or leaves it above or below), when wrapping
 // leaves a number alone on a line, or when its text runs into a shown sibling.
 // All of it holds at every text size the player can choose too: each label is
-// laid out at its size times the text size, and may shrink to the same share of
-// that size as at the normal one, so a larger choice is never shrunk back to the
-// look of a smaller one. What does not hold yet at a larger size is listed, by
-// screen and language, in TextSizeExceptions.h.
+// laid out at its size times the text size, and may shrink no further below that
+// than it does at the normal size, so a larger choice grows every text by the
+// whole step chosen and never shrinks it back. What does not hold yet at a
+// larger size is listed, by screen and language, in TextSizeExceptions.h.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -180,7 +180,8 @@ class LabelFitTest : public FontsFixture {
     std::string why;
     if (!fit.fits) {
       why = "overflows";
-    } else if (static_cast<float>(fit.px) < static_cast<float>(req.px) * kSmallestShare - 0.5F) {
+    } else if (static_cast<float>(fit.px) <
+               smallestPx(obj.path(), language, label.text, req.px, fit.px)) {
       why = "shrinks to " + std::to_string(fit.px) + " px of " + std::to_string(req.px);
     } else if (!excepted(obj.path())) {
       why = roomProblem(obj, label, req, fit, box, f, shown);
@@ -193,6 +194,21 @@ class LabelFitTest : public FontsFixture {
         << fit.px << " px in a box of " << std::lround(req.fitWidth) << "x"
         << std::lround(req.fitHeight);
     report(msg.str(), obj.path(), language, percent);
+  }
+
+  // The smallest size the label may be drawn at. At the normal size it may shrink
+  // to kSmallestShare; at a larger one, to the size it is drawn at normally times
+  // the text size (one pixel given for rounding), so the player's step is whole.
+  float smallestPx(const std::string& path, const std::string& language, const std::string& text,
+                   int px, int fitted) {
+    const std::string key = path + '\x1f' + language + '\x1f' + text;
+    if (percent == textsize::kNormal) {
+      normalPx.emplace(key, fitted);
+      return static_cast<float>(px) * kSmallestShare - 0.5F;
+    }
+    const auto normal = normalPx.find(key);
+    if (normal == normalPx.end()) return static_cast<float>(px) * kSmallestShare - 0.5F;
+    return static_cast<float>(normal->second) * textsize::scaleOf(percent) - 1.5F;
   }
 
   // A failure the text size exceptions list is told apart; any other fails the test.
@@ -388,6 +404,8 @@ class LabelFitTest : public FontsFixture {
 
   // Labels checked, by path, language and text: true once checked while shown.
   std::map<std::string, bool> seen;
+  // The size each label (path, language and text) is drawn at at the normal text size.
+  std::map<std::string, int> normalPx;
   std::vector<std::string> failures;
   // By group of peer labels, language and text size: a label seen at each size.
   std::map<std::string, std::map<int, std::string>> peerSizes;
