@@ -2,6 +2,8 @@
 // The content of the side-job screens (the job list and the work area) and of
 // the newspaper, plus the trend badges on the games and advertisers the
 // newspaper features. The screen panels come from the screen builder.
+#include <memory>
+
 #include "controller/Controller.h"
 #include "core/StoreKeys.h"
 #include "economy/JobController.h"
@@ -10,6 +12,7 @@
 #include "economy/VisualShop.h"
 #include "platform/HoldLatch.h"
 #include "platform/HoldRepeat.h"
+#include "scenes/BuiltLayout.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -35,11 +38,50 @@ void openJob(Controller& c, ViewObject& card) {
   c.ButtonsCall("JobSelect");
 }
 
+// The parts of a job card that move with the text size.
+struct JobCard {
+  ViewObject* card;
+  ViewObject* picture;
+  ViewObject* name;
+  ViewObject* rate;
+  ViewObject* work;
+  ViewObject* lock;
+  ViewObject* padlock;
+  ViewObject* caption;
+};
+
+// At the normal size the name and the rate stand beside the picture. At a larger
+// one the name takes the card's whole width above a smaller picture, the work
+// button widens for its word and the lock mark takes two lines.
+void growJobCard(const JobCard& j, std::size_t k, float s) {
+  const float grow = s - 1;
+  const float cardH = 200 + 24 * grow;
+  const float gap = 20 - 16 * grow;
+  const float nameH = 28 * s * 1.45F;
+  const float rateH = 24 * s * 1.45F;
+  const float lockH = 18 * s * 2.9F;
+  const float workW = 160 + 200 * grow;
+  const float workH = 56 + 16 * grow;
+  place(*j.card, 30, 196 + static_cast<float>(k) * (cardH + gap), 480, cardH);
+  place(*j.name, 20, 8, 440, nameH);
+  const float below = 8 + nameH + 2;
+  const float pic = 120 - 40 * grow;
+  place(*j.picture, 20, below, pic, pic);
+  const float column = 20 + pic + 16;
+  place(*j.rate, column, below, 460 - column, rateH);
+  place(*j.work, 460 - workW, cardH - 12 - workH, workW, workH);
+  place(*j.lock, column, cardH - 10 - lockH, 466 - column, lockH);
+  place(*j.padlock, 8, (lockH - 44) / 2, 44, 44);
+  place(*j.caption, 60, 0, 466 - column - 70, lockH);
+}
+
 void buildJobList(MainSceneBuild& b, JobController& jobs) {
   Controller& c = b.controller;
   static const char* nameKeys[] = {"UI_JOBS_CONSTRUCTION", "UI_JOBS_WAITER", "UI_JOBS_DELIVERY"};
   auto& cards = c.jobScreens().JobsPanel;
   cards.clear();
+  std::vector<JobCard> laidOut;
+  auto built = std::make_shared<BuiltLayout>();
   for (std::size_t k = 0; k < jobs.jobsVariants.size(); ++k) {
     const JobController::JobsVariants& job = jobs.jobsVariants[k];
     const float y = 196 + static_cast<float>(k) * 220;
@@ -55,8 +97,9 @@ void buildJobList(MainSceneBuild& b, JobController& jobs) {
         label(card, "Name", job.nameJob, 160, 16, 300, 44, 28, palette::kInk, HAlign::Left);
     name.text->bold = true;
     if (k < std::size(nameKeys)) b.translate(name, nameKeys[k]);
-    richLabel(card, "Rate", "", 160, 64, 300, 44, 24, palette::kPositive, HAlign::Left)
-        .richText->bold = true;
+    ViewObject& rate =
+        richLabel(card, "Rate", "", 160, 64, 300, 44, 24, palette::kPositive, HAlign::Left);
+    rate.richText->bold = true;
     ViewObject& work = button(card, "JobSelectBtn", "Work!", 300, 132, 160, 56, palette::kAccent);
     b.translate(work.child(0), "UI_JOB_CLICK");
     work.button->onClick = [&c, &card](ViewObject&) { openJob(c, card); };
@@ -66,10 +109,111 @@ void buildJobList(MainSceneBuild& b, JobController& jobs) {
     ViewObject& lock = panel(card, "Lock", 160, 136, 306, 56, palette::kPanelDark, 16);
     lock.blocksInput = true;
     lock.setActive(false);
-    picture(lock, "Padlock", "job_padlock", 8, 6, 44, 44);
-    label(lock, "Caption", "", 60, 0, 236, 56, 18, palette::kInkOnDark, HAlign::Left);
+    ViewObject& padlock = picture(lock, "Padlock", "job_padlock", 8, 6, 44, 44);
+    ViewObject& caption =
+        label(lock, "Caption", "", 60, 0, 236, 56, 18, palette::kInkOnDark, HAlign::Left);
     cards.push_back(&card);
+    laidOut.push_back({&card, &pic, &name, &rate, &work, &lock, &padlock, &caption});
+    built->keep({&card, &pic, &name, &rate, &work, &lock, &padlock, &caption});
   }
+  b.scene.onTextScale([laidOut, built](float s) {
+    built->restore();
+    if (s <= 1) return;
+    for (std::size_t k = 0; k < laidOut.size(); ++k) growJobCard(laidOut[k], k, s);
+  });
+}
+
+// The parts of the work area that move with the text size.
+struct WorkArea {
+  ViewObject* header;
+  ViewObject* badge;
+  ViewObject* badgeCaption;
+  ViewObject* level;
+  ViewObject* name;
+  ViewObject* rate;
+  ViewObject* target;
+  ViewObject* icon;
+  ViewObject* hint;
+  ViewObject* tapsLeft;
+  ViewObject* gain;
+  ViewObject* upgrade;
+  ViewObject* price;
+  ViewObject* arrows[2];
+  ViewObject* x2;
+  ViewObject* bonus;
+  ViewObject* lock;
+  ViewObject* lockTrack;
+  ViewObject* lockBar;
+  ViewObject* lockTitle;
+  ViewObject* lockHint;
+  ViewObject* reset;
+  ViewObject* breakLeft;
+};
+
+// The height a label of `size` takes on `lines` lines at the text size `s`.
+constexpr float linesH(float size, float s, float lines = 1) {
+  return size * s * (0.05F + 1.4F * lines);
+}
+
+// At a larger text size the header's badge widens for its caption beside a
+// name that may take two lines, the rate gets the header's whole width, the
+// break's texts stack taller over the tap target and the upgrade and the
+// double-pay ad each take a row of the screen's width, so that their prices
+// and words stay on one line.
+void growWorkArea(const WorkArea& w, float s) {
+  const float grow = s - 1;
+  constexpr float kGap = 8;
+  // The header: the badge and the name on top, the rate across the foot.
+  const float capH = linesH(15, s);
+  const float numH = linesH(36, s);
+  const float badgeW = 100 + 80 * grow;
+  const float badgeH = 8 + capH + numH + 4;
+  const float rateH = linesH(28, s);
+  const float headerH = 8 + badgeH + 4 + rateH + 8;
+  const float headerY = 184 - 16 * grow;
+  place(*w.header, 20, headerY, 500, headerH);
+  place(*w.badge, 16, 8, badgeW, badgeH);
+  place(*w.badgeCaption, 6, 8, badgeW - 12, capH);
+  place(*w.level, 0, 8 + capH, badgeW, numH);
+  place(*w.name, 16 + badgeW + 12, 8, 484 - 16 - badgeW - 12, badgeH);
+  place(*w.rate, 16, 8 + badgeH + 4, 468, rateH);
+
+  // The tap target and the break over it.
+  const float targetH = 340 - 16 * grow;
+  const float targetY = headerY + headerH + kGap;
+  place(*w.target, 20, targetY, 500, targetH);
+  const float tapsH = linesH(20, s);
+  place(*w.tapsLeft, 20, 6, 460, tapsH);
+  const float iconSize = 200 - 100 * grow;
+  place(*w.icon, 250 - iconSize / 2, 6 + tapsH + 4, iconSize, iconSize);
+  const float hintH = linesH(26, s);
+  place(*w.hint, 0, targetH - 6 - hintH, 500, hintH);
+  place(*w.gain, 250 + iconSize / 2 - 10, 100, 240 - iconSize / 2, linesH(28, s));
+
+  place(*w.lock, 20, targetY, 500, targetH);
+  place(*w.lockTrack, 60, 20, 380, 12);
+  place(*w.lockBar, 60, 20, 380, 12);
+  const float titleH = linesH(34, s);
+  place(*w.lockTitle, 20, 36, 460, titleH);
+  const float lockHintH = linesH(24, s, 2);
+  place(*w.lockHint, 20, 36 + titleH, 460, lockHintH);
+  const float resetW = 320 + 280 * grow;
+  const float resetH = linesH(28, s) + 6;
+  const float resetY = 36 + titleH + lockHintH + 2;
+  place(*w.reset, 250 - resetW / 2, resetY, resetW, resetH);
+  place(*w.breakLeft, 20, resetY + resetH + 2, 460, targetH - resetY - resetH - 2);
+
+  // The upgrade and the double-pay ad, one under the other.
+  const float upgradeY = targetY + targetH + kGap;
+  const float upgradeH = linesH(24, s) + 12;
+  place(*w.upgrade, 20, upgradeY, 500, upgradeH);
+  place(*w.price, 58, 0, 384, upgradeH);
+  place(*w.arrows[0], 10, (upgradeH - 48) / 2, 40, 48);
+  place(*w.arrows[1], 450, (upgradeH - 48) / 2, 40, 48);
+  const float x2Y = upgradeY + upgradeH + kGap;
+  const float x2H = linesH(22, s) + 18;
+  place(*w.x2, 20, x2Y, 500, x2H);
+  place(*w.bonus, 30, x2Y + x2H - 13, 480, 8);
 }
 
 // The work area's children by position: 0 title bar, 1 back button (from the
@@ -82,8 +226,9 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   ViewObject& header = panel(area, "JobHeader", 20, 184, 500, 140, palette::kPanel, 22);
   // The job's level badge: the level from which the job is open.
   ViewObject& badge = panel(header, "LVLAround", 20, 20, 100, 100, palette::kGold, 50);
-  b.translate(label(badge, "Caption", "From level", 8, 16, 84, 24, 15, palette::kInkOnDark),
-              "UI_JOB_LEVEL");
+  ViewObject& badgeCaption =
+      b.translate(label(badge, "Caption", "From level", 8, 16, 84, 24, 15, palette::kInkOnDark),
+                  "UI_JOB_LEVEL");
   ViewObject& level = label(badge, "LVLText", "1", 0, 38, 100, 48, 36, palette::kInkOnDark);
   level.text->bold = true;
   ViewObject& name =
@@ -121,8 +266,9 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   ViewObject& pool = node(target, "PoolEffects", 0, 0, 500, 340);
   ViewObject& icon = picture(target, "IcoOfJob", "", 150, 50, 200, 200);
   icon.image->color = Color::rgb(0xFFFFFF);
-  b.translate(label(target, "Hint", "Tap to work!", 0, 270, 500, 50, 26, palette::kInkSoft),
-              "UI_JOB_TAPHINT");
+  ViewObject& hint =
+      b.translate(label(target, "Hint", "Tap to work!", 0, 270, 500, 50, 26, palette::kInkSoft),
+                  "UI_JOB_TAPHINT");
   ViewObject& tapsLeft = label(target, "TapsLeft", "", 20, 8, 460, 36, 20, palette::kInkSoft);
   // What a tap paid pops up beside the picture and fades, tap after tap.
   ViewObject& gain =
@@ -175,7 +321,7 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   // A tap on the break is a tap on the work: the job says why it pays nothing now.
   lock.pointer = PointerHandler{[&jobs](ViewObject&) { jobs.JobClick(); }, {}};
   lock.setActive(false);
-  panel(lock, "Track", 60, 44, 380, 12, Color::rgb(0xFFFFFF, 0.18F), 6);
+  ViewObject& track = panel(lock, "Track", 60, 44, 380, 12, Color::rgb(0xFFFFFF, 0.18F), 6);
   ViewObject& bar = panel(lock, "JobLock", 60, 44, 380, 12, palette::kGold, 6);
   bar.image->filled = true;
   b.scene.add<Bars>(bar, c.bars(), kBarSpeed);
@@ -183,9 +329,9 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
       b.translate(label(lock, "Title", "On a break", 20, 70, 460, 56, 34, palette::kInkOnDark),
                   "UI_JOB_COOLDOWN");
   title.text->bold = true;
-  b.translate(label(lock, "Hint", "170 taps done, time for a rest", 20, 128, 460, 70, 24,
-                    palette::kInkOnDark),
-              "UI_JOB_COOLDOWNHINT");
+  ViewObject& lockHint = b.translate(label(lock, "Hint", "170 taps done, time for a rest", 20, 128,
+                                           460, 70, 24, palette::kInkOnDark),
+                                     "UI_JOB_COOLDOWNHINT");
   ViewObject& reset = button(lock, "ResetTimeBtn", "Skip the break", 90, 212, 320, 76,
                              palette::kGold, palette::kInk);
   b.translate(reset.child(0), "UI_JOB_RESET");
@@ -193,6 +339,30 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   ViewObject& left = label(lock, "BreakLeft", "", 20, 294, 460, 36, 22, palette::kGold);
   left.text->bold = true;
   jobs.BreakLeft = &left;
+
+  const WorkArea parts{&header,       &badge,
+                       &badgeCaption, &level,
+                       &name,         &rate,
+                       &target,       &icon,
+                       &hint,         &tapsLeft,
+                       &gain,         &upgrade,
+                       &price,        {jobs.UpgradeArrow1, jobs.UpgradeArrow2},
+                       &x2,           &bonus,
+                       &lock,         &track,
+                       &bar,          &title,
+                       &lockHint,     &reset,
+                       &left};
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({parts.header,    parts.badge,     parts.badgeCaption, parts.level,
+               parts.name,      parts.rate,      parts.target,       parts.icon,
+               parts.hint,      parts.tapsLeft,  parts.gain,         parts.upgrade,
+               parts.price,     parts.arrows[0], parts.arrows[1],    parts.x2,
+               parts.bonus,     parts.lock,      parts.lockTrack,    parts.lockBar,
+               parts.lockTitle, parts.lockHint,  parts.reset,        parts.breakLeft});
+  b.scene.onTextScale([parts, built](float s) {
+    built->restore();
+    if (s > 1) growWorkArea(parts, s);
+  });
 }
 
 // The newspaper's labels are group 5 of the shop display: positions 0 to 3 the

@@ -88,20 +88,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"InfoChannelPanel/Rows/Caption3", 125, "de es fr pt-BR ru"},
     {"InfoChannelPanel/Rows/Caption4", 125, "en de es fr pt-BR"},
     {"InfoChannelPanel/Rows/Caption5", 150, "es pt-BR"},
-    // the side job
-    {"JobWorkArea/JobHeader/LVLAround/Caption", 125, "*"},
-    {"JobWorkArea/JobHeader/LVLAround/LVLText", 150, "en de ru uk"},
-    {"JobWorkArea/JobHeader/RevenuePerClick", 150, "es pt-BR"},
-    {"JobWorkArea/JobHeader/TextNameJob", 150, "en"},
-    {"JobWorkArea/JobLock/Hint", 125, "*"},
-    {"JobWorkArea/JobLock/ResetTimeBtn/Text", 125, "de es fr"},
-    {"JobWorkArea/UpgradeJobBtn/Text", 150, "*"},
-    {"JobWorkArea/X2BonusOneMinuteBtn/Text", 150, "es fr"},
-    // the jobs list
-    {"JobsSelect/N/JobSelectBtn/Text", 125, "de es fr pt-BR ru uk"},
-    {"JobsSelect/N/Lock/Caption", 150, "es fr ru uk"},
-    {"JobsSelect/N/Name", 150, "en"},
-    {"JobsSelect/N/Rate", 150, "es pt-BR"},
     // the awards
     {"KVBtnsPanel/Hint", 125, "es fr pt-BR ru uk"},
     {"KVBtnsPanel/Slot0/Locked", 150, "de es pt-BR"},
