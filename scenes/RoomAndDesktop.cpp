@@ -2,6 +2,7 @@
 // The room (the player's view at start) and the computer's desktop.
 #include "controller/Controller.h"
 #include "core/Denomination.h"
+#include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -11,6 +12,79 @@
 namespace kv {
 
 using namespace ui;
+
+namespace {
+
+// At a larger text size the computer's caption takes a pill wider than the
+// computer (the longest caption is "Usar ordenador"), and the settings button
+// (the settings panel's builder adds it to the room) the width of the longest
+// word for settings, under the HUD and clear of the window's picture.
+void layOutRoomForLargerText(Scene& scene, ViewObject& room, ViewObject& pill) {
+  ViewObject* caption = &pill.child(0);
+  onLargerText(
+      scene,
+      [&room, &pill, caption] {
+        return std::vector<ViewObject*>{&pill, caption, room.childNamed("Settings")};
+      },
+      [&room, &pill, caption](float scale) {
+        const float h = lineHeight(22, scale) + 6;
+        place(pill, -10, 138 - h / 2, 260, h);
+        place(*caption, 0, 0, 260, h);
+        if (ViewObject* settings = room.childNamed("Settings")) {
+          place(*settings, 224, 106, 300, lineHeight(24, scale) + 12);
+        }
+      });
+}
+
+// The desktop's apps at a larger text size: two to a row, as the longest
+// names ("Concessionária", "Налаштування") take more than a third of the
+// screen, with smaller pictures so that the six rows keep above the recording
+// chip, which stands above the exit at that size.
+// The grid holds each app's button followed by its label; the settings panel's
+// builder adds the last pair.
+constexpr float kLargeAppPitchX = 250;
+constexpr float kLargeAppPitchY = 99;
+constexpr float kLargeAppW = 76;
+constexpr float kLargeAppH = 55;
+
+void layOutAppsForLargerText(ViewObject& apps, float scale) {
+  place(apps, 20, 174, 2 * kLargeAppPitchX, 6 * kLargeAppPitchY);
+  int buttons = 0;
+  int labels = 0;
+  for (const auto& child : apps.children()) {
+    const bool isButton = child->button.has_value();
+    const int i = isButton ? buttons++ : labels++;
+    const float x = static_cast<float>(i % 2) * kLargeAppPitchX;
+    const float y = static_cast<float>(i / 2) * kLargeAppPitchY;
+    if (isButton) {
+      place(*child, x + (kLargeAppPitchX - kLargeAppW) / 2, y, kLargeAppW, kLargeAppH);
+    } else {
+      place(*child, x, y + kLargeAppH + 2, kLargeAppPitchX, lineHeight(20, scale));
+    }
+  }
+}
+
+void layOutDesktopForLargerText(Scene& scene, ViewObject& desk, ViewObject& title,
+                                ViewObject& exit) {
+  onLargerText(
+      scene,
+      [&desk, &title, &exit] {
+        std::vector<ViewObject*> moved{&title, &exit};
+        if (ViewObject* apps = desk.childNamed("Apps")) {
+          moved.push_back(apps);
+          for (const auto& child : apps->children()) moved.push_back(child.get());
+        }
+        return moved;
+      },
+      [&desk, &title, &exit](float scale) {
+        // The title keeps left of the rewards button, at the right of the bar.
+        place(title, 16, 0, 428, 72);
+        if (ViewObject* apps = desk.childNamed("Apps")) layOutAppsForLargerText(*apps, scale);
+        place(exit, 150, 870, 260, 64);
+      });
+}
+
+}  // namespace
 
 void buildRoom(MainSceneBuild& b) {
   ViewObject& room = screenPanel(b.canvas, "MainRoom", Color::rgb(0x2E3350));
@@ -28,6 +102,7 @@ void buildRoom(MainSceneBuild& b) {
               "UI_ROOM_COMPUTER");
   computer.button->onClick = [&c = b.controller](ViewObject&) { c.ButtonsCall("MonitorPanel"); };
   b.controller.MainRoom = &room;
+  layOutRoomForLargerText(b.scene, room, pill);
 }
 
 void buildDesktop(MainSceneBuild& b) {
@@ -35,16 +110,40 @@ void buildDesktop(MainSceneBuild& b) {
   desk.setActive(false);
   ViewObject& bar = panel(desk, "TitleBar", 0, 96, 540, 72, palette::kPanel);
   // Centred between the screen's sides, short of the rewards button at the right.
-  b.translate(label(bar, "Title", "Desktop", 90, 0, 360, 72, 32, palette::kInk), "UI_DESKTOP_TITLE")
-      .text->bold = true;
+  ViewObject& title = b.translate(label(bar, "Title", "Desktop", 90, 0, 360, 72, 32, palette::kInk),
+                                  "UI_DESKTOP_TITLE");
+  title.text->bold = true;
   ViewObject& exit =
       button(desk, "ExitMonitorPanelBtn", "Back to room", 150, 860, 260, 64, palette::kPanelDark);
   b.translate(exit.child(0), "UI_DESKTOP_EXIT");
   exit.button->onClick = [&c = b.controller](ViewObject&) { c.ButtonsCall("ExitMonitorPanel"); };
   b.controller.MonitorPanel = &desk;
+  layOutDesktopForLargerText(b.scene, desk, title, exit);
 }
 
 namespace {
+
+// At a larger text size the chip's phase ("Enregistrement") and time take more
+// than the corner beside the back buttons has: the chip stands above them
+// there instead, its dot beside the phase and the time under both.
+void layOutChipForLargerText(Scene& scene, ViewObject& chip, ViewObject& phase, ViewObject& time) {
+  ViewObject* dot = chip.childNamed("Dot");
+  onLargerText(
+      scene,
+      [&chip, &phase, &time, dot] {
+        return std::vector<ViewObject*>{&chip, &phase, &time, dot};
+      },
+      [&chip, &phase, &time, dot](float scale) {
+        const float phaseH = lineHeight(15, scale);
+        const float timeH = lineHeight(19, scale);
+        const float w = 226;
+        const float h = 8 + phaseH + timeH + 6;
+        place(chip, 8, 866 - h, w, h);
+        if (dot != nullptr) place(*dot, 12, 8 + (phaseH - 14) / 2, 14, 14);
+        place(phase, 34, 8, w - 34 - 10, phaseH);
+        place(time, 12, 8 + phaseH, w - 24, timeH);
+      });
+}
 
 // The video in production, on every screen: a chip in the bottom-left corner
 // (beside the back buttons, which start at x 150) and the countdown's driver.
@@ -66,6 +165,7 @@ void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
   ViewObject& time = label(chip, "Time", "", 30, 26, 94, 26, 19, palette::kInkOnDark, HAlign::Left);
   time.text->bold = true;
   chip.setActive(false);
+  layOutChipForLargerText(b.scene, chip, phase, time);
   RecordingChip& view = b.scene.add<RecordingChip>(hud, c.production(), c.CommentsPanel);
   view.chip = &chip;
   view.phaseLabel = &phase;
@@ -75,6 +175,35 @@ void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
     view.videoTitle = rec->childNamed("VideoTitle");
     view.readyNote = rec->childNamed("ReadyNote");
   }
+}
+
+// The top bar at a larger text size keeps its height (the toast and the popup
+// are placed by it): the counters take taller boxes in it, and the room the
+// coin's bigger sprite and the widest counter ("150.00k") need, with the icons
+// and the experience bar moved along.
+void layOutHudForLargerText(Scene& scene, ViewObject& hud) {
+  static constexpr const char* kMoved[] = {"MoneyIcon", "Money",   "FollowersIcon", "Followers",
+                                           "LevelIcon", "LVLText", "EXPTrack",      "EXPBar"};
+  onLargerText(
+      scene,
+      [&hud] {
+        std::vector<ViewObject*> moved;
+        for (const char* name : kMoved) moved.push_back(hud.childNamed(name));
+        return moved;
+      },
+      [&hud](float) {
+        auto at = [&hud](const char* name, float x, float y, float w, float h) {
+          if (ViewObject* o = hud.childNamed(name)) place(*o, x, y, w, h);
+        };
+        at("MoneyIcon", 4, 16, 62, 64);
+        at("Money", 66, 16, 156, 64);
+        at("FollowersIcon", 226, 28, 40, 40);
+        at("Followers", 268, 16, 158, 64);
+        at("LevelIcon", 428, 28, 40, 40);
+        at("LVLText", 470, 16, 64, 64);
+        at("EXPTrack", 428, 84, 104, 6);
+        at("EXPBar", 428, 84, 104, 6);
+      });
 }
 
 }  // namespace
@@ -102,6 +231,7 @@ void buildHud(MainSceneBuild& b) {
   exp.tag = "EXPBar";
   b.scene.add<Bars>(exp, b.controller.bars(), kBarSpeed);
   buildRecordingChip(b, hud);
+  layOutHudForLargerText(b.scene, hud);
 }
 
 void buildOverlay(MainSceneBuild& b) {

@@ -78,11 +78,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"GamesServiceLayer/LeaderboardsScreen/Hint", 125, "de es fr pt-BR ru uk"},
     {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/Title", 125, "en es fr pt-BR ru uk"},
     {"GamesServiceLayer/LeaderboardsScreen/Offline/Text", 150, "*"},
-    // the top bar
-    {"HUD/Followers", 150, "*"},
-    {"HUD/MoneyIcon", 125, "*"},
-    {"HUD/RecordingChip/Phase", 125, "en de es fr pt-BR"},
-    {"HUD/RecordingChip/Time", 150, "*"},
     // the channel info
     {"InfoChannelPanel/Rows/Caption1", 125, "de pt-BR ru uk"},
     {"InfoChannelPanel/Rows/Caption3", 125, "de es fr pt-BR ru"},
@@ -125,18 +120,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"KeysPanel/Card/Title", 150, "de fr"},
     // the game library
     {"LibraryPanel/Slots/Content/N/NameHolder/Name", 150, "*"},
-    // the room
-    {"MainRoom/MonitorPanelBtn/CaptionPill/Caption", 125, "en de es fr ru uk"},
-    {"MainRoom/Settings/Text", 125, "de pt-BR ru uk"},
-    // the monitor
-    {"MonitorPanel/Apps/CarShopLabel", 125, "es pt-BR"},
-    {"MonitorPanel/Apps/ChannelInfoLabel", 150, "en es fr pt-BR"},
-    {"MonitorPanel/Apps/GamesShopLabel", 125, "en es fr pt-BR ru uk"},
-    {"MonitorPanel/Apps/JobsSelectLabel", 150, "ru"},
-    {"MonitorPanel/Apps/KVButtonsLabel", 150, "de"},
-    {"MonitorPanel/Apps/SettingsLabel", 125, "de pt-BR uk"},
-    {"MonitorPanel/Apps/SkillsLabel", 150, "es fr pt-BR"},
-    {"MonitorPanel/TitleBar/Title", 150, "pt-BR"},
     // the car shop
     {"PanelCarShop/Cars/Content/N/BuyCaption", 125, "de es fr pt-BR ru uk"},
     {"PanelCarShop/Cars/Content/N/Name", 125, "*"},
