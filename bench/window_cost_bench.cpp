@@ -51,7 +51,7 @@ const char* const kRecording =
     "wait 1\n"
     "press VideoBtn\n"
     "wait 1\n"
-    "choose VideoPanel/Dropdown 2\n"
+    "choose VideoPanel/Setup/Content/Dropdown 2\n"
     "press Camera/Plus\npress Camera/Plus\npress Camera/Plus\n"
     "press Montage/Plus\npress Montage/Plus\npress Voice/Plus\npress Voice/Plus\n"
     "press Quality/Plus\npress Quality/Plus\npress Background/Plus\npress Background/Plus\n"

@@ -2,6 +2,12 @@
 // The screens of video production: the hub, the setup panel's groups and rows,
 // the game details popup of the library, the stream type chooser, the finished
 // parts of the recording panel, the results, the top videos and the skills.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
+#include <utility>
+
 #include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "platform/HoldRepeat.h"
@@ -92,82 +98,363 @@ ViewObject& qualityRow(MainSceneBuild& b, ViewObject& parent, const std::string&
   return row;
 }
 
+// The set-up's boxes move with the player's text size. At the normal size the
+// qualities stand in two columns under the type and the two picks; at a larger
+// one every row takes the card's width, one under another, and the card
+// scrolls between the title and the points left, which stay in view over the
+// create button.
+struct SetupLayout {
+  ViewObject* area = nullptr;  // the scroll area; its child 0 the content
+  ViewObject* typeCaption = nullptr;
+  ViewObject* type = nullptr;
+  ViewObject* gameCard = nullptr;
+  ViewObject* adCard = nullptr;
+  ViewObject* chooseGame = nullptr;  // either pick may be missing from a scene
+  ViewObject* chooseAd = nullptr;
+  ViewObject* qualities = nullptr;
+  ViewObject* qualityCaption = nullptr;
+  ViewObject* skillCaption = nullptr;
+  ViewObject* promotionCaption = nullptr;
+  std::array<ViewObject*, 6> productionRows{};
+  std::array<ViewObject*, 3> skillRows{};
+  ViewObject* sponsored = nullptr;
+  ViewObject* promotionHint = nullptr;
+  ViewObject* partnerNote = nullptr;
+  ViewObject* name = nullptr;
+  ViewObject* nameLabel = nullptr;
+  ViewObject* create = nullptr;
+  ViewObject* pointsBar = nullptr;
+  ViewObject* qualityLeftCaption = nullptr;
+  ViewObject* qualityLeft = nullptr;
+  ViewObject* skillLeftCaption = nullptr;
+  ViewObject* skillLeft = nullptr;
+  // The bar's names of the two kinds of points: some languages say "points
+  // left" alike for both, which away from the columns would not tell them apart.
+  ViewObject* qualityBudget = nullptr;
+  ViewObject* skillBudget = nullptr;
+  ViewObject* gameCover = nullptr;
+  ViewObject* qualitiesCover = nullptr;
+  ViewObject* pointsCover = nullptr;
+};
+
+namespace setuplayout {
+constexpr float kTop = 168;  // the title bar's bottom edge
+constexpr float kCreateY = 774;
+constexpr float kCreateH = 80;
+constexpr float kWidth = 510;  // the card's width inside the screen's margins
+constexpr float kLeft = 15;
+constexpr float kGap = 6;  // between the controls of a row
+}  // namespace setuplayout
+
+// The height a line of text `px` high takes, with its leading.
+float lineHeight(float px) {
+  return std::ceil(px * 1.4F);
+}
+
+void placeIf(ViewObject* obj, float x, float y, float w, float h) {
+  if (obj != nullptr) place(*obj, x, y, w, h);
+}
+
+// A quality row at the normal size: the caption, then Minus, the count and Plus.
+void layOutRowNormal(ViewObject& row, float x, float y) {
+  place(row, x, y, 250, 42);
+  placeIf(row.childNamed("Caption"), 0, 0, 118, 42);
+  placeIf(row.childNamed("Plus"), 214, 3, 34, 36);
+  placeIf(row.childNamed("Minus"), 124, 3, 34, 36);
+  if (ViewObject* box = row.childNamed("Count")) {
+    place(*box, 162, 3, 48, 36);
+    if (box->childCount() > 0) stretch(box->child(0));
+  }
+}
+
+// The steppers' size at text size `s`: their signs and the count grow with it.
+struct Stepper {
+  float buttonW, buttonH, countW, rowH;
+};
+
+Stepper stepperAt(float s) {
+  const float h = std::round(36 * s);
+  return {std::round(34 * s), h, std::round(48 * s), h + 6};
+}
+
+// A quality row at a larger size: the caption takes the width the steppers,
+// kept at the row's right end, leave it. Returns the row's height.
+float layOutRowLarge(ViewObject& row, float y, float s) {
+  using namespace setuplayout;
+  const Stepper st = stepperAt(s);
+  place(row, kLeft, y, kWidth, st.rowH);
+  const float plusX = kWidth - st.buttonW;
+  const float countX = plusX - kGap - st.countW;
+  const float minusX = countX - kGap - st.buttonW;
+  placeIf(row.childNamed("Caption"), 0, 0, minusX - 12, st.rowH);
+  placeIf(row.childNamed("Minus"), minusX, 3, st.buttonW, st.buttonH);
+  placeIf(row.childNamed("Plus"), plusX, 3, st.buttonW, st.buttonH);
+  if (ViewObject* box = row.childNamed("Count")) {
+    place(*box, countX, 3, st.countW, st.buttonH);
+    if (box->childCount() > 0) stretch(box->child(0));
+  }
+  return st.rowH;
+}
+
+// The promotion's row: the coin, Minus, the amount and Plus.
+float layOutSponsored(ViewObject& row, float x, float y, float s) {
+  if (s <= 1) {
+    place(row, x, y, 250, 42);
+    placeIf(row.childNamed("Coin"), 0, 5, 32, 32);
+    placeIf(row.childNamed("Plus"), 210, 3, 38, 36);
+    placeIf(row.childNamed("Minus"), 40, 3, 38, 36);
+    placeIf(row.childNamed("SponsoredInput"), 82, 3, 124, 36);
+    return 42;
+  }
+  using namespace setuplayout;
+  const Stepper st = stepperAt(s);
+  const float coin = std::round(32 * s);
+  const float inputW = std::round(124 * s);
+  place(row, x, y, kWidth, st.rowH);
+  placeIf(row.childNamed("Coin"), 0, (st.rowH - coin) / 2, coin, coin);
+  float at = coin + 8;
+  placeIf(row.childNamed("Minus"), at, 3, st.buttonW, st.buttonH);
+  at += st.buttonW + kGap;
+  placeIf(row.childNamed("SponsoredInput"), at, 3, inputW, st.buttonH);
+  at += inputW + kGap;
+  placeIf(row.childNamed("Plus"), at, 3, st.buttonW, st.buttonH);
+  return st.rowH;
+}
+
+// The normal size: the boxes the set-up was drawn for, in the content's space
+// (the screen's, less the title above the scroll area).
+void layOutSetupNormal(SetupLayout& l) {
+  using namespace setuplayout;
+  const float t = kTop;
+  place(*l.typeCaption, 20, 182 - t, 160, 44);
+  place(*l.type, 180, 182 - t, 340, 44);
+  place(*l.gameCard, 15, 234 - t, 250, 84);
+  place(*l.adCard, 275, 234 - t, 250, 84);
+  placeIf(l.chooseGame, 100, 244 - t, 155, 64);
+  placeIf(l.chooseAd, 360, 244 - t, 155, 64);
+  place(*l.qualities, 0, 326 - t, 540, 340);
+  place(*l.qualityCaption, 15, 0, 250, 30);
+  place(*l.skillCaption, 275, 0, 250, 30);
+  for (std::size_t i = 0; i < l.productionRows.size(); ++i)
+    layOutRowNormal(*l.productionRows[i], 15, 62 + static_cast<float>(i) * 46);
+  for (std::size_t i = 0; i < l.skillRows.size(); ++i)
+    layOutRowNormal(*l.skillRows[i], 275, 62 + static_cast<float>(i) * 46);
+  place(*l.promotionCaption, 275, 206, 250, 30);
+  layOutSponsored(*l.sponsored, 275, 240, 1);
+  place(*l.promotionHint, 275, 284, 250, 26);
+  place(*l.partnerNote, 15, 668 - t, 510, 36);
+  place(*l.name, 15, 708 - t, 510, 52);
+  place(*l.nameLabel, 12, 0, 486, 52);
+  place(*l.gameCover, 15, 234 - t, 250, 84);
+  place(*l.qualitiesCover, 0, 326 - t, 540, 340);
+  // The points left stand in their columns, over the rows they count.
+  l.pointsBar->setActive(false);
+  l.qualityLeftCaption->setActive(true);
+  l.skillLeftCaption->setActive(true);
+  place(*l.pointsCover, 0, 0, 0, 0);
+  place(*l.qualityLeftCaption, 15, 356, 150, 28);
+  place(*l.qualityLeft, 171, 356, 94, 28);
+  place(*l.skillLeftCaption, 275, 356, 170, 28);
+  place(*l.skillLeft, 445, 356, 80, 28);
+  l.qualityLeft->richText->halign = HAlign::Left;
+  l.skillLeft->richText->halign = HAlign::Left;
+  const float areaH = kCreateY - t;
+  place(*l.area, 0, t, 540, areaH);
+  place(l.area->child(0), 0, 0, 540, areaH);
+  place(*l.create, 120, kCreateY, 300, kCreateH);
+}
+
+// A larger size: one column, each part under the one before; returns the content's height.
+float layOutSetupColumn(SetupLayout& l, float s) {
+  using namespace setuplayout;
+  float y = 10;
+  const float typeCaptionH = lineHeight(22 * s);
+  place(*l.typeCaption, kLeft + 5, y, kWidth - 5, typeCaptionH);
+  y += typeCaptionH;
+  const float typeH = std::round(44 + 24 * (s - 1));
+  place(*l.type, kLeft, y, kWidth, typeH);
+  y += typeH + 12;
+  // The picks take the card's width: their captions need it in some languages.
+  for (auto [card, pick] : {std::pair{l.gameCard, l.chooseGame}, {l.adCard, l.chooseAd}}) {
+    place(*card, kLeft, y, kWidth, 84);
+    placeIf(pick, kLeft + 85, y + 10, kWidth - 95, 64);
+    if (card == l.gameCard) place(*l.gameCover, kLeft, y, kWidth, 84);
+    y += 84 + 8;
+  }
+  y += 4;
+
+  float q = 0;
+  const float headH = lineHeight(22 * s);
+  auto heading = [&q, headH](ViewObject& caption) {
+    place(caption, kLeft, q, kWidth, headH);
+    q += headH + 2;
+  };
+  heading(*l.qualityCaption);
+  for (ViewObject* row : l.productionRows) q += layOutRowLarge(*row, q, s) + 4;
+  q += 10;
+  heading(*l.skillCaption);
+  for (ViewObject* row : l.skillRows) q += layOutRowLarge(*row, q, s) + 4;
+  q += 10;
+  heading(*l.promotionCaption);
+  q += layOutSponsored(*l.sponsored, kLeft, q, s) + 2;
+  const float hintH = lineHeight(16 * s);
+  place(*l.promotionHint, kLeft, q, kWidth, hintH);
+  q += hintH;
+  place(*l.qualities, 0, y, 540, q);
+  place(*l.qualitiesCover, 0, y, 540, q);
+  y += q + 10;
+
+  // Two lines: the note is a sentence, longer than the card is wide in some languages.
+  const float noteH = 2 * lineHeight(18 * s);
+  place(*l.partnerNote, kLeft, y, kWidth, noteH);
+  y += noteH + 8;
+  const float nameH = std::round(52 + 16 * (s - 1));
+  place(*l.name, kLeft, y, kWidth, nameH);
+  place(*l.nameLabel, 12, 0, kWidth - 24, nameH);
+  return y + nameH + 10;
+}
+
+// The points left at a larger size: a bar of their own over the create button,
+// in view however far the card is scrolled. Returns the bar's top.
+float layOutPointsBar(SetupLayout& l, float s) {
+  using namespace setuplayout;
+  const float lineH = lineHeight(20 * s);
+  const float barH = 2 * lineH + 12;
+  const float top = kCreateY - 10 - barH;
+  l.pointsBar->setActive(true);
+  place(*l.pointsBar, kLeft, top, kWidth, barH);
+  place(*l.pointsCover, kLeft, top, kWidth, barH);
+  const float captionW = 340;
+  const float valueX = kLeft + 12 + captionW;
+  const float valueW = kWidth - 24 - captionW;
+  place(*l.qualityBudget, 12, 6, captionW, lineH);
+  place(*l.qualityLeft, valueX, top + 6, valueW, lineH);
+  place(*l.skillBudget, 12, 6 + lineH, captionW, lineH);
+  place(*l.skillLeft, valueX, top + 6 + lineH, valueW, lineH);
+  for (ViewObject* caption : {l.qualityLeftCaption, l.skillLeftCaption}) {
+    caption->setActive(false);
+    place(*caption, 0, 0, 0, 0);
+  }
+  l.qualityLeft->richText->halign = HAlign::Right;
+  l.skillLeft->richText->halign = HAlign::Right;
+  return top;
+}
+
+void layOutSetup(SetupLayout& l, float s) {
+  using namespace setuplayout;
+  ViewObject& content = l.area->child(0);
+  content.localPosition.y = 0;  // a new size starts the card from its top
+  if (s <= 1) {
+    layOutSetupNormal(l);
+    return;
+  }
+  const float contentH = layOutSetupColumn(l, s);
+  const float areaH = layOutPointsBar(l, s) - 8 - kTop;
+  place(*l.area, 0, kTop, 540, areaH);
+  place(content, 0, 0, 540, std::max(contentH, areaH));
+  const float createW = std::round(300 + 200 * (s - 1));
+  place(*l.create, (540 - createW) / 2, kCreateY, createW, kCreateH);
+}
+
 void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   Controller& c = b.controller;
   ViewObject& video = *c.VideoPanel;
   SetupPanelRefs& r = c.production().setup;
+  auto l = std::make_shared<SetupLayout>();
+
+  // The points left, outside the scroll area so that a larger text size can keep
+  // them in view; drawn under it, so the qualities' cover veils them at the
+  // normal size, where they stand inside the card.
+  l->pointsBar = &panel(video, "PointsLeftBar", 0, 0, 0, 0, palette::kPanel, 14);
+  l->qualityLeftCaption = &b.translate(label(video, "QualityLeftCaption", "Points left:", 0, 0, 0,
+                                             0, 18, palette::kInkSoft, HAlign::Left),
+                                       "UI_VIDEO_QUALITYLEFT");
+  r.qualityPointsLeft = l->qualityLeft =
+      &richLabel(video, "QualityLeft", "", 0, 0, 0, 0, 20, palette::kInk, HAlign::Left);
+  r.qualityPointsLeft->richText->icons = {"inline_points"};
+  l->skillLeftCaption = &b.translate(label(video, "SkillLeftCaption", "Skill points left:", 0, 0, 0,
+                                           0, 18, palette::kInkSoft, HAlign::Left),
+                                     "UI_VIDEO_SKILLLEFT");
+  r.skillPointsLeft = l->skillLeft =
+      &richLabel(video, "SkillLeft", "", 0, 0, 0, 0, 20, palette::kInk, HAlign::Left);
+  r.skillPointsLeft->richText->icons = {"inline_points"};
+  l->qualityBudget = &b.translate(label(*l->pointsBar, "QualityPoints", "Quality points", 0, 0, 0,
+                                        0, 18, palette::kInkSoft, HAlign::Left),
+                                  "UI_VIDEO_QUALITYPOINTS");
+  l->skillBudget = &b.translate(label(*l->pointsBar, "SkillPoints", "Skill points", 0, 0, 0, 0, 18,
+                                      palette::kInkSoft, HAlign::Left),
+                                "UI_VIDEO_SKILLPOINTS");
+  l->pointsCover = &cover(video, "PointsCover", 0, 0, 0, 0);
+
+  // The card between the title and the create button: it scrolls where a larger
+  // text size makes it taller than the screen.
+  ViewObject& area = node(video, "Setup", 0, 0, 540, 0);
+  area.scrolls = true;
+  area.clips = true;
+  area.blocksInput = true;
+  l->area = &area;
+  ViewObject& card = node(area, "Content", 0, 0, 540, 0);
 
   // The type.
-  b.translate(
-      label(video, "TypeCaption", "Video type", 20, 182, 160, 44, 22, palette::kInk, HAlign::Left),
+  l->typeCaption = &b.translate(
+      label(card, "TypeCaption", "Video type", 0, 0, 0, 0, 22, palette::kInk, HAlign::Left),
       "UI_VIDEO_TYPE");
-  ViewObject& type = dropdown(video, "Dropdown", 180, 182, 340, 44, 10);
+  ViewObject& type = dropdown(card, "Dropdown", 0, 0, 0, 0, 10);
   type.dropdown->onValueChanged = [&stv](ViewObject&, int v) { stv.Dropdown_indexChanged(v); };
-  c.production().setup.typeChoice = &type;
+  c.production().setup.typeChoice = l->type = &type;
 
   // The game and the advertiser.
-  ViewObject& gameCard = panel(video, "GameSlot", 15, 234, 250, 84, palette::kPanel, 14);
+  ViewObject& gameCard = panel(card, "GameSlot", 0, 0, 0, 0, palette::kPanel, 14);
   ViewObject& gamePic = picture(gameCard, "GamePicture", c.nonePicked, 8, 8, 68, 68);
   r.gamePicture = &gamePic;
-  ViewObject& adCard = panel(video, "AdvertiserSlot", 275, 234, 250, 84, palette::kPanel, 14);
+  ViewObject& adCard = panel(card, "AdvertiserSlot", 0, 0, 0, 0, palette::kPanel, 14);
   ViewObject& adPic = picture(adCard, "AdvertiserPicture", c.nonePicked, 8, 8, 68, 68);
   r.advertiserPicture = &adPic;
   c.chosenAdvertiserImage = &adPic;
-  if (ViewObject* chooseGame = video.childNamed("LibraryGamesBtn")) {
-    place(*chooseGame, 100, 244, 155, 64);
-    video.adopt(video.detach(*chooseGame));  // drawn above its card
-  }
-  if (ViewObject* chooseAd = video.childNamed("AdPickBtn")) {
-    place(*chooseAd, 360, 244, 155, 64);
-    video.adopt(video.detach(*chooseAd));
-  }
-  for (ViewObject* o : {video.childNamed("LibraryGamesBtn"), video.childNamed("AdPickBtn")}) {
-    if (o != nullptr && o->childCount() > 0 && o->child(0).text) o->child(0).text->size = 20;
+  l->gameCard = &gameCard;
+  l->adCard = &adCard;
+  // The picks come with the screen; each is drawn above its card.
+  for (auto [name, pick] :
+       {std::pair{"LibraryGamesBtn", &l->chooseGame}, {"AdPickBtn", &l->chooseAd}}) {
+    if (ViewObject* o = video.childNamed(name)) {
+      *pick = &card.adopt(video.detach(*o));
+      if ((*pick)->childCount() > 0 && (*pick)->child(0).text) (*pick)->child(0).text->size = 20;
+    }
   }
 
   // The production qualities (left) and the skill qualities (right).
-  ViewObject& rows = node(video, "Qualities", 0, 326, 540, 340);
-  b.translate(label(rows, "QualityCaption", "Quality points", 15, 0, 250, 30, 22, palette::kInk,
-                    HAlign::Left),
-              "UI_VIDEO_QUALITYPOINTS")
-      .text->bold = true;
-  b.translate(label(rows, "QualityLeftCaption", "Points left:", 15, 30, 150, 28, 18,
-                    palette::kInkSoft, HAlign::Left),
-              "UI_VIDEO_QUALITYLEFT");
-  r.qualityPointsLeft =
-      &richLabel(rows, "QualityLeft", "", 171, 30, 94, 28, 20, palette::kInk, HAlign::Left);
-  r.qualityPointsLeft->richText->icons = {"inline_points"};
+  ViewObject& rows = node(card, "Qualities", 0, 0, 540, 0);
+  l->qualities = &rows;
+  l->qualityCaption = &b.translate(
+      label(rows, "QualityCaption", "Quality points", 0, 0, 0, 0, 22, palette::kInk, HAlign::Left),
+      "UI_VIDEO_QUALITYPOINTS");
+  l->qualityCaption->text->bold = true;
   const std::pair<const char*, const char*> production[] = {
       {"Camera", "UI_VIDEO_CAMERA"},         {"Montage", "UI_VIDEO_MONTAGE"},
       {"Voice", "UI_VIDEO_VOICE"},           {"Quality", "UI_VIDEO_QUALITY"},
       {"Background", "UI_VIDEO_BACKGROUND"}, {"Music", "UI_VIDEO_MUSIC"}};
   for (std::size_t i = 0; i < 6; ++i) {
-    qualityRow(b, rows, production[i].first, production[i].second, production[i].first, 15,
-               62 + static_cast<float>(i) * 46, r.qualityCounts[i]);
+    l->productionRows[i] =
+        &qualityRow(b, rows, production[i].first, production[i].second, production[i].first, 15,
+                    62 + static_cast<float>(i) * 46, r.qualityCounts[i]);
   }
-  b.translate(label(rows, "SkillCaption", "Skill points", 275, 0, 250, 30, 22, palette::kInk,
-                    HAlign::Left),
-              "UI_VIDEO_SKILLPOINTS")
-      .text->bold = true;
-  b.translate(label(rows, "SkillLeftCaption", "Skill points left:", 275, 30, 170, 28, 18,
-                    palette::kInkSoft, HAlign::Left),
-              "UI_VIDEO_SKILLLEFT");
-  r.skillPointsLeft =
-      &richLabel(rows, "SkillLeft", "", 445, 30, 80, 28, 20, palette::kInk, HAlign::Left);
-  r.skillPointsLeft->richText->icons = {"inline_points"};
+  l->skillCaption = &b.translate(
+      label(rows, "SkillCaption", "Skill points", 0, 0, 0, 0, 22, palette::kInk, HAlign::Left),
+      "UI_VIDEO_SKILLPOINTS");
+  l->skillCaption->text->bold = true;
   const std::pair<const char*, const char*> skills[] = {{"Humor", "UI_VIDEO_HUMOR"},
                                                         {"Creativity", "UI_VIDEO_CREATIVITY"},
                                                         {"Lamp", "UI_VIDEO_LAMP"}};
   for (std::size_t i = 0; i < 3; ++i) {
-    qualityRow(b, rows, skills[i].first, skills[i].second, skills[i].first, 275,
-               62 + static_cast<float>(i) * 46, r.skillCounts[i]);
+    l->skillRows[i] = &qualityRow(b, rows, skills[i].first, skills[i].second, skills[i].first, 275,
+                                  62 + static_cast<float>(i) * 46, r.skillCounts[i]);
   }
 
   // The promotion: the row's count box is the amount's input.
-  b.translate(label(rows, "PromotionCaption", "Promotion", 275, 206, 250, 30, 22, palette::kInk,
-                    HAlign::Left),
-              "UI_VIDEO_PROMOTION")
-      .text->bold = true;
+  l->promotionCaption = &b.translate(label(rows, "PromotionCaption", "Promotion", 275, 206, 250, 30,
+                                           22, palette::kInk, HAlign::Left),
+                                     "UI_VIDEO_PROMOTION");
+  l->promotionCaption->text->bold = true;
   ViewObject& sponsored = node(rows, "Sponsored", 275, 240, 250, 42);
   picture(sponsored, "Coin", "icon_money", 0, 5, 32, 32);
   ViewObject& plus = button(sponsored, "Plus", "+", 210, 3, 38, 36, palette::kAccentAlt);
@@ -182,25 +469,34 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
     c.SponsoredVideo(input);
   };
   r.sponsorshipInput = &amount;
-  b.translate(label(rows, "PromotionHint", "Money to promote the video", 275, 284, 250, 26, 16,
-                    palette::kInkSoft, HAlign::Left),
-              "UI_VIDEO_PROMOTIONHINT");
+  l->sponsored = &sponsored;
+  l->promotionHint = &b.translate(label(rows, "PromotionHint", "Money to promote the video", 275,
+                                        284, 250, 26, 16, palette::kInkSoft, HAlign::Left),
+                                  "UI_VIDEO_PROMOTIONHINT");
 
   // What the partner program makes of the views.
-  r.partnerNote = &label(video, "PartnerNote", "", 15, 668, 510, 36, 18, palette::kInkSoft);
+  r.partnerNote = l->partnerNote =
+      &label(card, "PartnerNote", "", 0, 0, 0, 0, 18, palette::kInkSoft);
 
   // The name: the input shows what is typed; its child label holds the name the
   // create button checks, copied from the input when editing ends.
-  ViewObject& name = textInput(video, "VideoName", "Video title...", 15, 708, 510, 52, 60);
+  ViewObject& name = textInput(card, "VideoName", "Video title...", 0, 0, 0, 0, 60);
   b.translate(name, "UI_VIDEO_NAMEPLACEHOLDER");
-  b.translate(label(video, "NameCaption", "Title", 15, 0, 0, 0, 1), "UI_VIDEO_NAME")
+  b.translate(label(card, "NameCaption", "Title", 15, 0, 0, 0, 1), "UI_VIDEO_NAME")
       .setActive(false);
-  ViewObject& nameLabel = label(name, "Text", "", 12, 0, 486, 52, 22, palette::kInk, HAlign::Left);
+  ViewObject& nameLabel = label(name, "Text", "", 0, 0, 0, 0, 22, palette::kInk, HAlign::Left);
   nameLabel.text->color.a = 0;  // the input draws the text itself
   name.input->onEndEdit = [&nameLabel](ViewObject&, const std::string& text) {
     nameLabel.text->text = text;
   };
-  r.nameLabel = &nameLabel;
+  r.nameLabel = l->nameLabel = &nameLabel;
+  l->name = &name;
+
+  // Until a type is chosen everything is covered; the game chooser also for the types without a
+  // game.
+  l->gameCover = &cover(card, "GameCover", 0, 0, 0, 0);
+  l->qualitiesCover = &cover(card, "QualitiesCover", 0, 0, 0, 0);
+  stv.BGs = {l->gameCover, l->qualitiesCover, l->pointsCover};
 
   ViewObject& create =
       button(video, "CreateVideo", "Create video", 120, 774, 300, 80, palette::kPositive);
@@ -208,12 +504,8 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   create.button->onClick = [&c](ViewObject&) { c.CreateVideoBTN(); };
   create.button->interactable = false;  // until a type is chosen
   stv.CreateVideo = &create;
-  r.createButton = &create;
-
-  // Until a type is chosen everything is covered; the game chooser also for the types without a
-  // game.
-  stv.BGs = {&cover(video, "GameCover", 15, 234, 250, 84),
-             &cover(video, "QualitiesCover", 0, 326, 540, 340)};
+  r.createButton = l->create = &create;
+  b.scene.onTextScale([l](float scale) { layOutSetup(*l, scale); });
   c.production().indexScreens();
 }
 

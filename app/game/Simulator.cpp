@@ -463,7 +463,7 @@ class Player {
   // taps, or the stepper held just long enough for its repeats to make the count
   // (holding and letting go click nothing themselves).
   void give(const std::string& row, int count) {
-    const std::string plus = "VideoPanel/Qualities/" + row + "/Plus";
+    const std::string plus = "VideoPanel/Setup/Content/Qualities/" + row + "/Plus";
     if (!s_.paced() || count < 3) {
       for (int k = 0; k < count; ++k) s_.act("press " + plus);
       return;
@@ -488,10 +488,10 @@ class Player {
         {{8, "Humor"}, {2, "Creativity"}, {3, "Lamp"}}};
     const auto& single = kSingleSkill[static_cast<std::size_t>(videos_ % kSingleSkill.size())];
     const int type = game ? 9 : single.first;
-    s_.act("choose VideoPanel/Dropdown " + std::to_string(type));
+    s_.act("choose VideoPanel/Setup/Content/Dropdown " + std::to_string(type));
     if (game) {
       if (auto slot = librarySlotOf(*game)) {
-        open("VideoPanel/LibraryGamesBtn");
+        open("VideoPanel/Setup/Content/LibraryGamesBtn");
         s_.act("press LibraryPanel/Slots/Content/" + std::to_string(*slot));
         s_.act("press AcceptSelectGame");
         s_.wait(0.6);
@@ -500,7 +500,7 @@ class Player {
     }
     const int ad = bestAdvertiser();
     if (ad >= 0 && ad != chosenAd_) {
-      open("VideoPanel/AdPickBtn");
+      open("VideoPanel/Setup/Content/AdPickBtn");
       if (s_.act("press ADPanel/Advertisers/Content/" + std::to_string(ad))) chosenAd_ = ad;
       open("ADPickExitBtn");
     }

@@ -167,7 +167,7 @@ TEST_F(SceneContract, VideoProductionObjectsHaveTheirIndexes) {
   EXPECT_TRUE(g[6].gameObjects[0]->text);
   for (const char* row : {"Camera", "Montage", "Voice", "Quality", "Background", "Music", "Humor",
                           "Creativity", "Lamp", "Sponsored"}) {
-    ViewObject& r = obj(std::string("VideoPanel/Qualities/") + row);
+    ViewObject& r = obj(std::string("VideoPanel/Setup/Content/Qualities/") + row);
     EXPECT_TRUE(r.childNamed("Plus") && r.childNamed("Plus")->button) << row;
     EXPECT_TRUE(r.childNamed("Minus") && r.childNamed("Minus")->button) << row;
     ASSERT_GE(r.childCount(), 4U) << row;

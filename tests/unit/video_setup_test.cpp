@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The video type and game choice, the hub's stream lock, the stream type chooser,
 // the game details popup of the library, and the quality points and promotion.
+#include "platform/Layout.h"
 #include "support/VideoFixture.h"
 #include "video/SelectTypeVideo.h"
 
@@ -282,6 +283,43 @@ TEST_F(QualityPoints, TypedPromotionIsCappedByTheMoneyOnly) {
     const bool refused = std::string(k.typed) == "abc" || std::string(k.typed) == "2.5";
     EXPECT_EQ(input.input->text, refused ? std::string(k.typed) : std::to_string(k.amount));
   }
+}
+
+// At a larger text size the set-up's steppers grow and the card scrolls, while
+// the points left and the create button stay outside the scroll, on screen;
+// back at the normal size every box is where it was.
+TEST_F(VideoSetup, TheSetupGrowsWithTheTextSizeAndComesBackWhole) {
+  const float w = Runtime::kScreenWidth;
+  const float h = Runtime::kScreenHeight;
+  const char* watched[] = {"Camera/Plus", "Lamp/Caption", "Sponsored/SponsoredInput",
+                           "QualityLeft", "SkillLeft",    "VideoPanel/CreateVideo"};
+  std::vector<Rect> normal;
+  for (const char* path : watched) normal.push_back(screenRect(obj(path), w, h));
+  ViewObject& area = obj("VideoPanel/Setup");
+  EXPECT_EQ(scrollRange(area, w, h), 0) << "the normal size fits without scrolling";
+
+  rt->setTextScale(1.5F);
+  const Rect plus = screenRect(obj("Camera/Plus"), w, h);
+  EXPECT_GE(plus.w, normal[0].w * 1.4F);
+  EXPECT_GE(plus.h, normal[0].h * 1.4F);
+  EXPECT_GT(scrollRange(area, w, h), 0);
+  const Rect view = screenRect(area, w, h);
+  for (const char* path : {"QualityLeft", "SkillLeft", "VideoPanel/CreateVideo"}) {
+    ViewObject& o = obj(path);
+    EXPECT_TRUE(scrollAreasAround(o).empty()) << path << " scrolls away";
+    const Rect r = screenRect(o, w, h);
+    EXPECT_GE(r.y, view.y + view.h) << path << " lies under the scroll area";
+    EXPECT_LE(r.y + r.h, h) << path;
+  }
+
+  rt->setTextScale(1);
+  for (std::size_t i = 0; i < std::size(watched); ++i) {
+    const Rect r = screenRect(obj(watched[i]), w, h);
+    EXPECT_TRUE(r.x == normal[i].x && r.y == normal[i].y && r.w == normal[i].w &&
+                r.h == normal[i].h)
+        << watched[i];
+  }
+  EXPECT_EQ(scrollRange(area, w, h), 0);
 }
 
 }  // namespace
