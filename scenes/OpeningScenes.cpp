@@ -99,9 +99,10 @@ std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& se
   OpeningPause& pause = scene->add<OpeningPause>(
       scene->root().addChild("OpeningPause"), runtime, services.content, services.languagesManager,
       PauseHooks{services.flushStore, services.quitGame, {}});
-  OverlayBuild over{scene->root(), [&list](ViewObject& label, const std::string& key) {
-                      translated(list, label, key);
-                    }};
+  OverlayBuild over{
+      scene->root(),
+      [&list](ViewObject& label, const std::string& key) { translated(list, label, key); },
+      scene.get()};
   buildPauseMenu(over, pause.pause());
   buildKeysAndControls(over, pause.keys(), &pause.pause());
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The pause menu: a card over the dimmed game with Resume, Settings, Keys and
 // controls and Quit, one under the other, and the hint of the keys that work here.
+#include <cmath>
+
 #include "onboarding/PauseMenu.h"
 #include "scenes/Screens.h"
 #include "scenes/Ui.h"
@@ -12,10 +14,21 @@ using namespace ui;
 namespace {
 
 constexpr float kCardW = 420;
+constexpr float kWideCardW = 500;  // at a larger text size, so most hints keep their lines
 constexpr float kInset = 28;
 constexpr float kInner = kCardW - 2 * kInset;
 constexpr float kButtonH = 64;
 constexpr float kGap = 16;
+constexpr float kHintSize = 20;
+constexpr float kHintH = 56;  // two lines at the normal size
+
+// The hint's height at text size `scale`: at a larger size its first line may
+// wrap in some languages, so it takes room for three.
+float hintHeight(float scale) {
+  if (scale <= 1) return kHintH;
+  constexpr float kLineSkip = 1.4F;  // the font's line height to its size
+  return std::ceil(3 * kHintSize * scale * kLineSkip);
+}
 
 }  // namespace
 
@@ -56,10 +69,23 @@ void buildPauseMenu(OverlayBuild& b, PauseMenu& pause) {
   quit.button->onClick = [&pause](ViewObject&) { pause.Quit(); };
 
   y += 4;
-  pause.refs.hint.line =
-      &label(card, "Hint", "", kInset, y, kInner, 56, 20, palette::kInkSoft, HAlign::Center);
-  y += 56 + 24;
-  place(card, (Runtime::kScreenWidth - kCardW) / 2, (Runtime::kScreenHeight - y) / 2, kCardW, y);
+  ViewObject& hint =
+      label(card, "Hint", "", kInset, y, kInner, kHintH, kHintSize, palette::kInkSoft);
+  pause.refs.hint.line = &hint;
+  // At a larger text size the card widens, its parts across it, and the hint
+  // grows downwards with the card.
+  b.layout([&card, &hint, hintY = y](float scale) {
+    const float cardW = scale > 1 ? kWideCardW : kCardW;
+    for (const auto& part : card.children()) {
+      part->rect.offsetMin.x = kInset;
+      part->rect.offsetMax.x = cardW - kInset;
+    }
+    const float h = hintHeight(scale);
+    place(hint, kInset, hintY, cardW - 2 * kInset, h);
+    const float cardH = hintY + h + 24;
+    place(card, (Runtime::kScreenWidth - cardW) / 2, (Runtime::kScreenHeight - cardH) / 2, cardW,
+          cardH);
+  });
 }
 
 }  // namespace kv

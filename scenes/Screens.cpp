@@ -60,7 +60,13 @@ const std::vector<ScreenEntry>& screenList() {
 }
 
 OverlayBuild overlayBuild(MainSceneBuild& b) {
-  return {b.canvas, [&b](ViewObject& label, const std::string& key) { b.translate(label, key); }};
+  return {b.canvas, [&b](ViewObject& label, const std::string& key) { b.translate(label, key); },
+          &b.scene};
+}
+
+void OverlayBuild::layout(const Scene::TextScaleStep& step) const {
+  step(1);
+  if (scene != nullptr) scene->onTextScale(step);
 }
 
 void buildListedScreens(MainSceneBuild& b, ScreenLayer layer) {

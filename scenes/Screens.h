@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/ScreenFeature.h"
+#include "platform/Scene.h"
 #include "scenes/MainScene.h"
 
 namespace kv {
@@ -49,6 +50,11 @@ class PauseMenu;
 struct OverlayBuild {
   ViewObject& canvas;
   std::function<void(ViewObject&, const std::string&)> translate;  // a label and its text key
+  Scene* scene = nullptr;  // where the screens follow the player's text size
+
+  // Lays the screen out now at the normal size, so it is whole in any scene, and
+  // again whenever the scene is given the player's text size.
+  void layout(const Scene::TextScaleStep& step) const;
 };
 void buildPauseMenu(OverlayBuild& b, PauseMenu& pause);
 // `pause`, when there is one, closes the screen with it.

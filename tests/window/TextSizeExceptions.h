@@ -169,8 +169,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"PartnersPanel/N/NeedsCaption", 125, "en es pt-BR ru uk"},
     {"PartnersPanel/N/Rate", 125, "en es pt-BR ru uk"},
     {"PartnersPanel/TitleBar/Title", 125, "fr pt-BR ru uk"},
-    // the pause menu
-    {"PausePanel/Card/Hint", 125, "*"},
     // the recording panel
     {"RecordingPanelOBJ/InProduction/Phase", 150, "de fr"},
     {"RecordingPanelOBJ/InProduction/RecordCaption", 150, "fr"},
@@ -178,10 +176,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"RecordingPanelOBJ/InProduction/TimeAmount", 125, "pt-BR ru uk"},
     {"RecordingPanelOBJ/ReadyNote", 150, "de es fr ru uk"},
     {"RecordingPanelOBJ/SkipTimeBtn/Text", 125, "de es fr pt-BR ru uk"},
-    // the language list
-    {"SelectLanguagePanel/Card/LanguageList/LanguageContent/N/Name", 125, "*"},
-    {"SelectLanguagePanel/Card/PickFirst", 150, "pt-BR"},
-    {"SelectLanguagePanel/Card/Title", 150, "en fr pt-BR"},
     // the settings
     {"SettingsPanel/Card/AccessibilityBtn/Text", 125, "*"},
     {"SettingsPanel/Card/AchievementsBtn/Text", 125, "en ru uk"},
