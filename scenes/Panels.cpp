@@ -5,9 +5,12 @@
 // rest of each screen from their own builders.
 #include "scenes/Panels.h"
 
+#include <algorithm>
+
 #include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "onboarding/CreationViews.h"
+#include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 
@@ -158,6 +161,60 @@ void buildVideoScreens(MainSceneBuild& b) {
       &screen(b, "SkillsPanel", "UI_SKILLS_TITLE", "Skills", "ExitSkills", "UI_SKILLS_BACK");
 }
 
+// The channel info at a larger text size (its content comes with the economy
+// screens): the pictures go beside their captions in a lower band, and the rows
+// whose caption takes more than half the row in some language (total views,
+// quality points, partner program) show their value under the caption, so that
+// all eight keep above the back button. A value beside its caption keeps the
+// width of a channel name such as "Pocket Lab".
+void layOutChannelInfoForLargerText(Scene& scene, ViewObject& info) {
+  constexpr std::size_t kRows = 8;
+  auto find = [&info](const char* holder, const std::string& name) -> ViewObject* {
+    ViewObject* h = info.childNamed(holder);
+    return h == nullptr ? nullptr : h->childNamed(name);
+  };
+  onLargerText(
+      scene,
+      [&info, find] {
+        std::vector<ViewObject*> moved{info.childNamed("Pictures"), info.childNamed("Rows")};
+        for (const char* name : {"ChannelIcon", "CharacterPicture", "IconCaption", "LookCaption"})
+          moved.push_back(find("Pictures", name));
+        for (std::size_t i = 0; i < kRows; ++i) {
+          moved.push_back(find("Rows", "Caption" + std::to_string(i)));
+          moved.push_back(find("Rows", "Value" + std::to_string(i)));
+        }
+        return moved;
+      },
+      [&info, find](float scale) {
+        auto at = [](ViewObject* o, float x, float y, float w, float h) {
+          if (o != nullptr) place(*o, x, y, w, h);
+        };
+        at(info.childNamed("Pictures"), 20, 176, 500, 104);
+        at(find("Pictures", "ChannelIcon"), 16, 8, 88, 88);
+        at(find("Pictures", "IconCaption"), 112, 8, 132, 88);
+        at(find("Pictures", "CharacterPicture"), 256, 8, 88, 88);
+        at(find("Pictures", "LookCaption"), 352, 8, 132, 88);
+        const float caption = lineHeight(22, scale);
+        const float value = lineHeight(24, scale);
+        float y = 6;
+        for (std::size_t i = 0; i < kRows; ++i) {
+          ViewObject* name = find("Rows", "Caption" + std::to_string(i));
+          ViewObject* shown = find("Rows", "Value" + std::to_string(i));
+          if (i == 1 || i == 3 || i == 4) {
+            at(name, 20, y, 460, caption);
+            at(shown, 20, y + caption, 460, value);
+            y += caption + value + 2;
+          } else {
+            const float h = std::max(caption, value) + 2;
+            at(name, 20, y, 252, h);
+            at(shown, 280, y, 200, h);
+            y += h;
+          }
+        }
+        at(info.childNamed("Rows"), 20, 290, 500, y + 6);
+      });
+}
+
 void buildShopScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
   // Its two shop cards come with the shops' own screens.
@@ -174,6 +231,7 @@ void buildShopScreens(MainSceneBuild& b) {
                             "ExitPartners", "UI_PARTNERS_BACK");
   c.InfoChannelPanel = &screen(b, "InfoChannelPanel", "UI_INFO_TITLE", "Channel info",
                                "ExitChannelInfo", "UI_INFO_BACK");
+  layOutChannelInfoForLargerText(b.scene, *c.InfoChannelPanel);
   c.PanelNewsPaper = &screen(b, "PanelNewsPaper", "UI_NEWS_TITLE", "Creator Herald",
                              "ExitNewsPaper", "UI_NEWS_BACK");
 }

@@ -78,11 +78,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"GamesServiceLayer/LeaderboardsScreen/Hint", 125, "de es fr pt-BR ru uk"},
     {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/Title", 125, "en es fr pt-BR ru uk"},
     {"GamesServiceLayer/LeaderboardsScreen/Offline/Text", 150, "*"},
-    // the channel info
-    {"InfoChannelPanel/Rows/Caption1", 125, "de pt-BR ru uk"},
-    {"InfoChannelPanel/Rows/Caption3", 125, "de es fr pt-BR ru"},
-    {"InfoChannelPanel/Rows/Caption4", 125, "en de es fr pt-BR"},
-    {"InfoChannelPanel/Rows/Caption5", 150, "es pt-BR"},
     // the awards
     {"KVBtnsPanel/Hint", 125, "es fr pt-BR ru uk"},
     {"KVBtnsPanel/Slot0/Locked", 150, "de es pt-BR"},
