@@ -225,10 +225,15 @@ bool KeyInput::move(ViewObject& root, int step) {
   return true;
 }
 
+void KeyInput::pressBegins(ViewObject& target) const {
+  if (onPress) onPress(&target);
+}
+
 bool KeyInput::pressDown(ViewObject& root, bool release) {
   ViewObject* target = focused(root);
   if (target == nullptr) return false;
   scrollIntoView(*target, w_, h_);
+  pressBegins(*target);
   if (target->input) {
     editor_.begin(*target);
     return true;
@@ -311,6 +316,7 @@ bool KeyInput::holdKey(ViewObject& root, HoldKey key, bool down) {
     const Rect r = screenRect(*target, w_, h_);
     if (hitTest(root, w_, h_, r.x + r.w / 2, r.y + r.h / 2) != target) return false;
     held = target;
+    pressBegins(*target);
     if (target->pointer->onDown) {
       auto fn = target->pointer->onDown;
       fn(*target);
@@ -391,6 +397,7 @@ bool KeyInput::back(ViewObject& root) {
   for (ViewObject* obj : focusOrder(root, w_, h_)) {
     if (obj->button && obj->button->back) {
       scrollIntoView(*obj, w_, h_);
+      pressBegins(*obj);
       pressOnce(*obj);
       return true;
     }

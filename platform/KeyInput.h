@@ -104,6 +104,9 @@ class KeyInput {
 
   // Every key and controller button, before it acts: hints follow the device used last.
   std::function<void(InputDevice)> onDevice;
+  // A key or button begins a press on `target` (Space, Enter, A, Escape's way
+  // back, a key that holds a control), before the control hears it.
+  std::function<void(ViewObject*)> onPress;
 
  private:
   // What a key does once its device is told (a controller's buttons act as keys).
@@ -116,6 +119,7 @@ class KeyInput {
   bool holdKey(ViewObject& root, HoldKey key, bool down);
   bool reachable(ViewObject& root, ViewObject& obj) const;
   bool editKey(ViewObject& root, const KeyChord& key);
+  void pressBegins(ViewObject& target) const;
 
   float w_;
   float h_;

@@ -8,8 +8,11 @@ void connectKeysToScene(KeyInput& keys, std::function<Runtime&()> runtime) {
     Scene* scene = runtime().scene();
     return scene != nullptr && scene->pauseRequested();
   };
-  keys.onDevice = [runtime = std::move(runtime)](InputDevice device) {
+  keys.onDevice = [runtime](InputDevice device) {
     if (Scene* scene = runtime().scene()) scene->inputDeviceUsed(device);
+  };
+  keys.onPress = [runtime = std::move(runtime)](ViewObject* target) {
+    if (Scene* scene = runtime().scene()) scene->pressBegins(target);
   };
 }
 

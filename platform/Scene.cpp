@@ -100,4 +100,8 @@ void Scene::inputDeviceUsed(InputDevice device) {
   for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->inputDeviceUsed(device);
 }
 
+void Scene::pressBegins(const ViewObject* target) {
+  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->pressBegins(target);
+}
+
 }  // namespace kv

@@ -58,6 +58,11 @@ class Behaviour {
   virtual bool pauseRequested() { return false; }
   // A key or a controller button was used; runs between frames, also while the clock is held.
   virtual void inputDeviceUsed(InputDevice /*device*/) {}
+  // A press begins (a tap, a held pointer, Space, Enter, a controller's A, a key
+  // that holds a control), before the control hears it; `target` is what it
+  // lands on, or none. Runs also for hidden components: a control latched by an
+  // earlier press lets go when another is pressed.
+  virtual void pressBegins(const ViewObject* /*target*/) {}
   // Draws on the immediate-mode overlay (only where a window draws one).
   virtual void OnGUI(GuiOverlay& /*overlay*/) {}
 
@@ -108,6 +113,7 @@ class Scene {
   // Asks the components in creation order; the first that answers ends the question.
   bool pauseRequested();
   void inputDeviceUsed(InputDevice device);
+  void pressBegins(const ViewObject* target);
   // The overlay steps of the shown components.
   void OnGUI(GuiOverlay& overlay);
 

@@ -409,6 +409,10 @@ void ScriptDriver::endEditUnless(ViewObject& target) {
   if (editor.target() != nullptr && !editor.editing(target)) editor.end();
 }
 
+void ScriptDriver::pressBegins(ViewObject& target) {
+  if (Scene* scene = host_.runtime().scene()) scene->pressBegins(&target);
+}
+
 KeyInput& ScriptDriver::keys() {
   KeyInput* shared = host_.keyInput();
   return shared != nullptr ? *shared : ownKeys_;
@@ -456,6 +460,7 @@ ScriptDriver::Result ScriptDriver::press(const std::string& sel) {
   }
   if (auto r = scrollIntoView(*t); !r.ok) return r;
   if (auto r = blockedAt(*t); !r.ok) return r;
+  pressBegins(*t);
   if (t->pointer && t->pointer->onDown) t->pointer->onDown(*t);
   if (t->pointer && t->pointer->onUp) t->pointer->onUp(*t);
   if (t->button && t->button->onClick) t->button->onClick(*t);
@@ -472,6 +477,7 @@ ScriptDriver::Result ScriptDriver::pointer(const std::string& sel, bool down) {
     if (auto r = blockedAt(*t); !r.ok) return r;
     endEditUnless(*t);
     held_.push_back(t);
+    pressBegins(*t);
   } else {
     std::erase(held_, t);
   }
@@ -503,6 +509,7 @@ ScriptDriver::Result ScriptDriver::type(const std::string& rest) {
   if (auto r = blockedAt(*t); !r.ok) return r;
   // Through the same editor as the keys: the whole text replaced, the
   // character rules and the limit applied, the edit ended.
+  pressBegins(*t);
   TextEditor& editor = keys().editor();
   editor.begin(*t);
   t->input->text.clear();
@@ -522,6 +529,7 @@ ScriptDriver::Result ScriptDriver::choose(const std::string& rest) {
   }
   if (auto r = scrollIntoView(*t); !r.ok) return r;
   if (auto r = blockedAt(*t); !r.ok) return r;
+  pressBegins(*t);
   if (t->dropdown->value != *v) {
     t->dropdown->value = *v;
     if (t->dropdown->onValueChanged) t->dropdown->onValueChanged(*t, *v);

@@ -117,6 +117,8 @@ class ScriptDriver {
   Result focused();
   KeyInput& keys();
   void endEditUnless(ViewObject& target);
+  // Tells the scene a press begins on `target`, as the window's input does.
+  void pressBegins(ViewObject& target);
   void runLines(std::istream& in);
 
   ScriptHost& host_;

@@ -10,6 +10,7 @@
 
 #include "controller/Controller.h"
 #include "core/Denomination.h"
+#include "core/StoreKeys.h"
 #include "platform/HoldRepeat.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
@@ -38,6 +39,20 @@ ViewObject& dropdown(ViewObject& parent, const std::string& name, float x, float
   o.dropdown = Dropdown{};
   o.dropdown->options.assign(options, "");
   return o;
+}
+
+// A point stepper (a Plus or Minus) repeats its step while held: at its own
+// quick pace, or no faster than taps under "hold to repeat taps"; under "toggle
+// instead of hold" a press latches the repeat until the next press. A refused
+// step ends the repeat instead of repeating its popup.
+void stepperRepeat(MainSceneBuild& b, ViewObject& stepper) {
+  Runtime& rt = b.runtime;
+  const VideoProduction& production = b.controller.production();
+  b.scene.add<HoldRepeat>(
+      stepper, rt,
+      HoldRepeat::Choices{[&rt] { return rt.store().getInt(keys::HoldRepeatsTaps) != 0; },
+                          [&rt] { return rt.store().getInt(keys::ToggleInsteadOfHold) != 0; },
+                          [&production, &stepper] { return production.StepTaken(stepper); }});
 }
 
 // The hub: child 0 the title bar, child 1 the stream entry (its child 2 the lock),
@@ -90,7 +105,7 @@ ViewObject& qualityRow(MainSceneBuild& b, ViewObject& parent, const std::string&
   ViewObject& minus = button(row, "Minus", "-", 124, 3, 34, 36, palette::kPanelDark);
   for (ViewObject* btn : {&plus, &minus}) {
     btn->button->onClick = [&c](ViewObject& pressed) { c.QualityPointsDistribution(pressed); };
-    b.scene.add<HoldRepeat>(*btn);
+    stepperRepeat(b, *btn);
   }
   ViewObject& box = panel(row, "Count", 162, 3, 48, 36, palette::kPanel, 8);
   count = &label(box, "Value", "0", 0, 0, 48, 36, 22, palette::kInk);
@@ -461,7 +476,7 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   ViewObject& minus = button(sponsored, "Minus", "-", 40, 3, 38, 36, palette::kPanelDark);
   for (ViewObject* btn : {&plus, &minus}) {
     btn->button->onClick = [&c](ViewObject& pressed) { c.QualityPointsDistribution(pressed); };
-    b.scene.add<HoldRepeat>(*btn);
+    stepperRepeat(b, *btn);
   }
   ViewObject& amount = textInput(sponsored, "SponsoredInput", "0", 82, 3, 124, 36, 10);
   amount.input->text = "0";

@@ -118,58 +118,66 @@ void VideoProduction::OpenVideoSetup() {
           notificationsCreateVideo[ctx_.store.getInt(keys::PartnersInt) == 100 ? 0 : 1]);
 }
 
-void VideoProduction::QualityPointsDistribution(ViewObject& pressed) {
-  ctx_.effects.PlaySound(0);
-  ViewObject* rowObject = pressed.parent();
+VideoProduction::Step VideoProduction::stepOf(const ViewObject& pressed) {
+  const ViewObject* rowObject = pressed.parent();
   const std::string rowName = rowObject != nullptr ? rowObject->name : std::string();
   // The counter a row's name stands for, and whether it spends skill points.
-  const std::pair<const char*, std::pair<int*, bool>> rows[] = {
-      {"Camera", {&cameraPoints, false}},
-      {"Montage", {&montagePoints, false}},
-      {"Voice", {&voicePoints, false}},
-      {"Quality", {&qualityPoints, false}},
-      {"Background", {&BackgroundPoints, false}},
-      {"Music", {&MusicPoints, false}},
-      {"Humor", {&HumorPoints, true}},
-      {"Creativity", {&CreativityPoints, true}},
-      {"Lamp", {&LampPoints, true}},
+  const std::pair<const char*, std::pair<int VideoProduction::*, bool>> rows[] = {
+      {"Camera", {&VideoProduction::cameraPoints, false}},
+      {"Montage", {&VideoProduction::montagePoints, false}},
+      {"Voice", {&VideoProduction::voicePoints, false}},
+      {"Quality", {&VideoProduction::qualityPoints, false}},
+      {"Background", {&VideoProduction::BackgroundPoints, false}},
+      {"Music", {&VideoProduction::MusicPoints, false}},
+      {"Humor", {&VideoProduction::HumorPoints, true}},
+      {"Creativity", {&VideoProduction::CreativityPoints, true}},
+      {"Lamp", {&VideoProduction::LampPoints, true}},
   };
-  int* counter = nullptr;
-  bool skill = false;
+  Step step;
+  step.plus = pressed.name == "Plus";
+  step.minus = pressed.name == "Minus";
   for (const auto& [name, row] : rows) {
-    if (rowName == name) std::tie(counter, skill) = row;
+    if (rowName != name) continue;
+    step.counter = row.first;
+    step.pool = row.second ? &VideoProduction::pointsSkill : &VideoProduction::pointsQuality;
   }
-  const bool plus = pressed.name == "Plus";
-  const bool minus = pressed.name == "Minus";
-  if (counter != nullptr && (plus || minus)) {
-    int& pool = skill ? pointsSkill : pointsQuality;
-    if (plus) {
-      if (pool < 1) {
-        ctx_.effects.Notification(3);
-      } else {
-        ++*counter;
-        --pool;
-      }
-    } else {
-      const std::string* shown = countShown(*rowObject);
-      if (shown == nullptr || *shown != "0") {
-        --*counter;
-        ++pool;
-      }
+  step.promotion = rowName == "Sponsored";
+  return step;
+}
+
+bool VideoProduction::StepTaken(const ViewObject& pressed) const {
+  const Step step = stepOf(pressed);
+  if (step.counter != nullptr && step.plus) return this->*step.pool >= 1;
+  if (step.counter != nullptr && step.minus) {
+    const std::string* shown = countShown(*pressed.parent());
+    return shown == nullptr || *shown != "0";
+  }
+  if (step.promotion && step.plus) {
+    // One more unit only while the money covers it whole: the promotion is
+    // taken from the money when recording starts, and must never leave it below 0.
+    const float money = ctx_.store.getFloat(keys::Money);
+    return money >= static_cast<float>(sponsoredToVideo) + 1.0F &&
+           sponsoredToVideo < kMaxSponsorship;
+  }
+  return step.promotion && step.minus && sponsoredToVideo > 0;
+}
+
+void VideoProduction::QualityPointsDistribution(ViewObject& pressed) {
+  ctx_.effects.PlaySound(0);
+  const Step step = stepOf(pressed);
+  const bool taken = StepTaken(pressed);
+  if (step.counter != nullptr && (step.plus || step.minus)) {
+    if (taken) {
+      this->*step.counter += step.plus ? 1 : -1;
+      this->*step.pool += step.plus ? -1 : 1;
+    } else if (step.plus) {
+      ctx_.effects.Notification(3);
     }
-  } else if (rowName == "Sponsored") {
-    if (plus) {
-      // One more unit only while the money covers it whole: the promotion is
-      // taken from the money when recording starts, and must never leave it below 0.
-      const float money = ctx_.store.getFloat(keys::Money);
-      if (money >= static_cast<float>(sponsoredToVideo) + 1.0F &&
-          sponsoredToVideo < kMaxSponsorship) {
-        ++sponsoredToVideo;
-      } else {
-        ctx_.effects.Notification(5);
-      }
-    } else if (minus && sponsoredToVideo > 0) {
-      --sponsoredToVideo;
+  } else if (step.promotion && (step.plus || step.minus)) {
+    if (taken) {
+      sponsoredToVideo += step.plus ? 1 : -1;
+    } else if (step.plus) {
+      ctx_.effects.Notification(5);
     }
   }
   RefreshPointLabels();

@@ -51,7 +51,9 @@ class VideoProduction {
   // --- setup ---
   void OpenVideoSetup();  // the panel's groups from the counters and the choices
   void QualityPointsDistribution(ViewObject& pressed);  // a "Plus" or "Minus" of a quality row
-  void SponsoredVideo(ViewObject& input);               // the promotion amount was typed
+  // Whether that press would step its count (false: it would be refused, or do nothing).
+  bool StepTaken(const ViewObject& pressed) const;
+  void SponsoredVideo(ViewObject& input);  // the promotion amount was typed
   void RefreshPointLabels();
 
   // --- recording ---
@@ -107,6 +109,15 @@ class VideoProduction {
     int VideoProduction::*field;
   };
   static const FrozenCounter kFrozen[9];
+  // What a "Plus" or "Minus" steps: a quality row's counter and its pool, or the promotion.
+  struct Step {
+    int VideoProduction::*counter = nullptr;
+    int VideoProduction::*pool = nullptr;
+    bool promotion = false;
+    bool plus = false;
+    bool minus = false;
+  };
+  static Step stepOf(const ViewObject& pressed);
 
   FeatureContext& ctx_;
   const LanguagesManager& lang_;

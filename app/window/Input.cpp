@@ -151,6 +151,7 @@ void UiInput::pointerDown(ViewObject& root, float x, float y) {
     }
   }
   pressed_ = hit;
+  if (onPress) onPress(hit);
   if (hit != nullptr && hit->pointer && hit->pointer->onDown) {
     auto fn = hit->pointer->onDown;
     fn(*hit);

@@ -67,6 +67,8 @@ class UiInput {
   // The byte offset of the caret a press at logical `x` puts in `input`; unset,
   // a press puts it at the end.
   std::function<std::size_t(const ViewObject& input, float x)> caretAt;
+  // A press begins on what it lands on (none: on nothing), before that hears it.
+  std::function<void(ViewObject* target)> onPress;
 
   void pointerMove(ViewObject& root, float x, float y);
   void pointerLeave() {

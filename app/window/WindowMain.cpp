@@ -206,6 +206,9 @@ class WindowHost final : public ScriptHost {
     input_.useEditor(keys_.editor());
     keys_.editor().useClipboard(clipboard_);
     input_.caretAt = [this](const ViewObject& obj, float x) { return renderer_.caretAt(obj, x); };
+    input_.onPress = [this](ViewObject* target) {
+      if (Scene* scene = game_.runtime().scene()) scene->pressBegins(target);
+    };
     keys_.onFullscreen = [this] {
       toggleFullscreen(game_.runtime().store());
       applyFullscreen();

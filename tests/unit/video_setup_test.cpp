@@ -218,6 +218,38 @@ TEST_F(QualityPoints, PlusAndMinusRepeatWhileHeld) {
   EXPECT_EQ(c.cameraPoints, 11);
 }
 
+// The steppers follow the stored choices: with both, a tap on Plus steps once
+// and latches a repeat of 5 a second that stops at the empty pool, saying so
+// once; the promotion's Minus latched stops at 0 and says nothing.
+TEST_F(QualityPoints, LatchedSteppersStopAtTheEmptyPoolSayingItOnce) {
+  Controller& c = controller();
+  c.VideoPanel->setActive(true);
+  store.setInt("HoldRepeatsTaps", 1);
+  store.setInt("ToggleInsteadOfHold", 1);
+  auto tap = [](ViewObject& o) {
+    o.pointer->onDown(o);
+    o.pointer->onUp(o);
+    o.button->onClick(o);
+  };
+  ViewObject& plus = obj("Camera/Plus");
+  tap(plus);
+  run(1.0);  // the tap, then repeats at 0.45, 0.65, 0.85 s
+  EXPECT_EQ(c.cameraPoints, 4);
+  const int vibrations = device.vibrations;
+  run(3.0);
+  EXPECT_EQ(c.cameraPoints, 13);
+  EXPECT_EQ(c.pointsQuality, 0);
+  EXPECT_EQ(popupText(), c.Notifications[3]);
+  EXPECT_EQ(device.vibrations, vibrations + 1);
+  store.setFloat("Money", 100);
+  c.sponsoredToVideo = 2;
+  clearPopup();
+  tap(obj("Sponsored/Minus"));
+  run(1.5);
+  EXPECT_EQ(c.sponsoredToVideo, 0);
+  EXPECT_EQ(popupText(), "");
+}
+
 // A component bought while a video is set up adds only its new points to the
 // pool: what was given stays given, and the total never passes the budget.
 TEST_F(QualityPoints, APurchaseDuringSetUpAddsOnlyTheNewPoints) {

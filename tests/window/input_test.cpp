@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Layout.h"
 
 namespace kv::window {
@@ -63,6 +66,19 @@ TEST_F(InputTest, ClickNeedsPressAndReleaseOverTheSameButton) {
   in.pointerUp(root, 150, 120);
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(downs, 2);
+}
+
+// Every press is told before the control hears it, with what it landed on (a
+// latched stepper lets go when something else is pressed), also on nothing.
+TEST_F(InputTest, APressIsToldBeforeTheControlHearsIt) {
+  std::vector<std::string> heard;
+  in.onPress = [&](ViewObject* target) {
+    heard.push_back(target != nullptr ? target->name : "(nothing)");
+  };
+  button->pointer->onDown = [&](ViewObject&) { heard.emplace_back("down"); };
+  tap(150, 120);
+  tap(450, 600);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Button", "down", "(nothing)"}));
 }
 
 TEST_F(InputTest, ButtonsThatCannotBeUsedDoNotClick) {
