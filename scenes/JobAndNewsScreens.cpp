@@ -365,61 +365,180 @@ void buildWorkArea(MainSceneBuild& b, JobController& jobs) {
   });
 }
 
+// The parts of the newspaper that move with the text size.
+struct NewsPage {
+  ViewObject* titleBar;
+  ViewObject* title;
+  ViewObject* paper;
+  ViewObject* sheet;
+  ViewObject* published;
+  ViewObject* age;
+  ViewObject* rules[3];
+  ViewObject* gamesHeading;
+  ViewObject* games[4];
+  ViewObject* hint;
+  ViewObject* adHeading;
+  ViewObject* logo;
+  ViewObject* skillHeading;
+  ViewObject* skill;
+};
+
+// In the room a larger text size gives them, the headings keep to the foot of
+// theirs, over what they head, and the names, the hint and the skill line to
+// the top of theirs, under what they follow.
+void alignNewsTexts(const NewsPage& n, bool grown) {
+  const VAlign head = grown ? VAlign::Bottom : VAlign::Middle;
+  const VAlign body = grown ? VAlign::Top : VAlign::Middle;
+  for (ViewObject* o : {n.gamesHeading, n.adHeading, n.skillHeading}) o->text->valign = head;
+  for (ViewObject* o : {n.hint, n.skill}) o->text->valign = body;
+  for (ViewObject* pic : n.games) pic->child(0).text->valign = body;
+}
+
+// At a larger text size the sheet runs longer than the paper and scrolls: the
+// featured games stand two by two, so that a game's name has the width for
+// its longest word, and the longer headings, the hint and the skill line have
+// room for two lines.
+// The longest title takes two lines at the largest size.
+void growNewsPage(const NewsPage& n, float s) {
+  const float grow = s - 1;
+  const float barH = s > 1.25F ? linesH(32, s, 2) : 72;
+  place(*n.titleBar, 0, 96, 540, barH);
+  place(*n.title, 20, 0, 500, barH);
+  const float paperY = 96 + barH + 16;
+  place(*n.paper, 20, paperY, 500, 864 - paperY);
+
+  constexpr float kIn = 24;
+  constexpr float kW = 452;
+  float y = 14;
+  const float pubW = 220 + 40 * grow;
+  const float pubH = linesH(22, s);
+  place(*n.published, kIn, y, pubW, pubH);
+  place(*n.age, kIn + pubW, y, kW - pubW, pubH);
+  y += pubH + 6;
+  place(*n.rules[0], kIn, y, kW, 3);
+  y += 11;
+  // The games' heading is short in every language; the others may take two lines.
+  const float gamesH = linesH(28, s);
+  place(*n.gamesHeading, kIn, y, kW, gamesH);
+  y += gamesH + 8;
+  constexpr float kCellW = 220;
+  constexpr float kPic = 104;
+  const float nameH = linesH(16, s, 2);
+  for (std::size_t k = 0; k < 4; ++k) {
+    const float x = kIn + static_cast<float>(k % 2) * (kW - kCellW);
+    const float top = y + static_cast<float>(k / 2) * (kPic + 4 + nameH + 8);
+    place(*n.games[k], x + (kCellW - kPic) / 2, top, kPic, kPic);
+    place(n.games[k]->child(0), (kPic - kCellW) / 2, kPic + 4, kCellW, nameH);
+  }
+  y += 2 * (kPic + 4 + nameH + 8);
+  const float hintH = linesH(20, s, 2);
+  place(*n.hint, kIn, y, kW, hintH);
+  y += hintH + 8;
+  place(*n.rules[1], kIn, y, kW, 2);
+  y += 10;
+  const float headH = linesH(28, s, 2);
+  place(*n.adHeading, kIn, y, kW, headH);
+  y += headH + 8;
+  const float adH = std::max(110.0F, linesH(26, s, 2));
+  place(*n.logo, kIn, y, 110, 110);
+  place(n.logo->child(0), 126, 0, kW - 126, adH);
+  y += adH + 14;
+  place(*n.rules[2], kIn, y, kW, 2);
+  y += 10;
+  place(*n.skillHeading, kIn, y, kW, headH);
+  y += headH + 6;
+  const float skillH = linesH(26, s, 2);
+  place(*n.skill, kIn, y, kW, skillH);
+  y += skillH + 14;
+  place(*n.sheet, 0, 0, 500, y);
+}
+
 // The newspaper's labels are group 5 of the shop display: positions 0 to 3 the
 // featured games, 4 the advertiser, 5 the skill line, 6 the edition's age.
 void buildNewspaper(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
   auto& labels = shop.objs[VisualShop::kNewspaperGroup];
   labels.assign(VisualShop::kNewsLabels, nullptr);
-  // The labels are the panel's own children, named as their tags, over a sheet of paper.
+  // The labels lie on a sheet of paper, named as their tags. The paper scrolls
+  // where the sheet runs longer than it at a larger text size.
   ViewObject& news = *c.PanelNewsPaper;
-  panel(news, "Paper", 20, 184, 500, 672, Color::rgb(0xFBF8F1), 20);
-  constexpr float x0 = 20;
-  constexpr float y0 = 184;
-  b.translate(label(news, "Published", "Published", x0 + 24, y0 + 14, 220, 36, 20,
-                    palette::kInkSoft, HAlign::Left),
-              "UI_NEWS_PUBLISHED");
+  ViewObject& paper = panel(news, "Paper", 20, 184, 500, 672, Color::rgb(0xFBF8F1), 20);
+  paper.scrolls = true;
+  paper.clips = true;
+  paper.blocksInput = true;
+  ViewObject& sheet = node(paper, "Sheet", 0, 0, 500, 672);
+  ViewObject& published = b.translate(
+      label(sheet, "Published", "Published", 24, 14, 220, 36, 20, palette::kInkSoft, HAlign::Left),
+      "UI_NEWS_PUBLISHED");
   ViewObject& age =
-      label(news, "DatePost", "", x0 + 244, y0 + 14, 232, 36, 22, palette::kInk, HAlign::Right);
+      label(sheet, "DatePost", "", 244, 14, 232, 36, 22, palette::kInk, HAlign::Right);
   age.text->bold = true;
   age.tag = "DatePost";
   labels[VisualShop::kNewsDateLabel] = &age;
-  panel(news, "Rule0", x0 + 24, y0 + 56, 452, 3, palette::kInk);
+  ViewObject& rule0 = panel(sheet, "Rule0", 24, 56, 452, 3, palette::kInk);
 
-  ViewObject& games = label(news, "GamesHeading", "Trending games", x0 + 24, y0 + 70, 452, 40, 28,
+  ViewObject& games = label(sheet, "GamesHeading", "Trending games", 24, 70, 452, 40, 28,
                             palette::kInk, HAlign::Left);
   games.text->bold = true;
   b.translate(games, "UI_NEWS_GAMES");
+  ViewObject* pictures[4] = {};
   for (std::size_t k = 0; k < 4; ++k) {
-    ViewObject& pic = picture(news, "FirstDivGames" + std::to_string(k), "",
-                              x0 + 24 + static_cast<float>(k) * 116, y0 + 118, 104, 104);
+    ViewObject& pic = picture(sheet, "FirstDivGames" + std::to_string(k), "",
+                              24 + static_cast<float>(k) * 116, 118, 104, 104);
     pic.tag = "FirstDivGames";
     label(pic, "Name", "", -6, 108, 116, 52, 16, palette::kInk);
     labels[k] = &pic;
+    pictures[k] = &pic;
   }
-  b.translate(label(news, "Hint", "Videos with these earn more", x0 + 24, y0 + 286, 452, 34, 20,
-                    palette::kInkSoft, HAlign::Left),
-              "UI_NEWS_HINT");
-  panel(news, "Rule1", x0 + 24, y0 + 330, 452, 2, palette::kInkSoft);
+  ViewObject& hint = b.translate(label(sheet, "Hint", "Videos with these earn more", 24, 286, 452,
+                                       34, 20, palette::kInkSoft, HAlign::Left),
+                                 "UI_NEWS_HINT");
+  ViewObject& rule1 = panel(sheet, "Rule1", 24, 330, 452, 2, palette::kInkSoft);
 
-  ViewObject& ad = label(news, "AdHeading", "Featured advertiser", x0 + 24, y0 + 344, 452, 40, 28,
+  ViewObject& ad = label(sheet, "AdHeading", "Featured advertiser", 24, 344, 452, 40, 28,
                          palette::kInk, HAlign::Left);
   ad.text->bold = true;
   b.translate(ad, "UI_NEWS_ADVERTISER");
-  ViewObject& logo = picture(news, "SecondDivAD", "", x0 + 24, y0 + 394, 110, 110);
+  ViewObject& logo = picture(sheet, "SecondDivAD", "", 24, 394, 110, 110);
   logo.tag = "SecondDivAD";
   label(logo, "Name", "", 126, 0, 326, 110, 26, palette::kInk, HAlign::Left).text->bold = true;
   labels[VisualShop::kNewsAdvertiserLabel] = &logo;
-  panel(news, "Rule2", x0 + 24, y0 + 522, 452, 2, palette::kInkSoft);
+  ViewObject& rule2 = panel(sheet, "Rule2", 24, 522, 452, 2, palette::kInkSoft);
 
-  ViewObject& skill = label(news, "SkillHeading", "Featured skill", x0 + 24, y0 + 536, 452, 40, 28,
+  ViewObject& skill = label(sheet, "SkillHeading", "Featured skill", 24, 536, 452, 40, 28,
                             palette::kInk, HAlign::Left);
   skill.text->bold = true;
   b.translate(skill, "UI_NEWS_SKILL");
-  ViewObject& line = label(news, "ThirdDivSkills", "", x0 + 24, y0 + 584, 452, 60, 26,
-                           palette::kAccentAlt, HAlign::Left);
+  ViewObject& line =
+      label(sheet, "ThirdDivSkills", "", 24, 584, 452, 60, 26, palette::kAccentAlt, HAlign::Left);
   line.tag = "ThirdDivSkills";
   labels[VisualShop::kNewsSkillLabel] = &line;
+
+  ViewObject& bar = *news.childNamed("TitleBar");
+  const NewsPage page{&bar,
+                      bar.childNamed("Title"),
+                      &paper,
+                      &sheet,
+                      &published,
+                      &age,
+                      {&rule0, &rule1, &rule2},
+                      &games,
+                      {pictures[0], pictures[1], pictures[2], pictures[3]},
+                      &hint,
+                      &ad,
+                      &logo,
+                      &skill,
+                      &line};
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({page.titleBar, page.title, page.paper, page.sheet, page.published, page.age,
+               page.rules[0], page.rules[1], page.rules[2], page.gamesHeading, page.hint,
+               page.adHeading, page.logo, &page.logo->child(0), page.skillHeading, page.skill});
+  for (ViewObject* pic : page.games) built->keep({pic, &pic->child(0)});
+  b.scene.onTextScale([page, built](float s) {
+    built->restore();
+    alignNewsTexts(page, s > 1);
+    if (s > 1) growNewsPage(page, s);
+  });
 }
 
 // A small "trending" pill on a card, shown while `featured` holds; wide enough

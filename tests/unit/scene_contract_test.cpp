@@ -402,9 +402,13 @@ TEST_F(SceneContract, JobAndNewspaperObjectsHaveTheirIndexes) {
   ASSERT_EQ(news.size(), 7U);
   const std::string tags[] = {"FirstDivGames", "FirstDivGames",  "FirstDivGames", "FirstDivGames",
                               "SecondDivAD",   "ThirdDivSkills", "DatePost"};
+  // They lie on the sheet that scrolls over the newspaper's paper.
+  ViewObject* paper = c.PanelNewsPaper->childNamed("Paper");
+  ASSERT_NE(paper, nullptr);
+  ASSERT_GT(paper->childCount(), 0U);
   for (std::size_t k = 0; k < news.size(); ++k) {
     EXPECT_EQ(news[k]->tag, tags[k]) << k;
-    EXPECT_EQ(news[k]->parent(), c.PanelNewsPaper) << k;
+    EXPECT_EQ(news[k]->parent(), &paper->child(0)) << k;
   }
   EXPECT_EQ(c.newspaperDateLabel(), news[6]);
 }

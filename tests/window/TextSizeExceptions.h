@@ -120,16 +120,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"PanelCarShop/Cars/Content/N/Name", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Owned/CarName", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Price/PriceLabel", 150, "*"},
-    // the newspaper
-    {"PanelNewsPaper/AdHeading", 125, "de es pt-BR ru uk"},
-    {"PanelNewsPaper/FirstDivGames0/Name", 150, "de pt-BR ru"},
-    {"PanelNewsPaper/FirstDivGames1/Name", 125, "en pt-BR"},
-    {"PanelNewsPaper/FirstDivGames3/Name", 150, "de pt-BR"},
-    {"PanelNewsPaper/Hint", 150, "fr ru uk"},
-    {"PanelNewsPaper/Published", 150, "uk"},
-    {"PanelNewsPaper/SkillHeading", 150, "pt-BR"},
-    {"PanelNewsPaper/ThirdDivSkills", 125, "es fr pt-BR"},
-    {"PanelNewsPaper/TitleBar/Title", 150, "fr"},
     // the shops menu
     {"PanelSelectShop/Banner/Text", 125, "de es fr pt-BR ru uk"},
     {"PanelSelectShop/ClothesShopBtn/Hint", 150, "fr"},
