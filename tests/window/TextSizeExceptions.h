@@ -24,10 +24,6 @@ struct TextSizeException {
 
 // No count to keep in step: a screen that holds at every size just takes its lines out.
 inline const std::vector<TextSizeException> kTextSizeExceptions = {
-    // the advertisers list
-    {"ADPanel/Advertisers/Content/N/Chosen", 150, "pt-BR"},
-    {"ADPanel/Advertisers/Content/N/Name", 150, "*"},
-    {"ADPanel/Hint", 125, "*"},
     // the ad card
     {"AdLayer/AdCard/AdClick/More/Text", 150, "de fr"},
     {"AdLayer/AdCard/NoReward", 125, "*"},
@@ -147,13 +143,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"PanelTop3Vids/Top1/Empty", 125, "en es pt-BR ru uk"},
     {"PanelTop3Vids/Top2/Comments/Caption", 150, "fr ru"},
     {"PanelTop3Vids/Top2/Empty", 125, "en es pt-BR ru uk"},
-    // the partners
-    {"PartnersPanel/Hint", 125, "*"},
-    {"PartnersPanel/N/Joined", 125, "de pt-BR ru uk"},
-    {"PartnersPanel/N/Name", 125, "*"},
-    {"PartnersPanel/N/NeedsCaption", 125, "en es pt-BR ru uk"},
-    {"PartnersPanel/N/Rate", 125, "en es pt-BR ru uk"},
-    {"PartnersPanel/TitleBar/Title", 125, "fr pt-BR ru uk"},
     // the recording panel
     {"RecordingPanelOBJ/InProduction/Phase", 150, "de fr"},
     {"RecordingPanelOBJ/InProduction/RecordCaption", 150, "fr"},
