@@ -416,7 +416,7 @@ class Player {
     }
     if (best < 0 || truncToInt(s_.number("PartnersInt")) == best) return;
     open("PartnersBtn");
-    s_.act("press PartnersPanel/" + std::to_string(best));
+    s_.act("press PartnersPanel/Partners/Content/" + std::to_string(best));
     open("ExitPartnersBtn");
   }
 
