@@ -5,6 +5,7 @@
 #include "onboarding/ChannelAndCharacter.h"
 #include "onboarding/CreationLayout.h"
 #include "onboarding/CreationViews.h"
+#include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -88,6 +89,20 @@ void buildCharacterForm(MainSceneBuild& b, ChannelAndCharacter& cc) {
     type.button->onClick = [&cc](ViewObject& self) { cc.SelectGender(self); };
     view.typeButtons.push_back(&type);
   }
+  // At a larger text size the two types take what the row has up to the
+  // preview, for "Девушка" at 150 %.
+  onLargerText(
+      b.scene,
+      [&types, &view] {
+        std::vector<ViewObject*> moved{&types};
+        moved.insert(moved.end(), view.typeButtons.begin(), view.typeButtons.end());
+        return moved;
+      },
+      [&types, &view](float) {
+        place(types, 20, 220, 386, 64);
+        for (std::size_t t = 0; t < view.typeButtons.size(); ++t)
+          place(*view.typeButtons[t], static_cast<float>(t) * 196, 0, 190, 64);
+      });
   ViewObject& preview = panel(form, "PreviewFrame", 410, 176, 110, 110, palette::kPanel, 55);
   cc.CharacterIco.push_back(
       &picture(preview, "CharacterPreview", cc.characterSprite(0, 0), 5, 5, 100, 100));

@@ -343,6 +343,78 @@ CreationEntry creationEntry(MainSceneBuild& b, ViewObject& menu, const EntryText
   return {&btn, &mark, &done, &donePicture, &name};
 }
 
+// The creation menu at a larger text size: the title and a two-line hint, then
+// the two entries, each with a smaller plate so that its name (two lines in
+// most languages) and what it asks for (two lines) take the rest of the card,
+// the continue button under them and the language button at the bottom.
+// A finished entry's card (its done mark and what was made) takes the same slot.
+void layOutEntryForLargerText(ViewObject& entry, float y, float h, float scale) {
+  place(entry, 20, y, 500, h);
+  ViewObject* plate = entry.childNamed("Plate");
+  if (plate != nullptr) place(*plate, 16, 16, 112, 112);
+  if (plate != nullptr && plate->childCount() > 0) place(plate->child(0), 10, 10, 92, 92);
+  const float nameH = 2 * lineHeight(30, scale);
+  if (entry.button) {
+    // The button's caption is its first child, its hint the one named so.
+    place(entry.child(0), 144, 12, 340, nameH);
+    if (ViewObject* hint = entry.childNamed("Hint"))
+      place(*hint, 144, 14 + nameH, 340, 2 * lineHeight(21, scale));
+    return;
+  }
+  const float doneH = 2 * lineHeight(24, scale);
+  if (ViewObject* check = entry.childNamed("Check"))
+    place(*check, 144, 16 + (doneH - 44) / 2, 44, 44);
+  if (ViewObject* text = entry.childNamed("Text")) place(*text, 196, 16, 288, doneH);
+  if (ViewObject* name = entry.childNamed("Name"))
+    place(*name, 144, 20 + doneH, 340, 2 * lineHeight(28, scale));
+}
+
+void layOutCreationMenuForLargerText(Scene& scene, ViewObject& menu) {
+  static constexpr const char* kEntries[2][2] = {{"GoToCreateChannelBtn", "ChannelDone"},
+                                                 {"GoToCreateCharacterBtn", "CharacterDone"}};
+  onLargerText(
+      scene,
+      [&menu] {
+        std::vector<ViewObject*> moved;
+        for (const char* name : {"Title", "Hint", "ResumeGameBtn", "CreationLanguageBtn"})
+          moved.push_back(menu.childNamed(name));
+        for (const auto& pair : kEntries) {
+          for (const char* name : pair) {
+            ViewObject* entry = menu.childNamed(name);
+            if (entry == nullptr) continue;
+            moved.push_back(entry);
+            for (const auto& part : entry->children()) {
+              moved.push_back(part.get());
+              for (const auto& inner : part->children()) moved.push_back(inner.get());
+            }
+          }
+        }
+        return moved;
+      },
+      [&menu](float scale) {
+        auto at = [&menu](const char* name, float x, float y, float w, float h) {
+          if (ViewObject* o = menu.childNamed(name)) place(*o, x, y, w, h);
+        };
+        const float titleH = lineHeight(34, scale);
+        const float hintH = 2 * lineHeight(20, scale);
+        at("Title", 20, 100, 500, titleH);
+        at("Hint", 20, 102 + titleH, 500, hintH);
+        const float entryH =
+            std::max(24 + 2 * lineHeight(30, scale) + 2 + 2 * lineHeight(21, scale),
+                     24 + 2 * lineHeight(24, scale) + 4 + 2 * lineHeight(28, scale));
+        float y = 110 + titleH + hintH;
+        for (const auto& pair : kEntries) {
+          for (const char* name : pair) {
+            if (ViewObject* entry = menu.childNamed(name))
+              layOutEntryForLargerText(*entry, y, entryH, scale);
+          }
+          y += entryH + 14;
+        }
+        at("ResumeGameBtn", 70, y, 400, std::min(110.0F, 860 - y));
+        at("CreationLanguageBtn", 150, 872, 240, 64);
+      });
+}
+
 void buildCreationMenu(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& menu = screenPanel(b.canvas, "ChannelAndCharacterMenuCreating", palette::kBackground);
@@ -385,6 +457,7 @@ void buildCreationMenu(MainSceneBuild& b) {
       button(menu, "CreationLanguageBtn", "Language", 150, 860, 240, 64, palette::kPanelDark);
   b.translate(language.child(0), "UI_CREATE_LANGUAGE");
   language.button->onClick = [&c](ViewObject&) { c.CallSelectLanguage(); };
+  layOutCreationMenuForLargerText(b.scene, menu);
   c.ChannelAndCharacterMenuCreating = &menu;
   c.ChannelCreating = &screen(b, "ChannelCreating", "UI_CHANNEL_TITLE", "Your channel", "", "");
   c.CharacterCreating =

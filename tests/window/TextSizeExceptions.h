@@ -27,16 +27,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     // the ad card
     {"AdLayer/AdCard/AdClick/More/Text", 150, "de fr"},
     {"AdLayer/AdCard/NoReward", 125, "*"},
-    // the creation menu
-    {"ChannelAndCharacterMenuCreating/ChannelDone/Text", 125, "en de es fr ru uk"},
-    {"ChannelAndCharacterMenuCreating/CharacterDone/Text", 125, "en de es pt-BR ru uk"},
-    {"ChannelAndCharacterMenuCreating/GoToCreateChannelBtn/Hint", 150, "en de es fr pt-BR ru"},
-    {"ChannelAndCharacterMenuCreating/GoToCreateChannelBtn/Text", 125, "*"},
-    {"ChannelAndCharacterMenuCreating/GoToCreateCharacterBtn/Hint", 150, "en de"},
-    {"ChannelAndCharacterMenuCreating/GoToCreateCharacterBtn/Text", 125, "*"},
-    {"ChannelAndCharacterMenuCreating/Hint", 125, "*"},
-    // character creation
-    {"CharacterCreating/CharacterTypes/N/Text", 150, "ru"},
     // the clothes shop
     {"ClothesPanelShop/Outfits/N/Status/Owned", 150, "es pt-BR"},
     {"ClothesPanelShop/Outfits/N/Status/Price", 125, "*"},
