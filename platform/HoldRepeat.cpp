@@ -77,7 +77,7 @@ void HoldRepeat::press(ViewObject& o) {
   if (choices_.tapPace)
     pace_ = choices_.tapPace() ? kStepperTapPace : RepeatPace{kFirstDelay, kInterval};
   holding_ = (!enabled_ || enabled_()) && stepFollows();
-  latched_ = holding_ && latching();
+  if (holding_ && latching()) latch(o);
   coverable_ = holding_ && tapReaches(o);
   held_ = 0;
   repeats_ = 0;
@@ -90,9 +90,16 @@ void HoldRepeat::release(ViewObject& o) {
   if (std::exchange(downHeard_, false) && up_) up_(o);
 }
 
+void HoldRepeat::latch(ViewObject& o) {
+  latched_ = true;
+  scaleBeforeLatch_ = o.scale;
+  o.scale = Vec2{o.scale.x * kLatchedScale, o.scale.y * kLatchedScale};
+}
+
 void HoldRepeat::stop() {
   holding_ = false;
   if (!std::exchange(latched_, false)) return;
+  object().scale = scaleBeforeLatch_;
   // Nothing holds a latched button: it lets go here, not at a release.
   if (std::exchange(downHeard_, false) && up_) up_(object());
 }

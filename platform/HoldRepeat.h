@@ -17,7 +17,8 @@
 //            the button itself only lets go: its click is no step. A press on
 //            anything else lets go and does what it does. The latch also lets go
 //            when the choice is turned off, the button is hidden (its panel
-//            closed) or the step is refused.
+//            closed) or the step is refused. While latched, the button is drawn
+//            smaller, pressed in, so the player sees that it runs on.
 //   canStep  whether the next step would be taken. When it says no, the repeat
 //            clicks once more, so the refusal shows once as a tap's would, and
 //            ends there: a refusal never repeats at the repeat's pace. A press
@@ -45,6 +46,7 @@ class HoldRepeat final : public Behaviour {
   // A stepper under "hold to repeat taps": the first repeat comes when it comes
   // without the choice, so a slow press is still one step, then 5 a second.
   static constexpr RepeatPace kStepperTapPace{kFirstDelay, kTapPace.interval};
+  static constexpr float kLatchedScale = 0.9F;
 
   struct Choices {
     std::function<bool()> tapPace;
@@ -66,6 +68,7 @@ class HoldRepeat final : public Behaviour {
   void wrapPointer(ViewObject& object);
   void press(ViewObject& o);
   void release(ViewObject& o);
+  void latch(ViewObject& o);
   // Ends the repeat; a latched one lets go as its release would.
   void stop();
   bool stepFollows() const { return !choices_.canStep || choices_.canStep(); }
@@ -90,6 +93,7 @@ class HoldRepeat final : public Behaviour {
   float held_ = 0;      // since the press
   int repeats_ = 0;     // clicks repeated during this hold
   double seenAt_ = -1;  // game time of the last frame the button was shown
+  Vec2 scaleBeforeLatch_{1, 1};
 };
 
 }  // namespace kv

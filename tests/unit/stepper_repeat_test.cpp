@@ -4,7 +4,7 @@
 // script driver's pointer, keys and controller: its own quick pace without
 // "hold to repeat taps", 5 a second with it; under "toggle instead of hold" a
 // press latches it and the next lets go without stepping; a refused step ends
-// the repeat after showing once.
+// the repeat after showing once; a latched stepper is drawn as held.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -170,8 +170,9 @@ TEST_F(StepperRepeat, ALatchLetsGoWhenHiddenOrWhenTheChoiceGoesOff) {
   latches = true;
   play({"press Plus", "wait 0.5"});
   ASSERT_TRUE(stepper->latched());
-  // The panel closes and opens again: the stepper comes back still.
   ViewObject& plus = *rt->scene()->root().find("Plus");
+  EXPECT_LT(plus.scale.y, 1) << "drawn as held while latched";
+  // The panel closes and opens again: the stepper comes back still.
   plus.setActive(false);
   play({"wait 0.5"});
   plus.setActive(true);
@@ -179,6 +180,7 @@ TEST_F(StepperRepeat, ALatchLetsGoWhenHiddenOrWhenTheChoiceGoesOff) {
   play({"wait 1"});
   EXPECT_EQ(count, shown);
   EXPECT_FALSE(stepper->latched());
+  EXPECT_EQ(plus.scale.y, 1);
   // The next press latches afresh, and the choice turned off lets go at once.
   play({"press Plus", "wait 0.1"});
   ASSERT_TRUE(stepper->latched());
