@@ -5,6 +5,7 @@
 #include "core/KeyCatalogue.h"
 #include "core/StoreKeys.h"
 #include "onboarding/AccessibilityMenu.h"
+#include "platform/Layout.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
@@ -134,6 +135,45 @@ TEST_F(AccessibilityTest, TheTextSizeIsOneOfItsChoicesAppliedAtOnceAndKept) {
   store.setInt("TextSize", 130);  // written into the store by hand: the normal size
   relaunch();
   EXPECT_FLOAT_EQ(rt->textScale(), 1.0F);
+}
+
+// The card follows a change of size at once: the pressed button stays under the
+// pointer (or its row whole in the list, when the list cannot scroll that far),
+// and back at 100 % every box is where it was before.
+TEST_F(AccessibilityTest, ChangingTheTextSizeKeepsThePressedButtonInViewAndTheNormalBoxes) {
+  constexpr float kW = Runtime::kScreenWidth;
+  constexpr float kH = Runtime::kScreenHeight;
+  c().navigator().run("Accessibility");
+  ViewObject& rows = obj("AccessibilityPanel/Card/Rows");
+  const Rect card = screenRect(obj("AccessibilityPanel/Card"), kW, kH);
+  const Rect close = screenRect(obj("ExitAccessibilityBtn"), kW, kH);
+  auto press = [this](const std::string& path) {
+    ViewObject& o = obj(path);
+    o.button->onClick(o);
+    return screenRect(o, kW, kH);
+  };
+  auto same = [](const Rect& a, const Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+  };
+  for (const int option : {2, 1, 2, 0}) {
+    const std::string path = "TextSize/Option" + std::to_string(option);
+    const Rect before = screenRect(obj(path), kW, kH);
+    const Rect after = press(path);
+    EXPECT_NEAR(after.y, before.y, 0.5F) << path << " moved from under the pointer";
+    EXPECT_EQ(areaHiding(obj("TextSize"), kW, kH), nullptr) << path;
+  }
+  EXPECT_FLOAT_EQ(rt->textScale(), 1.0F);
+  EXPECT_TRUE(same(screenRect(obj("AccessibilityPanel/Card"), kW, kH), card));
+  EXPECT_TRUE(same(screenRect(obj("ExitAccessibilityBtn"), kW, kH), close));
+
+  // A row pressed at the foot of the list: the list scrolls to show it, and a
+  // larger size keeps it whole even where the rows above it grow.
+  scrollBy(rows, scrollRange(rows, kW, kH), kW, kH);
+  press("ToggleInsteadOfHold/Switch");
+  store.setInt("TextSize", 150);
+  menu().ApplyAll();
+  EXPECT_FLOAT_EQ(rt->textScale(), 1.5F);
+  EXPECT_EQ(areaHiding(obj("ToggleInsteadOfHold"), kW, kH), nullptr);
 }
 
 // The looks reach the runtime's colour map at once, and a launch sets it from

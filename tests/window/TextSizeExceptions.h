@@ -195,12 +195,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"KVBtnsPanel/Slot3/Plaque3/EarnedBand/Pending", 125, "*"},
     {"KVBtnsPanel/Slot4/Plaque4/EarnedBand/Pending", 125, "*"},
     {"KVBtnsPanel/Slot5/Plaque5/EarnedBand/Pending", 125, "*"},
-    // the accessibility settings
-    {"AccessibilityPanel/Card/Rows/Content/ColourSafe/Caption", 150, "ru uk"},
-    {"AccessibilityPanel/Card/Rows/Content/HighContrast/Caption", 150, "ru uk"},
-    {"AccessibilityPanel/Card/Rows/Content/HoldRepeatsTaps/Caption", 125, "*"},
-    {"AccessibilityPanel/Card/Rows/Content/ReduceMotion/Caption", 125, "de es fr pt-BR ru"},
-    {"AccessibilityPanel/Card/Rows/Content/ToggleInsteadOfHold/Caption", 125, "*"},
     // the game picker of the video setup
     {"PanelSelectGameOBJ/Card/AcceptSelectGame/Text", 150, "de"},
     {"PanelSelectGameOBJ/Card/DeclineSelectGame/Text", 150, "de uk"},
