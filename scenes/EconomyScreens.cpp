@@ -605,8 +605,13 @@ void buildChannelInfo(MainSceneBuild& b, VisualShop& shop) {
 // with a picture plate on the left, the shop's name and what it is for, and a
 // strip at the bottom that says where the player stands in it.
 struct ShopCard {
+  ViewObject* card;
   ViewObject* plate;
+  ViewObject* hint;
+  ViewObject* strip;
   ViewObject* status;
+  // The plate's pictures, at their place on a plate of the normal size (160).
+  std::vector<std::pair<ViewObject*, Rect>> pictures;
 };
 
 ShopCard shopCard(MainSceneBuild& b, ViewObject& menu, const std::string& target,
@@ -619,12 +624,47 @@ ShopCard shopCard(MainSceneBuild& b, ViewObject& menu, const std::string& target
   caption.text->size = 30;
   caption.text->halign = HAlign::Left;
   ViewObject& plate = panel(card, "Plate", 20, 20, 160, 160, palette::kPanel, 24);
-  b.translate(label(card, "Hint", hint, 200, 78, 284, 100, 21, palette::kInkOnDark, HAlign::Left),
-              hintKey);
+  ViewObject& hintLabel = b.translate(
+      label(card, "Hint", hint, 200, 78, 284, 100, 21, palette::kInkOnDark, HAlign::Left), hintKey);
   ViewObject& strip = panel(card, "Standing", 20, 200, 460, 60, Color{0, 0, 0, 0.2F}, 20);
   ViewObject& status = label(strip, "Text", "", 12, 0, 436, 60, 22, palette::kInkOnDark);
   status.text->bold = true;
-  return {&plate, &status};
+  return {&card, &plate, &hintLabel, &strip, &status, {}};
+}
+
+ViewObject& platePicture(ShopCard& card, const std::string& name, float x, float y, float size) {
+  ViewObject& pic = picture(*card.plate, name, "", x, y, size, size);
+  card.pictures.push_back({&pic, Rect{x, y, size, size}});
+  return pic;
+}
+
+// At the normal size the name and the hint stand beside the plate; at a larger
+// one the name takes the card's width above a smaller plate, the hint the room
+// beside it for three lines, and the strip two lines, so the card grows.
+float layoutShopCard(const ShopCard& c, float s) {
+  ViewObject& caption = c.card->child(0);
+  if (s <= 1) {
+    place(caption, 200, 22, 284, 52);
+    place(*c.plate, 20, 20, 160, 160);
+    for (const auto& [pic, r] : c.pictures) place(*pic, r.x, r.y, r.w, r.h);
+    place(*c.hint, 200, 78, 284, 100);
+    place(*c.strip, 20, 200, 460, 60);
+    place(*c.status, 12, 0, 436, 60);
+    return 280;
+  }
+  constexpr float kPlate = 140;
+  const float captionH = lineHeight(30, s);
+  place(caption, 20, 16, 460, captionH);
+  const float plateY = 16 + captionH + 8;
+  place(*c.plate, 20, plateY, kPlate, kPlate);
+  const float k = kPlate / 160;
+  for (const auto& [pic, r] : c.pictures) place(*pic, r.x * k, r.y * k, r.w * k, r.h * k);
+  place(*c.hint, 20 + kPlate + 20, plateY, 460 - kPlate - 20, kPlate);
+  const float stripY = plateY + kPlate + 16;
+  const float stripH = 2 * lineHeight(22, s);
+  place(*c.strip, 20, stripY, 460, stripH);
+  place(*c.status, 12, 0, 436, stripH);
+  return stripY + stripH + 20;
 }
 
 void buildShopsMenu(MainSceneBuild& b) {
@@ -633,27 +673,42 @@ void buildShopsMenu(MainSceneBuild& b) {
   ViewObject& menu = *c.PanelSelectShop;
   // A slow colour drift on the shop banner.
   ViewObject& banner = panel(menu, "Banner", 20, 188, 500, 56, palette::kAccentAlt, 20);
-  b.translate(
-       label(banner, "Text", "Better gear, better videos", 16, 0, 468, 56, 22, palette::kInkOnDark),
-       "UI_SELECTSHOP_BANNER")
-      .text->bold = true;
+  ViewObject& bannerText = b.translate(
+      label(banner, "Text", "Better gear, better videos", 16, 0, 468, 56, 22, palette::kInkOnDark),
+      "UI_SELECTSHOP_BANNER");
+  bannerText.text->bold = true;
   b.scene.add<RandomColorsAtShop>(banner, c.context().random);
+  // The cards scroll under the banner where the text size makes them taller than the screen;
+  // the area spans the screen's width, so the cards' shadows are not cut at its sides.
+  ViewObject& cards = scrollList(menu, "Cards", 0, 262, 540, 598, 576);
 
   ShopsMenuView& view = b.scene.add<ShopsMenuView>(menu, c.shops(), b.services.languagesManager);
-  const ShopCard parts = shopCard(
-      b, menu, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components", "UI_SELECTSHOP_COMPONENTS_HINT",
-      "Record faster and earn quality points", 262, palette::kAccentAlt);
+  ShopCard parts = shopCard(b, cards, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components",
+                            "UI_SELECTSHOP_COMPONENTS_HINT",
+                            "Record faster and earn quality points", 0, palette::kAccentAlt);
   for (std::size_t k = 0; k < ShopsMenuView::kShownKinds; ++k) {
     const float x = 8 + static_cast<float>(k % 2) * 76;
     const float y = 8 + static_cast<float>(k / 2) * 76;
-    view.parts[k] = &picture(*parts.plate, "Part" + std::to_string(k), "", x, y, 68, 68);
+    view.parts[k] = &platePicture(parts, "Part" + std::to_string(k), x, y, 68);
   }
   view.componentsStatus = parts.status;
-  const ShopCard clothes = shopCard(b, menu, "ClothesShop", "UI_SELECTSHOP_CLOTHES", "Clothes",
-                                    "UI_SELECTSHOP_CLOTHES_HINT", "New outfits for your character",
-                                    558, palette::kAccent);
-  view.outfit = &picture(*clothes.plate, "Outfit", "", 12, 12, 136, 136);
+  ShopCard clothes = shopCard(b, cards, "ClothesShop", "UI_SELECTSHOP_CLOTHES", "Clothes",
+                              "UI_SELECTSHOP_CLOTHES_HINT", "New outfits for your character", 296,
+                              palette::kAccent);
+  view.outfit = &platePicture(clothes, "Outfit", 12, 12, 136);
   view.clothesStatus = clothes.status;
+  b.scene.onTextScale([&banner, &bannerText, &cards, parts, clothes](float s) {
+    const float bannerH = s <= 1 ? 56 : 2 * lineHeight(22, s);
+    place(banner, 20, 188, 500, bannerH);
+    place(bannerText, 16, 0, 468, bannerH);
+    const float top = 188 + bannerH + 18;
+    const float first = layoutShopCard(parts, s);
+    const float second = layoutShopCard(clothes, s);
+    place(*parts.card, 20, 0, 500, first);
+    place(*clothes.card, 20, first + 16, 500, second);
+    place(*cards.parent(), 0, top, 540, 860 - top);
+    place(cards, 0, 0, 540, first + 16 + second);
+  });
 }
 
 }  // namespace

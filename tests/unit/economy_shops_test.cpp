@@ -490,7 +490,7 @@ TEST_F(Shops, TheCreationLookIsOwnedInTheShopAsInTheMenu) {
   EXPECT_FLOAT_EQ(store.getFloat("Money"), 1e6F);
   c().ButtonsCall("ExitClothesShop");
   run(1);
-  EXPECT_EQ(obj("PanelSelectShop/ClothesShopBtn/Standing/Text").text->text,
+  EXPECT_EQ(obj("PanelSelectShop/Cards/Content/ClothesShopBtn/Standing/Text").text->text,
             "Outfits owned: " + std::to_string(ownedMarks()) + " of 12");
 }
 
@@ -628,7 +628,7 @@ TEST_F(Shops, TheShopsMenuSaysWhereThePlayerStandsInEachShop) {
     bought += store.getInt("Shop0" + std::to_string(k));
   }
   auto strip = [&](const char* card) {
-    return obj(std::string("PanelSelectShop/") + card + "/Standing/Text").text->text;
+    return obj(std::string("PanelSelectShop/Cards/Content/") + card + "/Standing/Text").text->text;
   };
   auto parts = [&](int n) {
     return "Parts bought: " + std::to_string(n) + " of " + std::to_string(total);

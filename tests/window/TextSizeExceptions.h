@@ -106,12 +106,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"PanelCarShop/Cars/Content/N/Name", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Owned/CarName", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Price/PriceLabel", 150, "*"},
-    // the shops menu
-    {"PanelSelectShop/Banner/Text", 125, "de es fr pt-BR ru uk"},
-    {"PanelSelectShop/ClothesShopBtn/Hint", 150, "fr"},
-    {"PanelSelectShop/ClothesShopBtn/Standing/Text", 125, "de es fr pt-BR ru uk"},
-    {"PanelSelectShop/ShopBtn/Hint", 150, "de es fr pt-BR ru uk"},
-    {"PanelSelectShop/ShopBtn/Text", 125, "es ru uk"},
     // the components shop
     {"PanelShop/Components/Content/N/Kind", 125, "*"},
     {"PanelShop/Components/Content/N/N", 125, "*"},
