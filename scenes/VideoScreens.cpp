@@ -55,6 +55,46 @@ void stepperRepeat(MainSceneBuild& b, ViewObject& stepper) {
                           [&production, &stepper] { return production.StepTaken(stepper); }});
 }
 
+// The height a line of text `px` high takes, with its leading.
+float lineHeight(float px) {
+  return std::ceil(px * 1.4F);
+}
+
+void placeIf(ViewObject* obj, float x, float y, float w, float h) {
+  if (obj != nullptr) place(*obj, x, y, w, h);
+}
+
+// The hub's two entries: at a larger text size they widen and grow taller, so
+// that the stream's name and its lock's reason keep their size.
+struct HubLayout {
+  ViewObject* video = nullptr;
+  ViewObject* stream = nullptr;
+  ViewObject* lock = nullptr;
+};
+
+void layOutEntry(ViewObject& entry, float x, float y, float w, float h) {
+  place(entry, x, y, w, h);
+  if (entry.childCount() > 0) place(entry.child(0), 100, 0, w - 110, h);  // the caption
+  placeIf(entry.childNamed("Icon"), 20, (h - 70) / 2, 70, 70);
+}
+
+void layOutHub(HubLayout& l, float s) {
+  const float x = s <= 1 ? 70 : 40;
+  const float w = 540 - 2 * x;
+  const float h = std::round(150 + 80 * (s - 1));
+  const float videoY = s <= 1 ? 280 : 250;
+  layOutEntry(*l.video, x, videoY, w, h);
+  layOutEntry(*l.stream, x, videoY + h + 50, w, h);
+  ViewObject& lock = *l.lock;
+  place(lock, 0, 0, w, h);
+  placeIf(lock.childNamed("Padlock"), 30, (h - 60) / 2, 60, 60);
+  const float captionH = s <= 1 ? 40 : lineHeight(22 * s);
+  const float titleY = s <= 1 ? 12 : 8;
+  const float titleH = h - captionH - 14 - titleY;
+  placeIf(lock.childNamed("Title"), 100, titleY, w - 110, titleH);
+  placeIf(lock.childNamed("Caption"), 100, titleY + titleH + 2, w - 110, captionH);
+}
+
 // The hub: child 0 the title bar, child 1 the stream entry (its child 2 the lock),
 // then the video entry and the way back.
 void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
@@ -87,6 +127,8 @@ void buildHub(MainSceneBuild& b, SelectTypeVideo*& component) {
   refs.panel = &hub;
   refs.streamEntry = &stream;
   refs.streamLock = &lock;
+  auto layout = std::make_shared<HubLayout>(HubLayout{&video, &stream, &lock});
+  b.scene.onTextScale([layout](float scale) { layOutHub(*layout, scale); });
   component = &b.scene.add<SelectTypeVideo>(
       hub, c.production(), SelectTypeVideo::StreamChoice{c.selectedGameToStream, c.index2});
   c.selectTypeVideo = component;
@@ -160,15 +202,6 @@ constexpr float kWidth = 510;  // the card's width inside the screen's margins
 constexpr float kLeft = 15;
 constexpr float kGap = 6;  // between the controls of a row
 }  // namespace setuplayout
-
-// The height a line of text `px` high takes, with its leading.
-float lineHeight(float px) {
-  return std::ceil(px * 1.4F);
-}
-
-void placeIf(ViewObject* obj, float x, float y, float w, float h) {
-  if (obj != nullptr) place(*obj, x, y, w, h);
-}
 
 // A quality row at the normal size: the caption, then Minus, the count and Plus.
 void layOutRowNormal(ViewObject& row, float x, float y) {
@@ -524,6 +557,65 @@ void buildSetupPanel(MainSceneBuild& b, SelectTypeVideo& stv) {
   c.production().indexScreens();
 }
 
+// The game details popup's boxes: at a larger text size the card widens, so
+// that the buttons' words keep their size, and each requirement takes a second
+// line for a long product name.
+struct PickerLayout {
+  ViewObject* card = nullptr;
+  ViewObject* heading = nullptr;
+  ViewObject* gameName = nullptr;
+  std::array<ViewObject*, 3> rows{};
+  std::array<ViewObject*, 3> statuses{};
+  std::array<ViewObject*, 3> kinds{};
+  std::array<ViewObject*, 3> products{};
+  ViewObject* accept = nullptr;
+  ViewObject* decline = nullptr;
+};
+
+void layOutPicker(PickerLayout& l, float s) {
+  if (s <= 1) {
+    place(*l.card, 40, 240, 460, 490);
+    place(*l.gameName, 20, 20, 420, 56);
+    place(*l.heading, 20, 80, 420, 36);
+    for (std::size_t k = 0; k < 3; ++k) {
+      place(*l.rows[k], 20, 130 + static_cast<float>(k) * 90, 420, 80);
+      place(*l.statuses[k], 12, 16, 48, 48);
+      place(*l.kinds[k], 72, 6, 330, 30);
+      place(*l.products[k], 72, 36, 330, 36);
+      l.products[k]->text->valign = VAlign::Middle;
+    }
+    place(*l.accept, 240, 410, 200, 60);
+    place(*l.decline, 20, 410, 200, 60);
+    return;
+  }
+  constexpr float kCardW = 500;
+  constexpr float kInner = kCardW - 40;
+  float y = 16;
+  const float nameH = lineHeight(30 * s);
+  place(*l.gameName, 20, y, kInner, nameH);
+  y += nameH;
+  const float headingH = lineHeight(20 * s);
+  place(*l.heading, 20, y, kInner, headingH);
+  y += headingH + 8;
+  const float kindH = lineHeight(18 * s);
+  const float productH = 2 * lineHeight(22 * s);
+  const float rowH = 8 + kindH + productH + 8;
+  for (std::size_t k = 0; k < 3; ++k) {
+    place(*l.rows[k], 20, y, kInner, rowH);
+    place(*l.statuses[k], 12, (rowH - 48) / 2, 48, 48);
+    place(*l.kinds[k], 72, 8, kInner - 84, kindH);
+    place(*l.products[k], 72, 8 + kindH, kInner - 84, productH);
+    l.products[k]->text->valign = VAlign::Top;  // under its kind, whether one line or two
+    y += rowH + 10;
+  }
+  y += 6;
+  const float buttonW = (kInner - 20) / 2;
+  place(*l.decline, 20, y, buttonW, 60);
+  place(*l.accept, 40 + buttonW, y, buttonW, 60);
+  const float cardH = y + 60 + 20;
+  place(*l.card, (540 - kCardW) / 2, std::max(110.0F, (960 - cardH) / 2), kCardW, cardH);
+}
+
 // The game details popup of the library, laid out like the games shop's buy
 // dialog (the positions are video/ProductionScreens.h's `picker`).
 void buildSelectGamePopup(MainSceneBuild& b) {
@@ -532,6 +624,8 @@ void buildSelectGamePopup(MainSceneBuild& b) {
   ViewObject& root = screenPanel(b.canvas, "PanelSelectGameOBJ", Color{0.04F, 0.05F, 0.09F, 0.6F});
   root.setActive(false);
   ViewObject& card = panel(root, "Card", 40, 240, 460, 490, palette::kPanel, 24);
+  auto l = std::make_shared<PickerLayout>();
+  l->card = &card;
   std::vector<ViewObject*>& e = c.PanelSelectGame;
   e.assign(picker::kElements, nullptr);
   e[0] = &card;
@@ -540,6 +634,8 @@ void buildSelectGamePopup(MainSceneBuild& b) {
       "UI_LIBRARY_RECOMMENDED");
   r.gameName = &label(card, "GameName", "", 20, 20, 420, 56, 30, palette::kInk);
   r.gameName->text->bold = true;
+  l->heading = e[1];
+  l->gameName = r.gameName;
   e[picker::kGameName] = r.gameName;
   const std::pair<const char*, const char*> kinds[] = {{"UI_LIBRARY_PROCESSOR", "Processor"},
                                                        {"UI_LIBRARY_GRAPHICSCARD", "Graphics card"},
@@ -565,6 +661,10 @@ void buildSelectGamePopup(MainSceneBuild& b) {
     e[base + 5] = &row;
     r.statusIcons[k] = &icon;
     r.productNames[k] = &product;
+    l->rows[k] = &row;
+    l->statuses[k] = &status;
+    l->kinds[k] = &kind;
+    l->products[k] = &product;
   }
   auto bind = [&c](ViewObject& btn) {
     btn.button->onClick = [&c](ViewObject& pressed) { c.BuyBTN(pressed); };
@@ -579,6 +679,9 @@ void buildSelectGamePopup(MainSceneBuild& b) {
   bind(decline);
   e[picker::kAccept] = r.accept = &accept;
   e[picker::kDecline] = r.decline = &decline;
+  l->accept = &accept;
+  l->decline = &decline;
+  b.scene.onTextScale([l](float scale) { layOutPicker(*l, scale); });
   c.PanelSelectGameOBJ = &root;
 }
 

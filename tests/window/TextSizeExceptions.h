@@ -189,15 +189,8 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"KVBtnsPanel/Slot3/Plaque3/EarnedBand/Pending", 125, "*"},
     {"KVBtnsPanel/Slot4/Plaque4/EarnedBand/Pending", 125, "*"},
     {"KVBtnsPanel/Slot5/Plaque5/EarnedBand/Pending", 125, "*"},
-    // the game picker of the video setup
-    {"PanelSelectGameOBJ/Card/AcceptSelectGame/Text", 150, "de"},
-    {"PanelSelectGameOBJ/Card/DeclineSelectGame/Text", 150, "de uk"},
-    {"PanelSelectGameOBJ/Card/Requirement1/ProductName", 150, "*"},
     // the popup
     {"NotificationPanel/NotificationText", 150, "en de es pt-BR ru uk"},
-    // the video type list
-    {"SelectTypeVideo/StreamPanelJoinBtn/StreamLock/Caption", 150, "es pt-BR ru uk"},
-    {"SelectTypeVideo/StreamPanelJoinBtn/StreamLock/Title", 150, "fr ru"},
 };
 
 }  // namespace kv::test
