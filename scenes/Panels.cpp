@@ -6,10 +6,13 @@
 #include "scenes/Panels.h"
 
 #include <algorithm>
+#include <array>
+#include <memory>
 
 #include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "onboarding/CreationViews.h"
+#include "scenes/BuiltLayout.h"
 #include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
@@ -84,6 +87,59 @@ void buildDesktopApps(MainSceneBuild& b) {
   }
 }
 
+// The parts of the recording panel that move with the text size.
+struct RecordingLayout {
+  ViewObject* frame;
+  ViewObject* videoTitle;
+  ViewObject* gamePicture;
+  ViewObject* gameName;
+  ViewObject* inProduction;
+  ViewObject* phase;
+  ViewObject* timeLeft;
+  std::array<ViewObject*, 2> captions;  // recording, rendering
+  std::array<ViewObject*, 2> tracks;
+  std::array<ViewObject*, 2> bars;
+  ViewObject* readyNote;
+  ViewObject* results;
+  ViewObject* skip;
+};
+
+// At a larger text size the phase and the time left each have room for a
+// second line, the bars' captions widen, and the skip button takes the width
+// and two lines at the bottom: the game's picture gets smaller and its name
+// moves beside it to give them the height.
+void growRecordingPanel(const RecordingLayout& r, float s) {
+  constexpr float kBottom = 864;  // above the way back
+  constexpr float kPicture = 100;
+  const float titleH = 44 * s;
+  place(*r.videoTitle, 56, 194, 428, titleH);
+  const float pictureY = 194 + titleH + 6;
+  place(*r.gamePicture, 56, pictureY, kPicture, kPicture);
+  place(*r.gameName, 56 + kPicture + 12, pictureY, 484 - 56 - kPicture - 12, kPicture);
+  r.gameName->text->halign = HAlign::Left;
+  const float frameBottom = pictureY + kPicture + 12;
+  place(*r.frame, 40, 184, 460, frameBottom - 184);
+  const float phaseH = 72 * s;
+  const float timeH = 82 * s;
+  place(*r.phase, 0, 0, 460, phaseH);
+  place(*r.timeLeft, 0, phaseH, 460, timeH);
+  // One line each keeps them together in the middle of their room.
+  r.phase->text->valign = VAlign::Bottom;
+  r.timeLeft->text->valign = VAlign::Top;
+  const float captionW = 150 * s;
+  for (std::size_t i = 0; i < 2; ++i) {
+    const float y = phaseH + timeH + 6 + static_cast<float>(i) * 50;
+    place(*r.captions[i], 0, y - 4, captionW, 38);
+    place(*r.tracks[i], captionW + 10, y, 450 - captionW, 30);
+    place(*r.bars[i], captionW + 10, y, 450 - captionW, 30);
+  }
+  place(*r.inProduction, 40, frameBottom + 16, 460, phaseH + timeH + 6 + 80);
+  const float skipH = 70 + 112 * (s - 1);
+  place(*r.skip, 40, kBottom - skipH, 460, skipH);
+  place(*r.results, 120, kBottom - 90, 300, 90);
+  place(*r.readyNote, 60, frameBottom + 16, 420, kBottom - 90 - 10 - frameBottom - 16);
+}
+
 void buildVideoScreens(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& video =
@@ -104,7 +160,8 @@ void buildVideoScreens(MainSceneBuild& b) {
                            "ExitRecordingPanel", "UI_RECORDING_BACK");
   RecordingPanelRefs& r = c.production().recording;
   r.frame = &panel(rec, "Frame", 40, 184, 460, 320, palette::kPanel, 24);
-  label(rec, "VideoTitle", "", 56, 194, 428, 44, 26, palette::kInk).text->bold = true;
+  ViewObject& videoTitle = label(rec, "VideoTitle", "", 56, 194, 428, 44, 26, palette::kInk);
+  videoTitle.text->bold = true;
   ViewObject& gamePic = picture(rec, "GamePicture", "", 180, 244, 180, 180);
   gamePic.animation = AnimationPlayer{};
   gamePic.animation->defaultClip = "pulse";
@@ -116,15 +173,18 @@ void buildVideoScreens(MainSceneBuild& b) {
                                   740, 300, 90, palette::kPositive);
   results.setActive(false);
   r.resultsButton = &results;
+  RecordingLayout laidOut{};
   for (const bool record : {true, false}) {
     // Each bar says which phase it measures; a track behind it, so an empty bar still reads as one.
     const float y = record ? 90.0F : 140.0F;
-    b.translate(label(inProduction, record ? "RecordCaption" : "RenderCaption",
-                      record ? "Recording" : "Rendering", 0, y - 4, 150, 38, 18, palette::kInkSoft,
-                      HAlign::Left),
-                record ? "UI_RECORDING_TITLE" : "UI_RECORDING_TITLE_RENDERING");
-    panel(inProduction, record ? "RecordTrack" : "RenderTrack", 160, y, 300, 30,
-          Color::rgb(0xDDE2EC), 15);
+    const std::size_t at = record ? 0 : 1;
+    laidOut.captions[at] =
+        &b.translate(label(inProduction, record ? "RecordCaption" : "RenderCaption",
+                           record ? "Recording" : "Rendering", 0, y - 4, 150, 38, 18,
+                           palette::kInkSoft, HAlign::Left),
+                     record ? "UI_RECORDING_TITLE" : "UI_RECORDING_TITLE_RENDERING");
+    laidOut.tracks[at] = &panel(inProduction, record ? "RecordTrack" : "RenderTrack", 160, y, 300,
+                                30, Color::rgb(0xDDE2EC), 15);
     ViewObject& bar = panel(inProduction, record ? "RecordBar" : "RenderBar", 160, y, 300, 30,
                             record ? palette::kAccent : palette::kAccentAlt, 15);
     bar.image->filled = true;
@@ -132,6 +192,7 @@ void buildVideoScreens(MainSceneBuild& b) {
     bar.animation = AnimationPlayer{};
     bar.animation->defaultClip = "fillamount_up";
     (record ? r.recordBar : r.renderBar) = &bar;
+    laidOut.bars[at] = &bar;
   }
   ViewObject& skip = button(rec, "SkipTimeBtn", "Skip with an ad", 90, 740, 360, 70, palette::kGold,
                             palette::kInk);
@@ -141,15 +202,38 @@ void buildVideoScreens(MainSceneBuild& b) {
   r.skipButton = &skip;
   r.gameName = &label(rec, "GameName", "", 40, 436, 460, 50, 24, palette::kInkSoft);
   // The finished look: what happened and where to see how it did.
-  b.translate(label(rec, "ReadyNote", "Your video is out. Open the results to see how it is doing.",
-                    60, 540, 420, 170, 26, palette::kInk),
-              "UI_RECORDING_READYNOTE")
-      .setActive(false);
+  ViewObject& readyNote = b.translate(
+      label(rec, "ReadyNote", "Your video is out. Open the results to see how it is doing.", 60,
+            540, 420, 170, 26, palette::kInk),
+      "UI_RECORDING_READYNOTE");
+  readyNote.setActive(false);
   r.phase = &label(inProduction, "Phase", "", 0, 0, 460, 40, 26, palette::kInk);
   ViewObject& timeLeft = label(inProduction, "TimeAmount", "", 0, 40, 460, 44, 30, palette::kInk);
   b.scene.add<Denomination>(timeLeft, c.counters()).timeUp = [&c](ViewObject& l) {
     c.RecordingTimeUp(l);
   };
+  laidOut.frame = r.frame;
+  laidOut.videoTitle = &videoTitle;
+  laidOut.gamePicture = &gamePic;
+  laidOut.gameName = r.gameName;
+  laidOut.inProduction = &inProduction;
+  laidOut.phase = r.phase;
+  laidOut.timeLeft = &timeLeft;
+  laidOut.readyNote = &readyNote;
+  laidOut.results = &results;
+  laidOut.skip = &skip;
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({r.frame, &videoTitle, &gamePic, r.gameName, &inProduction, r.phase, &timeLeft,
+               &readyNote, &results, &skip});
+  for (std::size_t i = 0; i < 2; ++i)
+    built->keep({laidOut.captions[i], laidOut.tracks[i], laidOut.bars[i]});
+  b.scene.onTextScale([laidOut, built](float s) {
+    built->restore();
+    laidOut.gameName->text->halign = HAlign::Center;
+    laidOut.phase->text->valign = VAlign::Middle;
+    laidOut.timeLeft->text->valign = VAlign::Middle;
+    if (s > 1) growRecordingPanel(laidOut, s);
+  });
   r.panel = &rec;
   c.production().indexScreens();
 

@@ -7,11 +7,13 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "controller/Controller.h"
 #include "core/Denomination.h"
 #include "core/StoreKeys.h"
 #include "platform/HoldRepeat.h"
+#include "scenes/BuiltLayout.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -837,13 +839,50 @@ void buildTopVideosPanel(MainSceneBuild& b) {
   c.results().indexScreens();
 }
 
+// The parts of a skill row that move with the text size.
+struct SkillRowLayout {
+  ViewObject* row;
+  ViewObject* name;
+  ViewObject* levelCaption;
+  ViewObject* level;
+  ViewObject* barBack;
+  ViewObject* bar;
+  ViewObject* needCaption;
+  ViewObject* need;
+};
+
+// At a larger text size the hint takes two lines and the rows move down by it
+// into the room between them, the level's caption widens beside its number, and
+// the caption of the experience still needed takes the width its number leaves.
+void growSkillsPanel(ViewObject& hint, const std::vector<SkillRowLayout>& rows, float s) {
+  const float hintH = 56 * s;
+  place(hint, 20, 180, 500, hintH);
+  const float top = 180 + hintH + 8;
+  constexpr float kRowH = 188;
+  constexpr float kLowest = 862;  // above the way back
+  const float gap = std::min(12.0F, (kLowest - top - 3 * kRowH) / 2);
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    const SkillRowLayout& r = rows[j];
+    place(*r.row, 15, top + static_cast<float>(j) * (kRowH + gap), 510, kRowH);
+    place(*r.name, 110, 10, 380, 44);
+    const float levelW = 100 * s;
+    place(*r.levelCaption, 110, 54, levelW, 40);
+    place(*r.level, 110 + levelW + 4, 54, 100, 40);
+    place(*r.barBack, 16, 102, 478, 26);
+    place(*r.bar, 16, 102, 478, 26);
+    const float needW = std::min(250 * s, 340.0F);
+    place(*r.needCaption, 16, 134, needW, 44);
+    place(*r.need, 16 + needW + 4, 134, 478 - needW - 4, 44);
+  }
+}
+
 // A skill row: 5 holds the level (0) and the bar (1), 6 the experience still needed (0).
 void buildSkillsPanel(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& skills = *c.SkillsPanel;
-  b.translate(label(skills, "Hint", "Good videos level up your skills", 20, 180, 500, 40, 20,
-                    palette::kInkSoft),
-              "UI_SKILLS_HINT");
+  ViewObject& hint = b.translate(label(skills, "Hint", "Good videos level up your skills", 20, 180,
+                                       500, 40, 20, palette::kInkSoft),
+                                 "UI_SKILLS_HINT");
   // Rows by skill index, each named after the quality it grows from, as the
   // skills are named everywhere else (the newspaper, the setup rows).
   const std::pair<const char*, const char*> rows[] = {{"UI_SKILLS_HUMOR", "icon_humor"},
@@ -851,20 +890,23 @@ void buildSkillsPanel(MainSceneBuild& b) {
                                                       {"UI_SKILLS_LAMP", "icon_lamp"}};
   auto& skillRows = c.results().skillRows;
   skillRows.clear();
+  std::vector<SkillRowLayout> laidOut;
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({&hint});
   for (std::size_t j = 0; j < 3; ++j) {
     ViewObject& row = panel(skills, "Skill" + std::to_string(j), 15,
                             228 + static_cast<float>(j) * 206, 510, 194, palette::kPanel, 20);
-    b.translate(label(row, "Name", "", 110, 14, 380, 40, 28, palette::kInk, HAlign::Left),
-                rows[j].first)
-        .text->bold = true;
+    ViewObject& name = b.translate(
+        label(row, "Name", "", 110, 14, 380, 40, 28, palette::kInk, HAlign::Left), rows[j].first);
+    name.text->bold = true;
     picture(row, "Icon", rows[j].second, 16, 16, 80, 80);
-    b.translate(
+    ViewObject& levelCaption = b.translate(
         label(row, "LevelCaption", "Level", 110, 58, 100, 36, 20, palette::kInkSoft, HAlign::Left),
         "UI_SKILLS_LEVEL");
-    panel(row, "BarBack", 16, 112, 478, 26, palette::kBackground, 13);
-    b.translate(label(row, "NeedCaption", "To next level", 16, 148, 250, 36, 20, palette::kInkSoft,
-                      HAlign::Left),
-                "UI_SKILLS_TONEXT");
+    ViewObject& barBack = panel(row, "BarBack", 16, 112, 478, 26, palette::kBackground, 13);
+    ViewObject& needCaption = b.translate(label(row, "NeedCaption", "To next level", 16, 148, 250,
+                                                36, 20, palette::kInkSoft, HAlign::Left),
+                                          "UI_SKILLS_TONEXT");
     ViewObject& level = node(row, "Level", 0, 0, 510, 194);
     SkillRowRefs refs;
     refs.row = &row;
@@ -881,7 +923,14 @@ void buildSkillsPanel(MainSceneBuild& b) {
     refs.need = &label(need, "Value", "", 270, 148, 224, 36, 22, palette::kInk, HAlign::Right);
     refs.need->text->bold = true;
     skillRows.push_back(refs);
+    laidOut.push_back(
+        {&row, &name, &levelCaption, refs.level, &barBack, &bar, &needCaption, refs.need});
+    built->keep({&row, &name, &levelCaption, refs.level, &barBack, &bar, &needCaption, refs.need});
   }
+  b.scene.onTextScale([&hint, laidOut, built](float s) {
+    built->restore();
+    if (s > 1) growSkillsPanel(hint, laidOut, s);
+  });
   c.results().indexScreens();
 }
 

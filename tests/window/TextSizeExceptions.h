@@ -127,13 +127,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"PanelTop3Vids/Top1/Empty", 125, "en es pt-BR ru uk"},
     {"PanelTop3Vids/Top2/Comments/Caption", 150, "fr ru"},
     {"PanelTop3Vids/Top2/Empty", 125, "en es pt-BR ru uk"},
-    // the recording panel
-    {"RecordingPanelOBJ/InProduction/Phase", 150, "de fr"},
-    {"RecordingPanelOBJ/InProduction/RecordCaption", 150, "fr"},
-    {"RecordingPanelOBJ/InProduction/RenderCaption", 150, "es pt-BR"},
-    {"RecordingPanelOBJ/InProduction/TimeAmount", 125, "pt-BR ru uk"},
-    {"RecordingPanelOBJ/ReadyNote", 150, "de es fr ru uk"},
-    {"RecordingPanelOBJ/SkipTimeBtn/Text", 125, "de es fr pt-BR ru uk"},
     // the settings
     {"SettingsPanel/Card/AccessibilityBtn/Text", 125, "*"},
     {"SettingsPanel/Card/AchievementsBtn/Text", 125, "en ru uk"},
@@ -149,14 +142,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"SettingsPanel/Card/SoundSwitch/Text", 150, "*"},
     {"SettingsPanel/Card/VKBtn/Text", 125, "en fr pt-BR ru uk"},
     {"SettingsPanel/ImportConfirm/Card/Title", 150, "de uk"},
-    // the skills
-    {"SkillsPanel/Hint", 125, "es fr pt-BR ru"},
-    {"SkillsPanel/Skill0/LevelCaption", 125, "ru"},
-    {"SkillsPanel/Skill0/NeedCaption", 125, "de es fr pt-BR ru"},
-    {"SkillsPanel/Skill1/LevelCaption", 125, "ru"},
-    {"SkillsPanel/Skill1/NeedCaption", 125, "de es fr pt-BR ru"},
-    {"SkillsPanel/Skill2/LevelCaption", 125, "ru"},
-    {"SkillsPanel/Skill2/NeedCaption", 125, "de es fr pt-BR ru"},
     // the stream
     {"StreamPan/Chat/Empty", 125, "*"},
     {"StreamPan/Chat/chatPanel/N/Text", 125, "en de es fr pt-BR uk"},
