@@ -26,4 +26,10 @@ class BuiltLayout {
   std::vector<std::pair<ViewObject*, RectLayout>> boxes_;
 };
 
+// The height a label of `size` takes on `lines` lines at the text size `s`:
+// the window's fonts set a line about 1.4 times the size apart.
+constexpr float linesH(float size, float s, float lines = 1) {
+  return size * s * (0.05F + 1.4F * lines);
+}
+
 }  // namespace kv

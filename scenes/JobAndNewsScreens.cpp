@@ -150,11 +150,6 @@ struct WorkArea {
   ViewObject* breakLeft;
 };
 
-// The height a label of `size` takes on `lines` lines at the text size `s`.
-constexpr float linesH(float size, float s, float lines = 1) {
-  return size * s * (0.05F + 1.4F * lines);
-}
-
 // At a larger text size the header's badge widens for its caption beside a
 // name that may take two lines, the rate gets the header's whole width, the
 // break's texts stack taller over the tap target and the upgrade and the

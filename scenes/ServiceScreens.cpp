@@ -5,6 +5,7 @@
 // games service's achievements and leaderboards screens and its toast.
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "controller/Controller.h"
@@ -13,6 +14,7 @@
 #include "localization/LanguagesManager.h"
 #include "localization/TextKeys.h"
 #include "platform/Layout.h"
+#include "scenes/BuiltLayout.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 #include "services/HouseAds.h"
@@ -34,31 +36,50 @@ ViewObject& animated(ViewObject& o) {
   return o;
 }
 
-// Small lights along the inside edge of an offer, like a fairground sign: `count`
-// of them, evenly spaced around a w×h rectangle.
-void addBulbs(ViewObject& offer, std::vector<ViewObject*>& parts, std::size_t count, float w,
-              float h, Color color) {
+// Where the light `i` of `count` sits, evenly spaced around the inside edge of
+// a w×h rectangle, like a fairground sign: its centre in the offer's space.
+Vec2 bulbCentre(std::size_t i, std::size_t count, float w, float h) {
   const float inset = 14;
-  const float size = 10;
   const float pw = w - 2 * inset;
   const float ph = h - 2 * inset;
   const float perimeter = 2 * (pw + ph);
+  float d = perimeter * (static_cast<float>(i) + 0.5F) / static_cast<float>(count);
+  float x = 0;
+  float y = 0;
+  if (d < pw) {
+    x = d, y = 0;
+  } else if ((d -= pw) < ph) {
+    x = pw, y = d;
+  } else if ((d -= ph) < pw) {
+    x = pw - d, y = ph;
+  } else {
+    x = 0, y = ph - (d - pw);
+  }
+  return {inset + x, inset + y};
+}
+
+constexpr float kBulbSize = 10;
+constexpr std::size_t kMoneyBulbs = 30;
+constexpr std::size_t kFollowersBulbs = 32;
+
+// Small lights along the inside edge of an offer: `count` of them around a w×h rectangle.
+void addBulbs(ViewObject& offer, std::vector<ViewObject*>& parts, std::size_t count, float w,
+              float h, Color color) {
   for (std::size_t i = 0; i < count; ++i) {
-    float d = perimeter * (static_cast<float>(i) + 0.5F) / static_cast<float>(count);
-    float x = 0;
-    float y = 0;
-    if (d < pw) {
-      x = d, y = 0;
-    } else if ((d -= pw) < ph) {
-      x = pw, y = d;
-    } else if ((d -= ph) < pw) {
-      x = pw - d, y = ph;
-    } else {
-      x = 0, y = ph - (d - pw);
-    }
-    ViewObject& bulb = panel(offer, "Bulb" + std::to_string(i), inset + x - size / 2,
-                             inset + y - size / 2, size, size, color, size / 2);
+    const Vec2 at = bulbCentre(i, count, w, h);
+    ViewObject& bulb = panel(offer, "Bulb" + std::to_string(i), at.x - kBulbSize / 2,
+                             at.y - kBulbSize / 2, kBulbSize, kBulbSize, color, kBulbSize / 2);
     parts.push_back(&animated(bulb));
+  }
+}
+
+// Moves an offer's lights to the edge of its new w×h size.
+void placeBulbs(ViewObject& offer, std::size_t count, float w, float h) {
+  for (std::size_t i = 0; i < count; ++i) {
+    ViewObject* bulb = offer.childNamed("Bulb" + std::to_string(i));
+    if (bulb == nullptr) continue;
+    const Vec2 at = bulbCentre(i, count, w, h);
+    place(*bulb, at.x - kBulbSize / 2, at.y - kBulbSize / 2, kBulbSize, kBulbSize);
   }
 }
 
@@ -98,6 +119,52 @@ void checkAmountLabelAt(const std::vector<ViewObject*>& parts, std::size_t place
   if (parts.size() != place + 1 || parts.back()->name != "Amount")
     throw std::logic_error("reward panel: an offer's amount label is not at part " +
                            std::to_string(place));
+}
+
+// The parts of the reward panel that move with the text size.
+struct RewardCard {
+  ViewObject* backing;
+  ViewObject* card;
+  ViewObject* title;
+  ViewObject* hint;
+  ViewObject* offers[2];
+  std::size_t bulbs[2];
+  ViewObject* exit;
+};
+
+// At a larger text size each offer's caption takes the offer's width on two
+// lines over a smaller picture beside the amount and the watch pill, and the
+// card grows around them towards the screen's edges.
+void growRewardCard(const RewardCard& r, float s) {
+  const float grow = s - 1;
+  const float titleH = linesH(34, s);
+  place(*r.title, 0, 18, 480, titleH);
+  const float hintH = linesH(22, s, 2);
+  place(*r.hint, 20, 18 + titleH, 440, hintH);
+  float y = 18 + titleH + hintH + 8;
+  constexpr float kOfferW = 420;
+  for (std::size_t k = 0; k < 2; ++k) {
+    ViewObject& offer = *r.offers[k];
+    const float capH = linesH(22, s, 2);
+    const float amountH = linesH(40, s);
+    const float pillH = linesH(24, s) + 8;
+    const float offerH = 16 + capH + 4 + amountH + 4 + pillH + 26;  // clear of the lights
+    place(offer, 30, y, kOfferW, offerH);
+    place(*offer.childNamed("Caption"), 28, 16, kOfferW - 56, capH);
+    const float icon = 120 - 40 * grow;
+    const float below = 16 + capH + 4;
+    place(*offer.childNamed("Icon"), 28, below + (amountH + 4 + pillH - icon) / 2, icon, icon);
+    const float x = 28 + icon + 12;
+    place(*offer.childNamed("Amount"), x, below, kOfferW - x - 24, amountH);
+    ViewObject& pill = *offer.childNamed("Watch");
+    place(pill, x, below + amountH + 4, kOfferW - x - 24, pillH);
+    place(pill.child(0), 0, 0, kOfferW - x - 24, pillH);
+    placeBulbs(offer, r.bulbs[k], kOfferW, offerH);
+    y += offerH + 20;
+  }
+  place(*r.exit, 120, y, 240, 68);
+  const float cardH = y + 68 + 20;
+  for (ViewObject* o : {r.backing, r.card}) place(*o, 30, (960 - cardH) / 2, 480, cardH);
 }
 
 }  // namespace
@@ -147,16 +214,35 @@ void buildRewardPanel(MainSceneBuild& b) {
       "UI_REWARDS_HINT")));
   // Each offer ends with its amount label, where services/RewardPanelLayout.h places it.
   buildOffer(b, card, "Money", "UI_REWARDS_MONEY", "Coins for an ad", "icon_money", 134, 0xF59E0B,
-             30, parts);
+             kMoneyBulbs, parts);
   checkAmountLabelAt(parts, rewardpanel::kMoneyRewardLabel);
   buildOffer(b, card, "Followers", "UI_REWARDS_FOLLOWERS", "Followers for an ad", "icon_followers",
-             390, 0xEC4899, 32, parts);
+             390, 0xEC4899, kFollowersBulbs, parts);
   checkAmountLabelAt(parts, rewardpanel::kFollowersRewardLabel);
   ViewObject& exit = button(card, "ExitDonateBtn", "Close", 120, 650, 240, 68, palette::kPanelDark);
   b.translate(exit.child(0), "UI_REWARDS_CLOSE");
   exit.button->onClick = [&c](ViewObject&) { c.InteractDonate("ExitDonate"); };
   parts.push_back(&animated(exit));
   parts.push_back(&animated(exit.child(0)));
+
+  const RewardCard laidOut{donate.childNamed("CardBacking"),
+                           &card,
+                           &title,
+                           card.childNamed("Hint"),
+                           {card.childNamed("Money"), card.childNamed("Followers")},
+                           {kMoneyBulbs, kFollowersBulbs},
+                           &exit};
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({laidOut.backing, laidOut.card, laidOut.title, laidOut.hint, laidOut.exit});
+  for (ViewObject* offer : laidOut.offers) {
+    built->keep({offer});
+    for (const auto& part : offer->children()) built->keep({part.get()});
+    built->keep({&offer->childNamed("Watch")->child(0)});
+  }
+  b.scene.onTextScale([laidOut, built](float s) {
+    built->restore();
+    if (s > 1) growRewardCard(laidOut, s);
+  });
 }
 
 namespace {

@@ -54,10 +54,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"ConsentScreen/mainPanel/onPLClickBtn/Text", 125, "*"},
     {"ConsentScreen/noPanel/Text", 125, "*"},
     {"ConsentScreen/yesPanel/Text", 125, "*"},
-    // the donation card
-    {"DonatePanel/Card/Followers/Caption", 125, "*"},
-    {"DonatePanel/Card/Hint", 125, "de es fr pt-BR ru uk"},
-    {"DonatePanel/Card/Money/Caption", 125, "*"},
     // achievements and leaderboards
     {"GamesServiceLayer/AchievementsScreen/Offline/Text", 150, "*"},
     {"GamesServiceLayer/LeaderboardsScreen/FollowersBoard/Title", 150, "ru"},
