@@ -11,6 +11,8 @@
 #include "app/game/Game.h"
 #include "app/game/Headless.h"
 #include "onboarding/PauseMenu.h"
+#include "platform/KeyInput.h"
+#include "platform/Layout.h"
 #include "services/HouseAds.h"
 #include "support/MainSceneFixture.h"
 
@@ -90,6 +92,35 @@ TEST_F(PauseMenuTest, TheHintFollowsTheDeviceUsedLast) {
   EXPECT_EQ(obj("KeysPanel/Card/Hint").text->text, lang->text("UI_KEYS_HINT_PAD"));
   rt->scene()->inputDeviceUsed(InputDevice::Keyboard);
   EXPECT_EQ(obj("KeysPanel/Card/Hint").text->text, lang->text("UI_KEYS_HINT_KEYS"));
+}
+
+// At a larger text size the keys list scrolls, and a player who has only the
+// keys reaches every row of it: each is a stop of the focus, scrolled into view
+// when reached. At the normal size the list shows whole and the focus goes
+// straight to the close button, as it always did.
+TEST_F(PauseMenuTest, EveryRowOfTheKeysListIsReachedByTheFocusWhereTheListScrolls) {
+  constexpr float kW = Runtime::kScreenWidth;
+  constexpr float kH = Runtime::kScreenHeight;
+  ASSERT_TRUE(pauseKey());
+  press("PauseKeysBtn");
+  ViewObject& rows = obj("KeysPanel/Card/Rows");
+  auto stops = [&] {
+    std::size_t n = 0;
+    for (ViewObject* o : focusOrder(rt->scene()->root(), kW, kH))
+      n += o->parent() == &rows.child(0);
+    return n;
+  };
+  EXPECT_EQ(stops(), 0U);
+  EXPECT_FALSE(rows.scrolls);
+  rt->setTextScale(1.5F);
+  ASSERT_GT(scrollRange(rows, kW, kH), 0);
+  EXPECT_EQ(stops(), rows.child(0).childCount());
+  ViewObject& last = rows.child(0).child(rows.child(0).childCount() - 1);
+  ASSERT_TRUE(scrollIntoView(last, kW, kH));
+  EXPECT_EQ(areaHiding(last, kW, kH), nullptr);
+  rt->setTextScale(1);
+  EXPECT_EQ(stops(), 0U);
+  EXPECT_FLOAT_EQ(rows.child(0).localPosition.y, 0) << "the whole list shows again";
 }
 
 namespace fs = std::filesystem;
