@@ -4,6 +4,7 @@
 #include "localization/LanguagesManager.h"
 #include "onboarding/Opening.h"
 #include "onboarding/OpeningPause.h"
+#include "scenes/LargerText.h"
 #include "scenes/Looks.h"
 #include "scenes/MainScene.h"
 #include "scenes/Screens.h"
@@ -25,6 +26,59 @@ using Translated = std::vector<std::pair<ViewObject*, std::string>>;
 ViewObject& translated(Translated& list, ViewObject& label, const std::string& key) {
   list.emplace_back(&label, key);
   return label;
+}
+
+// The card's bottom at a larger text size: the close button lies below it.
+constexpr float kLargeCardBottom = 824;
+// The consent text's height at the normal size; a paragraph's wrapped height
+// grows with the square of the text size (more lines, each taller), and the
+// window's fonts take a little less than that.
+constexpr float kTextH = 380;
+constexpr float kTextGrowth = 0.97F;
+
+// At a larger text size the title takes two lines, and the question scrolls in
+// its card: the text takes the height it needs, with the policy link (two
+// lines), then the two answers under it. An answer's panel grows with its text.
+void layOutConsentForLargerText(Scene& scene, ViewObject& back, ViewObject& card,
+                                ViewObject& content, std::vector<ViewObject*> answers) {
+  std::vector<ViewObject*> moved{back.childNamed("Title"), back.childNamed("Accent"), &card,
+                                 &content};
+  for (const auto& part : content.children()) moved.push_back(part.get());
+  for (ViewObject* a : answers) {
+    moved.push_back(a);
+    moved.push_back(a->childNamed("Text"));
+  }
+  onLargerText(
+      scene, [moved] { return moved; },
+      [&back, &card, &content, answers](float scale) {
+        const float titleH = 2 * lineHeight(34, scale);
+        if (ViewObject* title = back.childNamed("Title"))
+          place(*title, kInset, 12, 540 - 2 * kInset, titleH);
+        if (ViewObject* accent = back.childNamed("Accent"))
+          place(*accent, 270 - 40, 18 + titleH, 80, 6);
+        const float cardY = 32 + titleH;
+        const float textH = kTextH * scale * scale * kTextGrowth;
+        const float policyH = 2 * lineHeight(24, scale) + 8;
+        const float w = kCardW - 2 * kInset;
+        float y = kInset;
+        auto next = [&content, &y](const char* name, float inset, float h, float gap) {
+          if (ViewObject* o = content.childNamed(name)) place(*o, inset, y, kCardW - 2 * inset, h);
+          y += h + gap;
+        };
+        next("mainText", kInset, textH, 10);
+        // The link takes more of the card's width: "конфиденциальности" is a
+        // line of its own at 150 %.
+        next("onPLClickBtn", 16, policyH, 16);
+        next("onYesClickBtn", kInset, 70, 14);
+        next("onNoClickBtn", kInset, 70, 22);
+        place(content, 0, 0, kCardW, y);
+        place(card, kCardX, cardY, kCardW, std::min(y, kLargeCardBottom - cardY));
+        const float answerH = 120 * scale * scale;
+        for (ViewObject* a : answers) {
+          place(*a, kCardX, cardY + 60, kCardW, 150 + answerH + 30);
+          if (ViewObject* text = a->childNamed("Text")) place(*text, kInset, 150, w, answerH);
+        }
+      });
 }
 
 // A panel shown after an answer: a round mark and what the answer means.
@@ -62,21 +116,26 @@ std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& se
   translated(list, title, "UI_CONSENT_TITLE");
   panel(back, "Accent", 270 - 40, 124, 80, 6, palette::kAccent, 3);
 
-  // The question: the text, the policy link and the two answers.
+  // The question: the text, the policy link and the two answers, in a card
+  // that scrolls them where they run longer than it (at a larger text size).
   ViewObject& card = panel(back, "mainPanel", kCardX, kCardY, kCardW, 650, palette::kPanel, 24);
-  ViewObject& text = label(card, "mainText", "", kInset, kInset, kCardW - 2 * kInset, 380, 22,
-                           palette::kInk, HAlign::Left);
+  card.scrolls = true;
+  card.clips = true;
+  card.blocksInput = true;
+  ViewObject& question = node(card, "Content", 0, 0, kCardW, 650);
+  ViewObject& text = label(question, "mainText", "", kInset, kInset, kCardW - 2 * kInset, kTextH,
+                           22, palette::kInk, HAlign::Left);
   text.text->valign = VAlign::Top;
-  ViewObject& policy = button(card, "onPLClickBtn", "Privacy policy", kInset, 414,
+  ViewObject& policy = button(question, "onPLClickBtn", "Privacy policy", kInset, 414,
                               kCardW - 2 * kInset, 44, palette::kPanel, palette::kAccentAlt);
   translated(list, policy.child(0), "UI_CONSENT_POLICY");
   policy.button->onClick = [&gdpr](ViewObject&) { gdpr.onPLClick(); };
-  ViewObject& yes = button(card, "onYesClickBtn", "I agree", kInset, 474, kCardW - 2 * kInset, 70,
-                           palette::kPositive);
+  ViewObject& yes = button(question, "onYesClickBtn", "I agree", kInset, 474, kCardW - 2 * kInset,
+                           70, palette::kPositive);
   translated(list, yes.child(0), "UI_CONSENT_AGREE");
   yes.button->onClick = [&gdpr](ViewObject&) { gdpr.onYesClick(); };
-  ViewObject& no = button(card, "onNoClickBtn", "No, thanks", kInset, 558, kCardW - 2 * kInset, 70,
-                          palette::kPanelDark);
+  ViewObject& no = button(question, "onNoClickBtn", "No, thanks", kInset, 558, kCardW - 2 * kInset,
+                          70, palette::kPanelDark);
   translated(list, no.child(0), "UI_CONSENT_DECLINE");
   no.button->onClick = [&gdpr](ViewObject&) { gdpr.onNoClick(); };
 
@@ -88,6 +147,8 @@ std::unique_ptr<Scene> buildConsentScene(Runtime& runtime, MainSceneServices& se
   gdpr.noPanel =
       &answerPanel(back, list, "noPanel", palette::kInkSoft,
                    "Understood. The ads you see will not be personalised.", "UI_CONSENT_NO");
+
+  layOutConsentForLargerText(*scene, back, card, question, {gdpr.yesPanel, gdpr.noPanel});
 
   // Leaving works with or without an answer.
   ViewObject& close =

@@ -48,12 +48,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"CommentsPanel/Comments/Caption", 150, "de fr ru"},
     {"CommentsPanel/Followers/Caption", 125, "*"},
     {"CommentsPanel/Views/Caption", 150, "pt-BR"},
-    // the consent screen
-    {"ConsentScreen/Title", 125, "de es fr pt-BR ru uk"},
-    {"ConsentScreen/mainPanel/mainText", 125, "*"},
-    {"ConsentScreen/mainPanel/onPLClickBtn/Text", 125, "*"},
-    {"ConsentScreen/noPanel/Text", 125, "*"},
-    {"ConsentScreen/yesPanel/Text", 125, "*"},
     // achievements and leaderboards
     {"GamesServiceLayer/AchievementsScreen/Offline/Text", 150, "*"},
     {"GamesServiceLayer/LeaderboardsScreen/FollowersBoard/Title", 150, "ru"},
