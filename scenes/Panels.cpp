@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "controller/Controller.h"
 #include "core/Denomination.h"
@@ -320,17 +321,72 @@ void buildShopScreens(MainSceneBuild& b) {
                              "ExitNewsPaper", "UI_NEWS_BACK");
 }
 
+// The parts of a milestone slot that move with the text size.
+struct MilestoneSlot {
+  ViewObject* slot;
+  ViewObject* preview;
+  ViewObject* locked;
+  ViewObject* threshold;
+  ViewObject* plaque;
+  ViewObject* band;
+  ViewObject* earned;
+  ViewObject* pending;
+};
+
+// At the normal size the slots stand two by two, a plaque over its threshold. At a
+// larger size a threshold no longer fits half the width, so the slots become one
+// column of rows: a smaller plaque at the left, the threshold and the "not yet"
+// line (or the band over it) beside it, across the rest of the row. The hint
+// above them gets two lines.
+void growMilestones(ViewObject& hint, const std::vector<MilestoneSlot>& slots, float s) {
+  const float hintH = 2 * lineHeight(22, s);
+  place(hint, 20, 176, 500, hintH);
+  constexpr float kGap = 6;
+  constexpr float kBottom = 862;  // above Back
+  const float top = 176 + hintH + kGap;
+  const auto count = static_cast<float>(slots.size());
+  const float rowH = (kBottom - top - (count - 1) * kGap) / count;
+  const float thresholdH = lineHeight(21, s);
+  const float lockedH = lineHeight(17, s);
+  const float pad = (rowH - thresholdH - lockedH) / 2;
+  constexpr float kPlaqueX = 12;
+  constexpr float kTextX = 96;
+  constexpr float kTextW = 480 - kTextX - 8;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const MilestoneSlot& m = slots[i];
+    place(*m.slot, 30, top + static_cast<float>(i) * (rowH + kGap), 480, rowH);
+    const float plaqueY = (rowH - 58) / 2;
+    place(*m.preview, kPlaqueX, plaqueY, 72, 58);
+    place(*m.plaque, kPlaqueX, plaqueY, 72, 58);
+    place(*m.threshold, kTextX, pad, kTextW, thresholdH);
+    place(*m.locked, kTextX, pad + thresholdH, kTextW, lockedH);
+    // The band is the plaque's: it sits over the "not yet" line, from the plaque's corner.
+    place(*m.band, kTextX - kPlaqueX, pad + thresholdH - plaqueY, kTextW, lockedH);
+    place(*m.earned, 0, 0, kTextW, lockedH);
+    place(*m.pending, 0, 0, kTextW, lockedH);
+  }
+}
+
+void alignMilestoneTexts(const std::vector<MilestoneSlot>& slots, HAlign align) {
+  for (const MilestoneSlot& m : slots) {
+    for (ViewObject* o : {m.threshold, m.locked, m.earned, m.pending}) o->text->halign = align;
+  }
+}
+
 void buildMilestones(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& kv = screen(b, "KVBtnsPanel", "UI_MILESTONES_TITLE", "Channel milestones",
                           "ExitKVButtons", "UI_MILESTONES_BACK");
-  b.translate(
+  ViewObject& hint = b.translate(
       label(kv, "Hint", "Plaques for follower records", 20, 180, 500, 40, 22, palette::kInkSoft),
       "UI_MILESTONES_HINT");
   static const char* keys[] = {"UI_MILESTONES_100K", "UI_MILESTONES_500K", "UI_MILESTONES_1M",
                                "UI_MILESTONES_10M",  "UI_MILESTONES_50M",  "UI_MILESTONES_100M"};
   static const char* sprites[] = {"plaque_100k", "plaque_500k", "plaque_1m",
                                   "plaque_10m",  "plaque_50m",  "plaque_100m"};
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({&hint});
+  std::vector<MilestoneSlot> slots;
   for (std::size_t i = 0; i < 6; ++i) {
     const float x = 30 + static_cast<float>(i % 2) * 250;
     const float y = 240 + static_cast<float>(i / 2) * 200;
@@ -339,10 +395,12 @@ void buildMilestones(MainSceneBuild& b) {
     ViewObject& slot = panel(kv, "Slot" + std::to_string(i), x, y, 230, 180, palette::kPanel, 20);
     ViewObject& preview = picture(slot, "Preview", sprites[i], 50, 10, 130, 104);
     preview.image->color = Color{0.55F, 0.58F, 0.66F, 0.35F};
-    b.translate(label(slot, "Locked", "Not yet earned", 0, 146, 230, 28, 17, palette::kInkSoft),
-                "UI_MILESTONES_LOCKED");
-    b.translate(label(slot, "Threshold", "", 0, 116, 230, 32, 21, palette::kInk), keys[i])
-        .text->bold = true;
+    ViewObject& locked =
+        b.translate(label(slot, "Locked", "Not yet earned", 0, 146, 230, 28, 17, palette::kInkSoft),
+                    "UI_MILESTONES_LOCKED");
+    ViewObject& threshold =
+        b.translate(label(slot, "Threshold", "", 0, 116, 230, 32, 21, palette::kInk), keys[i]);
+    threshold.text->bold = true;
     ViewObject& plaque = picture(slot, "Plaque" + std::to_string(i), sprites[i], 50, 10, 130, 104);
     plaque.setActive(false);
     // Over the "not yet" line once reached: earned, or (followers won since the
@@ -358,7 +416,14 @@ void buildMilestones(MainSceneBuild& b) {
     pending.setActive(false);
     c.KVBTNSOBJS.push_back(&plaque);
     c.milestones().plaques.push_back({&plaque, &earned, &pending});
+    slots.push_back({&slot, &preview, &locked, &threshold, &plaque, &band, &earned, &pending});
+    built->keep({&slot, &preview, &locked, &threshold, &plaque, &band, &earned, &pending});
   }
+  b.scene.onTextScale([&hint, slots, built](float s) {
+    built->restore();
+    alignMilestoneTexts(slots, s > 1 ? HAlign::Left : HAlign::Center);
+    if (s > 1) growMilestones(hint, slots, s);
+  });
   c.KVBtnsPanel = &kv;
 }
 

@@ -55,19 +55,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/Title", 125, "en es fr pt-BR ru uk"},
     {"GamesServiceLayer/LeaderboardsScreen/Offline/Text", 150, "*"},
     // the awards
-    {"KVBtnsPanel/Hint", 125, "es fr pt-BR ru uk"},
-    {"KVBtnsPanel/Slot0/Locked", 150, "de es pt-BR"},
-    {"KVBtnsPanel/Slot0/Threshold", 125, "en de es pt-BR ru uk"},
-    {"KVBtnsPanel/Slot1/Locked", 150, "de es pt-BR"},
-    {"KVBtnsPanel/Slot1/Threshold", 125, "en de es pt-BR ru uk"},
-    {"KVBtnsPanel/Slot2/Locked", 150, "de es pt-BR"},
-    {"KVBtnsPanel/Slot2/Threshold", 125, "de es pt-BR ru uk"},
-    {"KVBtnsPanel/Slot3/Locked", 150, "de es pt-BR"},
-    {"KVBtnsPanel/Slot3/Threshold", 125, "de es fr pt-BR ru uk"},
-    {"KVBtnsPanel/Slot4/Locked", 150, "de es pt-BR"},
-    {"KVBtnsPanel/Slot4/Threshold", 125, "de es fr pt-BR ru uk"},
-    {"KVBtnsPanel/Slot5/Locked", 150, "de es pt-BR"},
-    {"KVBtnsPanel/Slot5/Threshold", 125, "*"},
     // the game library
     {"LibraryPanel/Slots/Content/N/NameHolder/Name", 150, "*"},
     // the car shop
@@ -137,12 +124,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"GamesServiceLayer/LeaderboardsScreen/FollowersBoard/BestCaption", 150, "*"},
     {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/Best", 150, "*"},
     {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/BestCaption", 150, "*"},
-    {"KVBtnsPanel/Slot0/Plaque0/EarnedBand/Pending", 125, "*"},
-    {"KVBtnsPanel/Slot1/Plaque1/EarnedBand/Pending", 125, "*"},
-    {"KVBtnsPanel/Slot2/Plaque2/EarnedBand/Pending", 125, "*"},
-    {"KVBtnsPanel/Slot3/Plaque3/EarnedBand/Pending", 125, "*"},
-    {"KVBtnsPanel/Slot4/Plaque4/EarnedBand/Pending", 125, "*"},
-    {"KVBtnsPanel/Slot5/Plaque5/EarnedBand/Pending", 125, "*"},
     // the popup
     {"NotificationPanel/NotificationText", 150, "en de es pt-BR ru uk"},
 };
