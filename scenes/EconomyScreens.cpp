@@ -82,11 +82,84 @@ ViewObject& lockedVeil(MainSceneBuild& b, ViewObject& card, float w, float h, fl
   return veil;
 }
 
+// The parts of a component card that its layout moves.
+struct ComponentCard {
+  ViewObject* card;
+  ViewObject* kind;
+  ViewObject* buy;
+  ViewObject* buyText;
+  ViewObject* owned;
+  ViewObject* ownedPicture;
+  ViewObject* divider;
+  ViewObject* product;
+  ViewObject* cost;
+  ViewObject* costLabel;
+  ViewObject* points;
+  ViewObject* pointsLabel;
+  ViewObject* overlay;
+  ViewObject* fill;
+  ViewObject* badge;
+  ViewObject* badgeText;
+};
+
+constexpr float kComponentCardH = 150;
+
+// At the normal size the product and its price share a line above the Buy pill;
+// at a larger one the product takes two lines of the text column, the price a
+// line of its own beside the part owned, and the pill (or, for a complete kind,
+// the top-model badge) the column's width, so the card grows.
+float layoutComponentCard(const ComponentCard& c, float s) {
+  float h = kComponentCardH;
+  if (s <= 1) {
+    c.product->text->valign = VAlign::Middle;
+    place(*c.kind, 130, 8, 246, 32);
+    place(*c.buy, 306, 94, 184, 44);
+    place(*c.buyText, 12, 0, 80, 44);
+    place(*c.owned, 186, 86, 116, 56);
+    place(*c.ownedPicture, -56, 4, 48, 48);
+    place(*c.divider, 130, 80, 358, 2);
+    place(*c.product, 130, 40, 250, 36);
+    place(*c.cost, 330, 38, 160, 40);
+    place(*c.costLabel, 0, 0, 160, 40);
+    place(*c.points, 400, 94, 80, 44);
+    place(*c.pointsLabel, 0, 0, 80, 44);
+    place(*c.badge, 308, 10, 180, 34);
+    place(*c.badgeText, 6, 0, 168, 34);
+  } else {
+    float y = 8;
+    place(*c.kind, 130, y, 358, lineHeight(21, s));
+    y += lineHeight(21, s);
+    c.product->text->valign = VAlign::Top;
+    place(*c.product, 130, y, 358, 2 * lineHeight(24, s));
+    y += 2 * lineHeight(24, s);
+    place(*c.divider, 130, y, 358, 2);
+    y += 6;
+    const float rowH = std::max(lineHeight(26, s), 2 * lineHeight(14, s));
+    place(*c.owned, 186, y, 110, rowH);
+    place(*c.ownedPicture, -56, (rowH - 48) / 2, 48, 48);
+    place(*c.cost, 298, y, 190, rowH);
+    place(*c.costLabel, 0, 0, 190, rowH);
+    y += rowH + 6;
+    const float pillH = std::ceil(44 * s);
+    place(*c.buy, 130, y, 358, pillH);
+    place(*c.buyText, 12, 0, 200, pillH);
+    place(*c.points, 366, y, 110, pillH);
+    place(*c.pointsLabel, 0, 0, 110, pillH);
+    place(*c.badge, 130, y, 358, pillH);
+    place(*c.badgeText, 8, 0, 342, pillH);
+    h = y + pillH + 10;
+  }
+  place(*c.overlay, 0, 0, 500, h);
+  place(*c.fill, 0, h - 6, 500, 6);
+  return h;
+}
+
 void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
   Controller& c = b.controller;
-  constexpr float kCardH = 150;
+  constexpr float kCardH = kComponentCardH;
   ViewObject& list = scrollList(*c.PanelShop, "Components", 20, 180, 500, 680, 10 * (kCardH + 10));
   c.shops().refs.ComponentCards.clear();
+  std::vector<ComponentCard> cards;
   for (std::size_t k = 0; k < c.ShopStruct.size(); ++k) {
     const Shop& kind = c.ShopStruct[k];
     const std::string name = std::to_string(k);
@@ -94,7 +167,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
         buyCard(c, list, name, "Component", 0, static_cast<float>(k) * (kCardH + 10), 500, kCardH);
     // 0 kind name, 1 picture of the part for sale, 2 the Buy pill, 3 the part owned,
     // 4 divider; 5 product name, 6 cost, 7 what the part adds, 8 purchase overlay.
-    b.translate(
+    ViewObject& kindLabel = b.translate(
         label(btn, "Kind", kind.nameProduct, 130, 8, 246, 32, 21, palette::kInkSoft, HAlign::Left),
         kind.textKey);
     const std::string sprite =
@@ -103,14 +176,16 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     if (k == 9) c.shops().refs.MontageIcon = &pic;
     // "Buy" as a button, with what the part adds beside it (child 7).
     ViewObject& buy = panel(btn, "BuyCaption", 306, 94, 184, 44, palette::kPositive, 22);
-    b.translate(label(buy, "Text", "Buy", 12, 0, 80, 44, 19, palette::kInkOnDark, HAlign::Left),
-                "UI_SHOP_BUY")
-        .text->bold = true;
+    ViewObject& buyText =
+        b.translate(label(buy, "Text", "Buy", 12, 0, 80, 44, 19, palette::kInkOnDark, HAlign::Left),
+                    "UI_SHOP_BUY");
+    buyText.text->bold = true;
     // The part owned now, by its picture beside a short word.
     ViewObject& owned =
         label(btn, "Owned", "", 186, 86, 116, 56, 14, palette::kInkSoft, HAlign::Left);
-    picture(owned, "Picture", "", -56, 4, 48, 48).setActive(false);
-    panel(btn, "Divider", 130, 80, 358, 2, palette::kBackground);
+    ViewObject& ownedPicture = picture(owned, "Picture", "", -56, 4, 48, 48);
+    ownedPicture.setActive(false);
+    ViewObject& divider = panel(btn, "Divider", 130, 80, 358, 2, palette::kBackground);
     ViewObject& product =
         label(btn, "ProductName", "", 130, 40, 250, 36, 24, palette::kInk, HAlign::Left);
     product.text->bold = true;
@@ -138,14 +213,26 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
     fill.animation = player();
     // Over the veil once the kind is complete, where the price was.
     ViewObject& badge = panel(overlay, "TopModel", 308, 10, 180, 34, palette::kGold, 17);
-    b.translate(label(badge, "Text", "Top model", 6, 0, 168, 34, 19, palette::kInk),
-                "UI_SHOP_MAXED")
-        .text->bold = true;
+    ViewObject& badgeText = b.translate(
+        label(badge, "Text", "Top model", 6, 0, 168, 34, 19, palette::kInk), "UI_SHOP_MAXED");
+    badgeText.text->bold = true;
     badge.setActive(false);
     for (ViewObject* o : {&product, &costLabel, &pointsLabel})
       shop.objs[VisualShop::kComponentGroup].push_back(o);
     c.shops().refs.ComponentCards.push_back(&btn);
+    cards.push_back({&btn, &kindLabel, &buy, &buyText, &owned, &ownedPicture, &divider, &product,
+                     &cost, &costLabel, &points, &pointsLabel, &overlay, &fill, &badge,
+                     &badgeText});
   }
+  b.scene.onTextScale([&list, cards](float s) {
+    float y = 0;
+    for (const ComponentCard& card : cards) {
+      const float h = layoutComponentCard(card, s);
+      place(*card.card, 0, y, 500, h);
+      y += h + 10;
+    }
+    place(list, 0, 0, 500, y);
+  });
 }
 
 void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {

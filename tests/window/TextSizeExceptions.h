@@ -62,12 +62,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"PanelCarShop/Cars/Content/N/Name", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Owned/CarName", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Price/PriceLabel", 150, "*"},
-    // the components shop
-    {"PanelShop/Components/Content/N/Kind", 125, "*"},
-    {"PanelShop/Components/Content/N/N", 125, "*"},
-    {"PanelShop/Components/Content/N/Overlay/TopModel/Text", 125, "fr pt-BR ru uk"},
-    // the component cards: the Buy pill and the part owned
-    {"PanelShop/Components/Content/N/BuyCaption/Text", 125, "de es fr pt-BR ru uk"},
     // the games shop
     {"PanelShopGames/Games/Content/N/Name", 125, "*"},
     {"PanelShopGames/Games/Content/N/Price/Owned", 150, "es pt-BR"},
