@@ -593,7 +593,8 @@ void layOutPicker(PickerLayout& l, float s) {
   constexpr float kCardW = 500;
   constexpr float kInner = kCardW - 40;
   float y = 16;
-  const float nameH = lineHeight(30 * s);
+  // Two lines for the game's name too: the longest names take them at this size.
+  const float nameH = 2 * lineHeight(30 * s);
   place(*l.gameName, 20, y, kInner, nameH);
   y += nameH;
   const float headingH = lineHeight(20 * s);
