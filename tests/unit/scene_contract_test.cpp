@@ -428,9 +428,9 @@ TEST_F(SceneContract, StreamPanelObjectsHaveTheirParts) {
        {s.Polzunok, s.DonatePanel, s.StartOrStopStream, s.RightSide, s.LeftSide, s.ExitStream}) {
     ASSERT_NE(o, nullptr);
   }
-  EXPECT_EQ(&obj("StreamPan/Slider/Polzunok"), s.Polzunok);
-  EXPECT_EQ(&obj("StreamPan/DonatePanel"), s.DonatePanel);
-  EXPECT_EQ(&obj("StreamPan/StartOrStopStream"), s.StartOrStopStream);
+  EXPECT_EQ(&obj("StreamPan/Body/Content/Slider/Polzunok"), s.Polzunok);
+  EXPECT_EQ(&obj("StreamPan/Body/Content/DonatePanel"), s.DonatePanel);
+  EXPECT_EQ(&obj("StreamPan/Body/Content/StartOrStopStream"), s.StartOrStopStream);
   EXPECT_EQ(&obj("StreamPan/ExitStreamPanelBtn"), s.ExitStream);
   EXPECT_TRUE(s.StartOrStopStream->button && s.StartOrStopStream->button->onClick);
   ASSERT_GE(s.StartOrStopStream->childCount(), 3U);
@@ -457,12 +457,12 @@ TEST_F(SceneContract, StreamPanelObjectsHaveTheirParts) {
   EXPECT_EQ(s.RightSide->name, "RightSide");
   ASSERT_EQ(s.values.size(), 5U);
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(&obj("StreamPan/values/" + std::to_string(i)), s.values[i]);
+    EXPECT_EQ(&obj("StreamPan/Body/Content/values/" + std::to_string(i)), s.values[i]);
     EXPECT_TRUE(s.values[i]->text) << i;
   }
   ASSERT_GE(s.chatPanel.size(), 3U);
   for (std::size_t i = 0; i < s.chatPanel.size(); ++i) {
-    EXPECT_EQ(&obj("StreamPan/Chat/chatPanel/" + std::to_string(i)), s.chatPanel[i]);
+    EXPECT_EQ(&obj("StreamPan/Body/Content/Chat/chatPanel/" + std::to_string(i)), s.chatPanel[i]);
     EXPECT_TRUE(s.chatPanel[i]->animation && !s.chatPanel[i]->animation->defaultClip.empty()) << i;
     EXPECT_TRUE(s.chatPanel[i]->child(0).text) << i;
   }
