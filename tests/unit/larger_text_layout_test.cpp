@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The room, the desktop, the top bar, the creation screens, the channel info and
+// the consent screen at a larger text size: what moves keeps clear of what the
+// player needs, and back at the normal size every box is where it was built.
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/Layout.h"
+#include "support/MainSceneFixture.h"
+
+namespace kv::test {
+
+namespace {
+
+constexpr float kW = Runtime::kScreenWidth;
+constexpr float kH = Runtime::kScreenHeight;
+
+bool same(const Rect& a, const Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+bool onScreen(const Rect& r) {
+  return r.x >= 0 && r.y >= 0 && r.x + r.w <= kW && r.y + r.h <= kH;
+}
+
+class LargerText : public MainSceneFixture {
+ protected:
+  // The screen box of every object under each of `tops`, by path.
+  std::map<std::string, Rect> boxes(std::initializer_list<const char*> tops) {
+    std::map<std::string, Rect> out;
+    for (const char* top : tops) collect(obj(top), out);
+    return out;
+  }
+
+  // Every box of `tops` as it was at the normal size, after a round trip
+  // through each larger size.
+  void expectBuiltBoxesAfterEachLargerSize(std::initializer_list<const char*> tops) {
+    const auto normal = boxes(tops);
+    for (const float scale : {1.25F, 1.5F}) {
+      rt->setTextScale(scale);
+      rt->setTextScale(1);
+      for (const auto& [path, box] : boxes(tops)) {
+        ASSERT_EQ(normal.count(path), 1U) << path << " appeared at " << scale;
+        EXPECT_TRUE(same(box, normal.at(path))) << path << " after " << scale;
+      }
+    }
+  }
+
+  Rect box(const std::string& path) { return screenRect(obj(path), kW, kH); }
+
+ private:
+  static void collect(const ViewObject& o, std::map<std::string, Rect>& out) {
+    out[o.path()] = screenRect(o, kW, kH);
+    for (const auto& c : o.children()) collect(*c, out);
+  }
+};
+
+TEST_F(LargerText, MainScreensComeBackWholeAtTheNormalSize) {
+  launch();
+  expectBuiltBoxesAfterEachLargerSize({"MainRoom", "MonitorPanel", "HUD",
+                                       "ChannelAndCharacterMenuCreating", "CharacterCreating",
+                                       "InfoChannelPanel"});
+}
+
+TEST_F(LargerText, ConsentScreenComesBackWholeAtTheNormalSize) {
+  boot();
+  ASSERT_EQ(sceneName(), scenes::kConsent);
+  expectBuiltBoxesAfterEachLargerSize({"ConsentScreen"});
+  EXPECT_EQ(scrollRange(obj("mainPanel"), kW, kH), 0) << "the question fits its card";
+}
+
+// At 150 % the desktop's apps, the chip of a video in production and the back
+// buttons share the screen without covering one another, and the top bar keeps
+// its band, which the toast and the popup are placed by.
+TEST_F(LargerText, DesktopAppsChipAndTopBarKeepClearAtTheLargestSize) {
+  launch();
+  const Rect band = box("HUD");
+  rt->setTextScale(1.5F);
+  EXPECT_TRUE(same(box("HUD"), band));
+  const char* counters[] = {"MoneyIcon", "Money",     "FollowersIcon",
+                            "Followers", "LevelIcon", "LVLText"};
+  for (const char* a : counters) {
+    const Rect r = box(std::string("HUD/") + a);
+    EXPECT_TRUE(r.y >= band.y && r.y + r.h <= band.y + band.h && r.x + r.w <= kW) << a;
+    for (const char* b : counters) {
+      if (a == b) continue;
+      EXPECT_FALSE(overlap(r, box(std::string("HUD/") + b))) << a << " and " << b;
+    }
+  }
+
+  const Rect chip = box("RecordingChip");
+  EXPECT_TRUE(onScreen(chip));
+  const Rect exit = box("ExitMonitorPanelBtn");
+  EXPECT_FALSE(overlap(chip, exit));
+  EXPECT_FALSE(overlap(chip, box("ExitChannelInfoBtn"))) << "a screen's back button";
+  std::vector<Rect> apps;
+  for (const auto& child : obj("MonitorPanel/Apps").children()) {
+    const Rect r = screenRect(*child, kW, kH);
+    EXPECT_TRUE(onScreen(r)) << child->name;
+    EXPECT_FALSE(overlap(r, chip)) << child->name << " under the chip";
+    EXPECT_FALSE(overlap(r, exit)) << child->name;
+    for (const Rect& other : apps) EXPECT_FALSE(overlap(r, other)) << child->name;
+    apps.push_back(r);
+  }
+  EXPECT_EQ(apps.size(), 24U) << "twelve apps, each a button and its label";
+}
+
+// At 150 % the question scrolls in its card above the close button, and each
+// answer can be scrolled into view whole.
+TEST_F(LargerText, ConsentAnswersScrollIntoViewAtTheLargestSize) {
+  boot();
+  rt->setTextScale(1.5F);
+  ViewObject& card = obj("mainPanel");
+  EXPECT_GT(scrollRange(card, kW, kH), 0);
+  const Rect view = box("mainPanel");
+  EXPECT_LE(view.y + view.h, box("onCloseClickBtn").y);
+  EXPECT_GE(view.y, box("ConsentScreen/Title").y + box("ConsentScreen/Title").h);
+  for (const char* answer : {"onNoClickBtn", "onYesClickBtn", "onPLClickBtn"}) {
+    ViewObject& o = obj(answer);
+    scrollTowards(o, kW, kH);
+    EXPECT_EQ(areaHiding(o, kW, kH), nullptr) << answer;
+  }
+}
+
+}  // namespace
+
+}  // namespace kv::test
