@@ -136,7 +136,7 @@ void layOutChipForLargerText(Scene& scene, ViewObject& chip, ViewObject& phase, 
       [&chip, &phase, &time, dot](float scale) {
         const float phaseH = lineHeight(15, scale);
         const float timeH = lineHeight(19, scale);
-        const float w = 226;
+        const float w = 214;
         const float h = 8 + phaseH + timeH + 6;
         place(chip, 8, 866 - h, w, h);
         if (dot != nullptr) place(*dot, 12, 8 + (phaseH - 14) / 2, 14, 14);
