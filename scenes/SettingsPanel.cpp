@@ -4,6 +4,9 @@
 // screens and the close button; and the
 // two controls named "Settings" that open it, one on the desktop and one in the
 // room. The purchase handler dispatches on those names.
+#include <algorithm>
+#include <cmath>
+
 #include "controller/Controller.h"
 #include "onboarding/SettingsLayout.h"
 #include "scenes/MainScene.h"
@@ -19,6 +22,28 @@ constexpr float kCardW = 480;
 constexpr float kInset = 24;
 constexpr float kInner = kCardW - 2 * kInset;
 constexpr float kHalf = (kInner - 12) / 2;
+constexpr float kAccentToBody = 24;  // from the accent under the title to the controls
+// The scrolling part reaches this far above and below the controls, so their
+// shadows are not cut off.
+constexpr float kShadowAbove = 8;
+constexpr float kShadowBelow = 14;
+constexpr float kScreenMargin = 24;  // between a card as tall as the screen and its edges
+constexpr float kCloseH = 64;
+constexpr float kLineSkip = 1.4F;  // a line's height to its text's size
+constexpr float kPillH = 128;      // a sound switch: its icon above its caption
+constexpr float kPillCaptionY = 82;
+constexpr float kPillCaptionSize = 28;
+constexpr float kFolderW = 140;
+
+// The height of `count` lines of `size` at text size `scale`.
+float lines(int count, float size, float scale) {
+  return std::ceil(static_cast<float>(count) * size * scale * kLineSkip);
+}
+
+// A box of height `normal` at the normal size, grown for `count` lines at a larger one.
+float grown(float normal, int count, float size, float scale) {
+  return scale > 1 ? std::max(normal, lines(count, size, scale)) : normal;
+}
 
 // The parts the close fades out (and the opening fades back in).
 ViewObject& fades(ViewObject& o) {
@@ -28,7 +53,7 @@ ViewObject& fades(ViewObject& o) {
 
 struct PanelBuild {
   MainSceneBuild& b;
-  ViewObject& card;
+  ViewObject& card;  // where the controls go: the card's scrolling content
   std::vector<ViewObject*>& parts;
 
   void put(std::size_t index, ViewObject& o) {
@@ -120,16 +145,23 @@ void openers(MainSceneBuild& b) {
 
 // What an import asks before it replaces the save: which channel goes, which comes,
 // and that the one there now is kept beside it.
-void buildImportConfirm(MainSceneBuild& b, ViewObject& backdrop, SettingsRefs& refs) {
+struct ImportConfirmCard {
+  ViewObject& card;
+  ViewObject& title;
+  ViewObject& text;
+  ViewObject& replace;
+  ViewObject& cancel;
+};
+
+ImportConfirmCard buildImportConfirm(MainSceneBuild& b, ViewObject& backdrop, SettingsRefs& refs) {
   Controller& c = b.controller;
   ViewObject& box = panel(backdrop, "ImportConfirm", 0, 0, 540, 960, Color::rgb(0x0B0E16, 0.5F));
   box.blocksInput = true;
   box.setActive(false);
   ViewObject& card = panel(box, "Card", 30, 190, 480, 580, palette::kPanel, 24);
   card.blocksInput = true;
-  b.translate(label(card, "Title", "Import this channel?", 24, 16, 432, 84, 24),
-              "UI_SETTINGS_IMPORTTITLE")
-      .text->bold = true;
+  ViewObject& title = label(card, "Title", "Import this channel?", 24, 16, 432, 84, 24);
+  b.translate(title, "UI_SETTINGS_IMPORTTITLE").text->bold = true;
   ViewObject& text = label(card, "Text", "", 24, 104, 432, 340, 19, palette::kInk, HAlign::Left);
   text.text->valign = VAlign::Top;
   ViewObject& replace =
@@ -144,6 +176,154 @@ void buildImportConfirm(MainSceneBuild& b, ViewObject& backdrop, SettingsRefs& r
   cancel.button->onClick = [&c](ViewObject&) { c.settingsMenu().CancelImport(); };
   refs.ImportConfirm = &box;
   refs.ImportConfirmText = &text;
+  return {card, title, text, replace, cancel};
+}
+
+// At a larger text size the question's title takes two lines and the card grows with it.
+void layOutImportConfirm(const ImportConfirmCard& p, float scale) {
+  const float titleH = scale > 1 ? lines(2, 24, scale) : 84;
+  place(p.title, 24, 16, 432, titleH);
+  const float textY = 16 + titleH + 4;
+  place(p.text, 24, textY, 432, 340);
+  const float buttonsY = textY + 340 + 38;
+  place(p.replace, 24, buttonsY, 210, 70);
+  place(p.cancel, 246, buttonsY, 210, 70);
+  const float cardH = buttonsY + 70 + 28;
+  place(p.card, 30, (Runtime::kScreenHeight - cardH) / 2, 480, cardH);
+}
+
+// The parts of the settings card that move with the text size. At the normal
+// size the controls stand two to a line; at a larger one each takes the card's
+// width (the longest captions need it), and the controls scroll between the
+// title and the close button.
+struct SettingsCard {
+  ViewObject& card;
+  ViewObject& title;
+  ViewObject& accent;
+  ViewObject& body;
+  ViewObject& content;
+  ViewObject& close;
+  ViewObject& sound;
+  ViewObject& music;
+  ViewObject& language;
+  ViewObject& fullscreen;
+  ViewObject& access;
+  ViewObject& keys;
+  ViewObject& linksTitle;
+  ViewObject& icons;
+  ViewObject& privacy;
+  ViewObject& community;
+  ViewObject& site;
+  ViewObject& saveTitle;
+  ViewObject& exportSave;
+  ViewObject& importSave;
+  ViewObject& status;
+  ViewObject& folder;
+  ViewObject* achievements;  // the games service's, when it has them
+  ViewObject* leaderboard;
+};
+
+// Lays the controls out top to bottom in the content's space.
+class Column {
+ public:
+  explicit Column(bool wide) : wide_(wide) {}
+  float y = 0;
+
+  // Two controls side by side, or one under the other when the column is wide.
+  void pair(ViewObject* left, ViewObject* right, float h, float gapAfter) {
+    if (!wide_) {
+      if (left != nullptr) place(*left, kInset, y, kHalf, h);
+      if (right != nullptr) place(*right, kInset + kHalf + 12, y, kHalf, h);
+      y += h + gapAfter;
+      return;
+    }
+    for (ViewObject* o : {left, right}) {
+      if (o == nullptr) continue;
+      place(*o, kInset, y, kInner, h);
+      y += h + (o == right || right == nullptr ? gapAfter : 12);
+    }
+  }
+  void line(ViewObject& o, float h, float gapAfter) {
+    place(o, kInset, y, kInner, h);
+    y += h + gapAfter;
+  }
+
+ private:
+  bool wide_;
+};
+
+void layOutPill(ViewObject& pill, float x, float y, float h, float captionH) {
+  place(pill, x, y, kHalf, h);
+  place(pill.child(0), 0, kPillCaptionY, kHalf, captionH);
+}
+
+void layOutFullscreen(ViewObject& full, float w, float captionH, float stateH) {
+  place(full.child(0), 8, 4, w - 16, captionH);
+  for (const char* state : {"On", "Off"}) {
+    place(*full.childNamed(state), 8, 4 + captionH, w - 16, stateH);
+  }
+}
+
+void layOut(const SettingsCard& p, float scale) {
+  const bool wide = scale > 1;
+  Column col(wide);
+  // The sound switches keep their pair: their words are short in every language.
+  const float pillCaptionH = grown(36, 1, kPillCaptionSize, scale);
+  const float pillH = kPillCaptionY + pillCaptionH + 10;
+  layOutPill(p.sound, kInset, kShadowAbove, pillH, pillCaptionH);
+  layOutPill(p.music, kInset + kHalf + 12, kShadowAbove, pillH, pillCaptionH);
+  col.y = kShadowAbove + pillH + 24;
+
+  // Fullscreen: its caption and under it the state in words.
+  const float fullCaptionH = grown(32, 1, 20, scale);
+  const float fullStateH = grown(24, 1, 16, scale);
+  const float fullH = std::max(64.0F, 4 + fullCaptionH + fullStateH + 6);
+  if (wide) {
+    col.line(p.language, 64, 12);
+    col.line(p.fullscreen, fullH, 16);
+  } else {
+    col.pair(&p.language, &p.fullscreen, 64, 16);
+  }
+  layOutFullscreen(p.fullscreen, wide ? kInner : kHalf, fullCaptionH, fullStateH);
+  col.pair(&p.access, &p.keys, 64, 24);
+
+  const float headingH = grown(32, 1, 22, scale);
+  col.line(p.linksTitle, headingH, 8);
+  col.pair(&p.icons, &p.privacy, 60, 12);
+  col.pair(&p.community, &p.site, 60, 24);
+  col.line(p.saveTitle, headingH, 8);
+  col.pair(&p.exportSave, &p.importSave, 60, 8);
+  // The status line, and beside it (under it, when wide) the folder an export went to.
+  if (wide) {
+    col.line(p.status, lines(3, 15, scale), 8);
+    col.line(p.folder, grown(44, 1, 17, scale), 16);
+  } else {
+    place(p.status, kInset, col.y, kInner - kFolderW - 8, 56);
+    place(p.folder, kInset + kInner - kFolderW, col.y + 6, kFolderW, 44);
+    col.y += 56 + 16;
+  }
+  col.pair(p.achievements, p.leaderboard, 60, 0);
+
+  // The title grows with its text, and the accent under it and the controls move down.
+  const float titleH = grown(56, 1, 34, scale);
+  place(p.title, kInset, 28, kInner, titleH);
+  const float accentY = 28 + titleH + 8;
+  place(p.accent, kCardW / 2 - 40, accentY, 80, 6);
+  const float contentH = col.y + kShadowBelow;
+  const float bodyY = accentY + kAccentToBody - kShadowAbove;
+  const float foot = 28 + kCloseH + 28;
+  const float room = Runtime::kScreenHeight - 2 * kScreenMargin - bodyY - foot + kShadowBelow;
+  // The normal size keeps the card it always had.
+  const float bodyH = wide ? std::min(contentH, room) : contentH;
+  place(p.content, 0, 0, kCardW, contentH);
+  place(p.body, 0, bodyY, kCardW, bodyH);
+  p.content.localPosition.y =
+      std::clamp(p.content.localPosition.y, 0.0F, std::max(0.0F, contentH - bodyH));
+  const float closeY = bodyY + bodyH - kShadowBelow + 28;
+  place(p.close, (kCardW - 240) / 2, closeY, 240, kCloseH);
+  const float cardH = closeY + kCloseH + 28;
+  place(p.card, (Runtime::kScreenWidth - kCardW) / 2, (Runtime::kScreenHeight - cardH) / 2, kCardW,
+        cardH);
 }
 
 }  // namespace
@@ -157,20 +337,25 @@ void buildSettingsPanel(MainSceneBuild& b) {
   ViewObject& card = panel(backdrop, "Card", 0, 0, kCardW, 0, palette::kPanel, 28);
   card.blocksInput = true;
   c.settingsPanel.clear();
-  PanelBuild p{b, card, c.settingsPanel};
-  p.put(0, card);
 
   ViewObject& title = label(card, "Title", "Settings", kInset, 28, kInner, 56, 34);
   title.text->bold = true;
   b.translate(title, "UI_SETTINGS_TITLE");
+  // The controls under the title, in a part that scrolls where they outgrow the screen.
+  ViewObject& body = node(card, "Body", 0, 0, kCardW, 0);
+  body.scrolls = true;
+  body.clips = true;
+  ViewObject& content = node(body, "Content", 0, 0, kCardW, 0);
+  PanelBuild p{b, content, c.settingsPanel};
+  p.put(0, card);
   p.put(3, title);
-  p.parts.push_back(&fades(panel(card, "Accent", kCardW / 2 - 40, 92, 80, 6, palette::kAccent, 3)));
+  ViewObject& accent = panel(card, "Accent", kCardW / 2 - 40, 92, 80, 6, palette::kAccent, 3);
+  p.parts.push_back(&fades(accent));
 
-  float y = 116;
   ViewObject& sound =
-      p.toggle("SoundSwitch", "Sound", "icon_sound", "Sound", "UI_SETTINGS_SOUND", kInset, y);
+      p.toggle("SoundSwitch", "Sound", "icon_sound", "Sound", "UI_SETTINGS_SOUND", kInset, 0);
   ViewObject& music = p.toggle("MusicSwitch", "Music", "icon_music", "Music", "UI_SETTINGS_MUSIC",
-                               kInset + kHalf + 12, y);
+                               kInset + kHalf + 12, 0);
   SettingsRefs& refs = c.settingsMenu().refs;
   refs.soundIcon = sound.childNamed("Icon");
   refs.soundCaption = &sound.child(0);
@@ -180,99 +365,117 @@ void buildSettingsPanel(MainSceneBuild& b) {
   p.put(settingslayout::kSoundCaption, *refs.soundCaption);
   p.put(settingslayout::kMusicIcon, *refs.musicIcon);
   p.put(settingslayout::kMusicCaption, *refs.musicCaption);
-  y += 128 + 24;
 
-  ViewObject& language = p.button("CallSelectLanguageBtn", "Language", "UI_SETTINGS_LANGUAGE",
-                                  kInset, y, kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);
+  ViewObject& language = p.button("CallSelectLanguageBtn", "Language", "UI_SETTINGS_LANGUAGE", 0, 0,
+                                  kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);
   language.button->onClick = [&c](ViewObject&) { c.CallSelectLanguage(); };
   p.put(4, language);
   // Fullscreen: its caption, and under it the state in words, not only in colour.
-  ViewObject& full = p.button("FullscreenSwitch", "Fullscreen", "UI_INPUT_FULLSCREEN",
-                              kInset + kHalf + 12, y, kHalf, 64, palette::kSlot, palette::kInk);
+  ViewObject& full = p.button("FullscreenSwitch", "Fullscreen", "UI_INPUT_FULLSCREEN", 0, 0, kHalf,
+                              64, palette::kSlot, palette::kInk);
   full.tag = "Fullscreen";
-  place(full.child(0), 8, 4, kHalf - 16, 32);
   full.child(0).text->size = 20;
   full.child(0).text->bold = true;
   for (const bool on : {true, false}) {
-    ViewObject& state = label(full, on ? "On" : "Off", on ? "On" : "Off", 8, 36, kHalf - 16, 24, 16,
-                              palette::kInkSoft);
+    ViewObject& state =
+        label(full, on ? "On" : "Off", on ? "On" : "Off", 0, 0, 0, 0, 16, palette::kInkSoft);
     b.translate(state, on ? "UI_INPUT_ON" : "UI_INPUT_OFF");
     p.parts.push_back(&fades(state));
     (on ? refs.fullscreenOn : refs.fullscreenOff) = &state;
   }
   full.button->onClick = [&c](ViewObject& pressed) { c.Settings(pressed); };
   b.scene.add<FullscreenSwitchView>(full, c.settingsMenu());
-  y += 64 + 16;
-  ViewObject& access = p.button("AccessibilityBtn", "Accessibility", "UI_ACCESS_TITLE", kInset, y,
-                                kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);
+  ViewObject& access = p.button("AccessibilityBtn", "Accessibility", "UI_ACCESS_TITLE", 0, 0, kHalf,
+                                64, palette::kAccentAlt, palette::kInkOnDark);
   access.button->onClick = [&c](ViewObject&) { c.ButtonsCall("Accessibility"); };
-  ViewObject& keys =
-      p.button("KeysAndControlsBtn", "Keys and controls", "UI_PAUSE_KEYS", kInset + kHalf + 12, y,
-               kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);
+  ViewObject& keys = p.button("KeysAndControlsBtn", "Keys and controls", "UI_PAUSE_KEYS", 0, 0,
+                              kHalf, 64, palette::kAccentAlt, palette::kInkOnDark);
   keys.button->onClick = [&c](ViewObject&) { c.navigator().run("KeysAndControls"); };
   // Side by side, the two captions take the type size of the other half-width buttons.
   access.child(0).text->size = 22;
   keys.child(0).text->size = 22;
-  y += 64 + 24;
 
-  ViewObject& heading = label(card, "LinksTitle", "Links", kInset, y, kInner, 32, 22,
-                              palette::kInkSoft, HAlign::Left);
+  ViewObject& heading =
+      label(content, "LinksTitle", "Links", 0, 0, 0, 0, 22, palette::kInkSoft, HAlign::Left);
   b.translate(heading, "UI_SETTINGS_LINKS");
   p.parts.push_back(&fades(heading));
-  y += 40;
-  p.put(5, p.link("Icon8", "Icon credits", "UI_SETTINGS_ICONS", kInset, y));
-  p.put(6, p.link("Privacy", "Privacy policy", "UI_SETTINGS_PRIVACY", kInset + kHalf + 12, y));
-  y += 72;
-  p.put(7, p.link("VK", "Our community", "UI_SETTINGS_COMMUNITY", kInset, y));
-  p.put(8, p.link("Site", "Our website", "UI_SETTINGS_SITE", kInset + kHalf + 12, y));
-  y += 60 + 24;
+  ViewObject& icons = p.link("Icon8", "Icon credits", "UI_SETTINGS_ICONS", 0, 0);
+  ViewObject& privacy = p.link("Privacy", "Privacy policy", "UI_SETTINGS_PRIVACY", 0, 0);
+  p.put(5, icons);
+  p.put(6, privacy);
+  ViewObject& community = p.link("VK", "Our community", "UI_SETTINGS_COMMUNITY", 0, 0);
+  ViewObject& site = p.link("Site", "Our website", "UI_SETTINGS_SITE", 0, 0);
+  p.put(7, community);
+  p.put(8, site);
 
   // The channel as one file, to carry to another machine.
-  ViewObject& saveHeading = label(card, "SaveTitle", "Your channel", kInset, y, kInner, 32, 22,
-                                  palette::kInkSoft, HAlign::Left);
+  ViewObject& saveHeading =
+      label(content, "SaveTitle", "Your channel", 0, 0, 0, 0, 22, palette::kInkSoft, HAlign::Left);
   b.translate(saveHeading, "UI_SETTINGS_SAVE");
   p.parts.push_back(&fades(saveHeading));
-  y += 40;
-  ViewObject& exportBtn = p.button("ExportSaveBtn", "Export save", "UI_SETTINGS_EXPORT", kInset, y,
+  ViewObject& exportBtn = p.button("ExportSaveBtn", "Export save", "UI_SETTINGS_EXPORT", 0, 0,
                                    kHalf, 60, palette::kSlot, palette::kInk);
   exportBtn.child(0).text->size = 22;
   exportBtn.button->onClick = [&c](ViewObject&) { c.ExportSave(); };
-  ViewObject& importBtn =
-      p.button("ImportSaveBtn", "Import save", "UI_SETTINGS_IMPORT", kInset + kHalf + 12, y, kHalf,
-               60, palette::kSlot, palette::kInk);
+  ViewObject& importBtn = p.button("ImportSaveBtn", "Import save", "UI_SETTINGS_IMPORT", 0, 0,
+                                   kHalf, 60, palette::kSlot, palette::kInk);
   importBtn.child(0).text->size = 22;
   importBtn.button->onClick = [&c](ViewObject&) { c.ImportSave(); };
-  y += 68;
   // The status line, and beside it the folder an export went to, in the desktop's file
   // manager; usable once there is one.
-  constexpr float kFolderW = 140;
-  c.SaveStatus = &label(card, "SaveStatus", "", kInset, y, kInner - kFolderW - 8, 56, 15,
-                        palette::kInkSoft, HAlign::Left);
+  c.SaveStatus = &label(content, "SaveStatus", "", 0, 0, 0, 0, 15, palette::kInkSoft, HAlign::Left);
   p.parts.push_back(&fades(*c.SaveStatus));
-  ViewObject& folder =
-      p.button("OpenFolderBtn", "Open folder", "UI_SETTINGS_OPENFOLDER", kInset + kInner - kFolderW,
-               y + 6, kFolderW, 44, palette::kSlot, palette::kInk);
+  ViewObject& folder = p.button("OpenFolderBtn", "Open folder", "UI_SETTINGS_OPENFOLDER", 0, 0,
+                                kFolderW, 44, palette::kSlot, palette::kInk);
   folder.child(0).text->size = 17;
   folder.button->interactable = false;
   folder.button->onClick = [&c](ViewObject&) { c.settingsMenu().OpenExportFolder(); };
   refs.OpenFolder = &folder;
-  y += 56 + 16;
   // This element stays empty: the recording panel hides it when a finished video
   // is reopened, and nothing of this panel should vanish then.
   if (p.parts.size() <= settingslayout::kHiddenOnReopen) {
     p.parts.resize(settingslayout::kHiddenOnReopen + 1, nullptr);
   }
-  buildGamesServiceButtons(b, card, kInset, y, kHalf, 60);
-  y += 60 + 28;
+  buildGamesServiceButtons(b, content, kInset, 0, kHalf, 60);
 
-  ViewObject& close = p.button("ExitBTN", "Close", "UI_SETTINGS_CLOSE", (kCardW - 240) / 2, y, 240,
-                               64, palette::kPanelDark, palette::kInkOnDark);
+  ViewObject& close = ui::button(card, "ExitBTN", "Close", (kCardW - 240) / 2, 0, 240, kCloseH,
+                                 palette::kPanelDark, palette::kInkOnDark);
+  b.translate(close.child(0), "UI_SETTINGS_CLOSE");
+  p.parts.push_back(&fades(close.child(0)));
   close.button->onClick = [&c](ViewObject& pressed) { c.BuyBTN(pressed); };
   p.parts.push_back(&fades(close));
-  y += 64 + 28;
-  place(card, (540 - kCardW) / 2, (960 - y) / 2, kCardW, y);
 
-  buildImportConfirm(b, backdrop, refs);
+  const SettingsCard parts{card,
+                           title,
+                           accent,
+                           body,
+                           content,
+                           close,
+                           sound,
+                           music,
+                           language,
+                           full,
+                           access,
+                           keys,
+                           heading,
+                           icons,
+                           privacy,
+                           community,
+                           site,
+                           saveHeading,
+                           exportBtn,
+                           importBtn,
+                           *c.SaveStatus,
+                           folder,
+                           content.childNamed("AchievementsBtn"),
+                           content.childNamed("LeaderboardBtn")};
+  const ImportConfirmCard confirm = buildImportConfirm(b, backdrop, refs);
+  layOut(parts, 1);
+  layOutImportConfirm(confirm, 1);
+  b.scene.onTextScale([parts, confirm](float scale) {
+    layOut(parts, scale);
+    layOutImportConfirm(confirm, scale);
+  });
   openers(b);
   bindSounds(c.Audio, refs);
 }

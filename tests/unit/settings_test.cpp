@@ -2,6 +2,8 @@
 // The settings panel: opening and closing through the purchase handler, the
 // sound and music switches (stored inverted: 1 = muted) applied to the sources
 // and kept across launches, and the links.
+#include "platform/KeyInput.h"
+#include "platform/Layout.h"
 #include "support/MainSceneFixture.h"
 
 namespace kv::test {
@@ -68,6 +70,37 @@ TEST_F(SettingsPanelTest, OpensFromDesktopAndRoomClosesWithFadeThenHides) {
   EXPECT_EQ(obj("SettingsPanel/Card").image->color.a, 1.0F);
   EXPECT_EQ(c().settingsPanel[10]->text->color.a, 1.0F);
   EXPECT_EQ(c().settingsPanel[5]->image->color.a, 1.0F) << "a link button";
+}
+
+// At the largest text size the card stays on the screen and its controls
+// scroll under the title, each of them reachable; back at the normal size every
+// control is where it always was.
+TEST_F(SettingsPanelTest, AtTheLargestTextSizeTheControlsScrollAndTheNormalSizeKeepsItsBoxes) {
+  constexpr float kW = Runtime::kScreenWidth;
+  constexpr float kH = Runtime::kScreenHeight;
+  press("Apps/Settings");
+  ViewObject& content = obj("SettingsPanel/Card/Body/Content");
+  std::vector<std::pair<ViewObject*, Rect>> normal;
+  for (const auto& o : content.children()) normal.emplace_back(o.get(), screenRect(*o, kW, kH));
+  ASSERT_GE(normal.size(), 16U);
+
+  rt->setTextScale(1.5F);
+  const Rect card = screenRect(obj("SettingsPanel/Card"), kW, kH);
+  EXPECT_GE(card.y, 0);
+  EXPECT_LE(card.y + card.h, kH);
+  EXPECT_GT(scrollRange(obj("SettingsPanel/Card/Body"), kW, kH), 0);
+  for (const auto& [o, rect] : normal) {
+    if (!o->button) continue;
+    EXPECT_TRUE(scrollIntoView(*o, kW, kH)) << o->name;
+    EXPECT_EQ(areaHiding(*o, kW, kH), nullptr) << o->name;
+  }
+
+  rt->setTextScale(1);
+  for (const auto& [o, rect] : normal) {
+    const Rect now = screenRect(*o, kW, kH);
+    EXPECT_TRUE(now.x == rect.x && now.y == rect.y && now.w == rect.w && now.h == rect.h)
+        << o->name;
+  }
 }
 
 TEST_F(SettingsPanelTest, MutedSoundStaysMutedAfterARestart) {
