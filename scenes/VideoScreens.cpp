@@ -90,11 +90,15 @@ void layOutHub(HubLayout& l, float s) {
   ViewObject& lock = *l.lock;
   place(lock, 0, 0, w, h);
   placeIf(lock.childNamed("Padlock"), 30, (h - 60) / 2, 60, 60);
-  const float captionH = s <= 1 ? 40 : lineHeight(22 * s);
-  const float titleY = s <= 1 ? 12 : 8;
-  const float titleH = h - captionH - 14 - titleY;
-  placeIf(lock.childNamed("Title"), 100, titleY, w - 110, titleH);
-  placeIf(lock.childNamed("Caption"), 100, titleY + titleH + 2, w - 110, captionH);
+  if (s <= 1) {
+    placeIf(lock.childNamed("Title"), 100, 12, 290, 86);
+    placeIf(lock.childNamed("Caption"), 100, 100, 290, 40);
+    return;
+  }
+  const float captionH = lineHeight(22 * s);
+  const float titleH = h - captionH - 22;
+  placeIf(lock.childNamed("Title"), 100, 8, w - 110, titleH);
+  placeIf(lock.childNamed("Caption"), 100, 10 + titleH, w - 110, captionH);
 }
 
 // The hub: child 0 the title bar, child 1 the stream entry (its child 2 the lock),
