@@ -3,6 +3,7 @@
 // lists and the channel information panel, and the shop display that fills them
 // at start. The screen panels themselves come from the screen builder.
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <functional>
@@ -235,6 +236,85 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
   });
 }
 
+// The parts of the buy dialog that its layout moves.
+struct BuyDialog {
+  ViewObject* card;
+  ViewObject* sheet;  // the scroll area of the texts above the price
+  ViewObject* title;
+  ViewObject* gameName;
+  ViewObject* recommended;
+  struct Row {
+    ViewObject* holder;
+    ViewObject* caption;
+    ViewObject* rule;
+    ViewObject* name;
+  };
+  std::array<Row, 3> rows;
+  ViewObject* priceCaption;
+  ViewObject* price;
+  ViewObject* accept;
+  ViewObject* decline;
+};
+
+// At the normal size the dialog is the card it was drawn as. At a larger one the
+// card takes the height of the screen, the title, the game's name and each
+// product's name get two lines, the buttons stand one above the other at the
+// card's foot with the price over them, and the texts above the price scroll
+// where they are taller than the room left.
+void layoutBuyDialog(const BuyDialog& d, float s) {
+  if (s <= 1) {
+    place(*d.card, 40, 200, 460, 600);
+    place(*d.sheet->parent(), 0, 0, 540, 960);
+    place(*d.sheet, 0, 0, 540, 960);
+    place(*d.title, 60, 220, 420, 44);
+    place(*d.gameName, 60, 268, 420, 48);
+    place(*d.recommended, 60, 330, 420, 36);
+    for (std::size_t r = 0; r < d.rows.size(); ++r) {
+      const float y = 380 + static_cast<float>(r) * 86;
+      place(*d.rows[r].holder, 64, y + 14, 52, 52);
+      place(*d.rows[r].caption, 130, y, 350, 30);
+      place(*d.rows[r].rule, 64, y + 78, 416, 2);
+      place(*d.rows[r].name, 130, y + 30, 350, 40);
+    }
+    place(*d.priceCaption, 64, 640, 200, 44);
+    place(*d.price, 260, 640, 220, 44);
+    place(*d.accept, 64, 706, 196, 74);
+    place(*d.decline, 284, 706, 196, 74);
+    return;
+  }
+  constexpr float kTop = 104;
+  constexpr float kBottom = 946;
+  place(*d.card, 20, kTop, 500, kBottom - kTop);
+  const float declineY = kBottom - 20 - 74;
+  const float acceptY = declineY - 10 - 74;
+  place(*d.decline, 44, declineY, 452, 74);
+  place(*d.accept, 44, acceptY, 452, 74);
+  const float priceH = lineHeight(30, s);
+  const float priceY = acceptY - 12 - priceH;
+  place(*d.priceCaption, 44, priceY, 200, priceH);
+  place(*d.price, 244, priceY, 252, priceH);
+  // The sheet lies over the card from its top to the price; its content's
+  // coordinates are the card's.
+  place(*d.sheet->parent(), 20, kTop + 10, 500, priceY - 8 - (kTop + 10));
+  float y = 6;
+  place(*d.title, 20, y, 460, 2 * lineHeight(30, s));
+  y += 2 * lineHeight(30, s);
+  place(*d.gameName, 20, y, 460, 2 * lineHeight(28, s));
+  y += 2 * lineHeight(28, s);
+  place(*d.recommended, 20, y, 460, lineHeight(22, s));
+  y += lineHeight(22, s) + 6;
+  for (const BuyDialog::Row& row : d.rows) {
+    const float captionH = lineHeight(20, s);
+    const float nameH = 2 * lineHeight(26, s);
+    place(*row.caption, 90, y, 390, captionH);
+    place(*row.name, 90, y + captionH, 390, nameH);
+    place(*row.holder, 24, y + (captionH + nameH - 52) / 2, 52, 52);
+    place(*row.rule, 24, y + captionH + nameH + 4, 456, 2);
+    y += captionH + nameH + 10;
+  }
+  place(*d.sheet, 0, 0, 500, y);
+}
+
 void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   Controller& c = b.controller;
   ViewObject& dim = screenPanel(gamesShop, "PanelShopGame", palette::kOverlay);
@@ -243,14 +323,24 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   dim.setActive(false);
   std::vector<ViewObject*> e(layout::kDialogElements, nullptr);
   e[0] = &panel(dim, "Card", 40, 200, 460, 600, palette::kPanel, 24);
-  e[1] = &b.translate(label(dim, "Title", "Buy this game?", 60, 220, 420, 44, 30),
+  // The texts above the price, in a scroll area that covers the screen at the
+  // normal size (nothing in it scrolls there) and the card above the price at a
+  // larger one. It lies in a holder of its own: what it clips at its foot is
+  // neither drawn nor pressed, so it never meets the price and the buttons.
+  ViewObject& texts = node(dim, "Texts", 0, 0, 540, 960);
+  ViewObject& sheet = scrollList(texts, "Sheet", 0, 0, 540, 960, 960);
+  // The dim takes the taps while the dialog is up and lets them through while it
+  // fades out; the sheet over it leaves that to the dim (the wheel finds it all the same).
+  sheet.parent()->blocksInput = false;
+  e[1] = &b.translate(label(sheet, "Title", "Buy this game?", 60, 220, 420, 44, 30),
                       "UI_GAMESHOP_DIALOGTITLE");
   e[1]->text->bold = true;
   e[layout::kDialogGameName] =
-      &label(dim, "GameName", "", 60, 268, 420, 48, 28, palette::kAccentAlt);
-  e[5] = &b.translate(
-      label(dim, "Recommended", "Recommended hardware", 60, 330, 420, 36, 22, palette::kInkSoft),
+      &label(sheet, "GameName", "", 60, 268, 420, 48, 28, palette::kAccentAlt);
+  ViewObject& recommended = b.translate(
+      label(sheet, "Recommended", "Recommended hardware", 60, 330, 420, 36, 22, palette::kInkSoft),
       "UI_GAMESHOP_RECOMMENDED");
+  e[5] = &recommended;
   struct Requirement {
     std::size_t first;
     const char* name;
@@ -264,23 +354,25 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   static_assert(layout::kDialogCpuName == layout::kDialogCpuStatus + 4 &&
                 layout::kDialogGpuName == layout::kDialogGpuStatus + 4 &&
                 layout::kDialogRamName == layout::kDialogRamStatus + 4);
+  BuyDialog dialog{};
   for (std::size_t r = 0; r < 3; ++r) {
     const Requirement& row = rows[r];
     const float y = 380 + static_cast<float>(r) * 86;
     const std::string n = row.name;
     // Element first: the status holder (its child 0 the met / not-met mark); +1 caption;
     // +3 the row's rule; +4 the recommended product's name.
-    ViewObject& holder = node(dim, n + "State", 64, y + 14, 52, 52);
+    ViewObject& holder = node(sheet, n + "State", 64, y + 14, 52, 52);
     picture(holder, "State", c.states[0], 0, 0, 52, 52);
     e[row.first] = &holder;
-    e[row.first + 1] = &b.translate(label(dim, n + "Caption", row.caption, 130, y, 350, 30, 20,
+    e[row.first + 1] = &b.translate(label(sheet, n + "Caption", row.caption, 130, y, 350, 30, 20,
                                           palette::kInkSoft, HAlign::Left),
                                     row.key);
-    e[row.first + 2] = &node(dim, n + "Spacer", 130, y, 1, 1);
-    e[row.first + 3] = &panel(dim, n + "Rule", 64, y + 78, 416, 2, palette::kBackground);
+    e[row.first + 2] = &node(sheet, n + "Spacer", 130, y, 1, 1);
+    e[row.first + 3] = &panel(sheet, n + "Rule", 64, y + 78, 416, 2, palette::kBackground);
     e[row.first + 4] =
-        &label(dim, n + "Name", "", 130, y + 30, 350, 40, 26, palette::kInk, HAlign::Left);
-    if (r < 2) e[row.first + 5] = &node(dim, n + "Gap", 130, y, 1, 1);
+        &label(sheet, n + "Name", "", 130, y + 30, 350, 40, 26, palette::kInk, HAlign::Left);
+    if (r < 2) e[row.first + 5] = &node(sheet, n + "Gap", 130, y, 1, 1);
+    dialog.rows[r] = {e[row.first], e[row.first + 1], e[row.first + 3], e[row.first + 4]};
   }
   e[20] = &b.translate(
       label(dim, "PriceCaption", "Price", 64, 640, 200, 44, 26, palette::kInkSoft, HAlign::Left),
@@ -306,6 +398,55 @@ void buildBuyDialog(MainSceneBuild& b, ViewObject& gamesShop) {
   ShopRefs& refs = c.shops().refs;
   refs.PanelShopGame = &dim;
   refs.PanelBuyGame = e;
+  dialog.card = e[0];
+  dialog.sheet = &sheet;
+  dialog.title = e[1];
+  dialog.gameName = e[layout::kDialogGameName];
+  dialog.recommended = &recommended;
+  dialog.priceCaption = e[20];
+  dialog.price = e[layout::kDialogPrice];
+  dialog.accept = &accept;
+  dialog.decline = &decline;
+  b.scene.onTextScale([dialog](float s) { layoutBuyDialog(dialog, s); });
+}
+
+// The parts of a games shop card that its layout moves.
+struct GameCard {
+  ViewObject* card;
+  ViewObject* icon;
+  ViewObject* name;
+  ViewObject* price;
+  ViewObject* priceLabel;
+  ViewObject* owned;
+};
+
+// Three cards to a row at the normal size; two at a larger one, where a name
+// has two lines of a wider card and the owned mark the width of its word.
+void layoutGamesShop(ViewObject& list, const std::vector<GameCard>& cards, float s) {
+  const std::size_t columns = s <= 1 ? 3 : 2;
+  const float w = s <= 1 ? 160 : 245;
+  const float nameH = s <= 1 ? 70 : 2 * lineHeight(17, s);
+  const float priceH = s <= 1 ? 36 : lineHeight(22, s);
+  const float h = s <= 1 ? 190 : 80 + nameH + priceH + 6;
+  for (std::size_t at = 0; at < cards.size(); ++at) {
+    const GameCard& g = cards[at];
+    place(*g.card, static_cast<float>(at % columns) * (w + 10),
+          static_cast<float>(at / columns) * (h + 10), w, h);
+    place(*g.icon, (w - 70) / 2, 8, 70, 70);
+    place(*g.name, 8, 80, w - 16, nameH);
+    place(*g.price, 0, s <= 1 ? 150 : 80 + nameH, w, priceH);
+    place(*g.priceLabel, 0, 0, w, priceH);
+    place(*g.owned, 0, 0, w, priceH);
+    // The trending pill, added with the newspaper's marks, stays centred at the top.
+    if (ViewObject* trend = g.card->childNamed("Trending")) {
+      const Rect r = {trend->rect.offsetMin.x, -trend->rect.offsetMax.y,
+                      trend->rect.offsetMax.x - trend->rect.offsetMin.x,
+                      trend->rect.offsetMax.y - trend->rect.offsetMin.y};
+      place(*trend, (w - r.w) / 2, r.y, r.w, r.h);
+    }
+  }
+  const std::size_t rows = (cards.size() + columns - 1) / columns;
+  place(list, 0, 0, 500, static_cast<float>(rows) * (h + 10));
 }
 
 void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
@@ -316,6 +457,7 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
   for (const GamesShop& g : forSale) shown += g.forSale ? 1 : 0;
   ViewObject& list = scrollList(*c.PanelShopGames, "Games", 20, 180, 500, 680,
                                 static_cast<float>((shown + 2) / 3) * 200.0F);
+  std::vector<GameCard> cards;
   std::size_t at = 0;
   for (std::size_t n = 0; n < forSale.size(); ++n) {
     const GamesShop& game = forSale[n];
@@ -328,10 +470,9 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
     btn.tag = "Game";
     btn.image->cornerRadius = 16;
     bindBuy(c, btn);
-    // Every name has room for two lines at one size, clear of the card's sides,
-    // at the largest text size too.
-    picture(btn, "Icon", game.img, 45, 8, 70, 70);
-    label(btn, "Name", game.nameProduct, 8, 80, 144, 70, 17, palette::kInk);
+    // Every name has room for two lines at one size, clear of the card's sides.
+    ViewObject& icon = picture(btn, "Icon", game.img, 45, 8, 70, 70);
+    ViewObject& nameLabel = label(btn, "Name", game.nameProduct, 8, 80, 144, 70, 17, palette::kInk);
     ViewObject& price = node(btn, "Price", 0, 150, 160, 36);
     ViewObject& priceLabel = richLabel(price, name, formatGeneral(game.cost) + " <sprite=0>", 0, 0,
                                        160, 36, 22, palette::kAccentAlt);
@@ -342,7 +483,9 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
     owned.text->bold = true;
     owned.setActive(false);
     shop.objs[VisualShop::kGamePriceGroup][n] = &priceLabel;
+    cards.push_back({&btn, &icon, &nameLabel, &price, &priceLabel, &owned});
   }
+  b.scene.onTextScale([&list, cards](float s) { layoutGamesShop(list, cards, s); });
   buildBuyDialog(b, *c.PanelShopGames);
 }
 

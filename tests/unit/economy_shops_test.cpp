@@ -367,7 +367,7 @@ TEST_F(Shops, AClosingDialogFadesAsOne) {
         {"PanelShopGame", c().PanelShopGame->image->color.a},
         {"Card", c().PanelBuyGame[0]->image->color.a},
         {"Title", c().PanelBuyGame[1]->text->color.a},
-        {"Recommended", obj("PanelShopGame/Recommended").text->color.a},
+        {"Recommended", obj("PanelShopGame/Texts/Sheet/Content/Recommended").text->color.a},
         {"ProcessorState/State", obj("ProcessorState/State").image->color.a},
         {"MemoryState/State", obj("MemoryState/State").image->color.a},
         {"AcceptBuyGame/Text", obj("AcceptBuyGame/Text").text->color.a},

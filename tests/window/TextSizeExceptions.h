@@ -54,7 +54,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"GamesServiceLayer/LeaderboardsScreen/Hint", 125, "de es fr pt-BR ru uk"},
     {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/Title", 125, "en es fr pt-BR ru uk"},
     {"GamesServiceLayer/LeaderboardsScreen/Offline/Text", 150, "*"},
-    // the awards
     // the game library
     {"LibraryPanel/Slots/Content/N/NameHolder/Name", 150, "*"},
     // the car shop
@@ -62,13 +61,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"PanelCarShop/Cars/Content/N/Name", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Owned/CarName", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Price/PriceLabel", 150, "*"},
-    // the games shop
-    {"PanelShopGames/Games/Content/N/Name", 125, "*"},
-    {"PanelShopGames/Games/Content/N/Price/Owned", 150, "es pt-BR"},
-    {"PanelShopGames/PanelShopGame/AcceptBuyGame/Text", 150, "es pt-BR"},
-    {"PanelShopGames/PanelShopGame/DeclineBuyGame/Text", 125, "de es pt-BR uk"},
-    {"PanelShopGames/PanelShopGame/GraphicsName", 150, "*"},
-    {"PanelShopGames/PanelShopGame/Title", 150, "de es pt-BR"},
     // the top videos
     {"PanelTop3Vids/TipCard/Tip", 125, "en de es fr uk"},
     {"PanelTop3Vids/Top0/Comments/Caption", 150, "fr ru"},
