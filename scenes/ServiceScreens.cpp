@@ -3,6 +3,7 @@
 // games-service buttons, and the
 // screens the desktop providers draw into the scene: the house ad cards, the
 // games service's achievements and leaderboards screens and its toast.
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -15,6 +16,7 @@
 #include "localization/TextKeys.h"
 #include "platform/Layout.h"
 #include "scenes/BuiltLayout.h"
+#include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 #include "services/HouseAds.h"
@@ -297,6 +299,22 @@ class HouseAdCard final : public Behaviour {
   const LanguagesManager& lang_;
 };
 
+// The parts of the ad card that move with the text size.
+struct AdCardParts {
+  ViewObject* more;
+  ViewObject* moreText;
+  ViewObject* noReward;
+};
+
+// At a larger size the "no reward" note takes three lines between the badge and
+// the close button, and the "learn more" pill widens for its words.
+void growAdCard(const AdCardParts& p, float s) {
+  place(*p.noReward, 146, 16, 300, 3 * lineHeight(18, s));
+  const float moreW = 240 + 160 * (s - 1);
+  place(*p.more, (460 - moreW) / 2, 540, moreW, 64);
+  place(*p.moreText, 0, 0, moreW, 64);
+}
+
 void buildAdCard(MainSceneBuild& b, HouseAds& ads) {
   ViewObject& layer = b.canvas.addChild("AdLayer");
   HouseAdCard& view = b.scene.add<HouseAdCard>(layer, ads, b.services.languagesManager);
@@ -317,9 +335,9 @@ void buildAdCard(MainSceneBuild& b, HouseAds& ads) {
   view.advertiser->text->bold = true;
   view.slogan = &label(click, "Slogan", "", 10, 400, 440, 110, 26, Color::rgb(0xC9CED9));
   ViewObject& more = panel(click, "More", 110, 540, 240, 64, palette::kAccent, 32);
-  b.translate(label(more, "Text", "Learn more", 0, 0, 240, 64, 24, palette::kInkOnDark),
-              "UI_AD_MORE")
-      .text->bold = true;
+  ViewObject& moreText = b.translate(
+      label(more, "Text", "Learn more", 0, 0, 240, 64, 24, palette::kInkOnDark), "UI_AD_MORE");
+  moreText.text->bold = true;
   panel(card, "Track", 40, 860, 460, 14, Color::rgb(0x2A3150), 7);
   ViewObject& bar = panel(card, "Progress", 40, 860, 460, 14, palette::kGold, 7);
   bar.image->filled = true;
@@ -332,6 +350,13 @@ void buildAdCard(MainSceneBuild& b, HouseAds& ads) {
   view.noReward = &b.translate(label(card, "NoReward", "Close now and get no reward", 150, 28, 290,
                                      52, 18, Color::rgb(0xC9CED9), HAlign::Right),
                                "UI_AD_NOREWARD");
+  const AdCardParts parts{&more, &moreText, view.noReward};
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({parts.more, parts.moreText, parts.noReward});
+  b.scene.onTextScale([parts, built](float s) {
+    built->restore();
+    if (s > 1) growAdCard(parts, s);
+  });
 }
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -518,11 +543,61 @@ ViewObject& serviceScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView
   return s;
 }
 
+// The height of the offline note at the text size `s`: two lines at a larger one.
+float offlineNoteHeight(float s) {
+  return s > 1 ? 2 * lineHeight(18, s) + 4 : 56;
+}
+
+void placeOfflineNote(ViewObject& note, float h) {
+  place(note, 20, kServiceTop, 500, h);
+  place(note.child(0), 10, 0, 480, h);
+}
+
+// The parts of one achievement row, for the text size step.
+struct AchievementRowParts {
+  ViewObject* row;
+  ViewObject* icon;
+  ViewObject* name;
+  ViewObject* description;
+  ViewObject* status;
+};
+
+// At the normal size a row has the name and description at the left and the
+// status in a column at the right. At a larger size the status would need more
+// than that column, so the row stacks its name, its description on two lines
+// and its status (two lines when it carries the date earned) across the row,
+// and the list scrolls over the taller rows.
+void growAchievements(ViewObject& progress, ViewObject& note, ViewObject& list, ViewObject& content,
+                      const std::vector<AchievementRowParts>& rows, float s) {
+  const float noteH = offlineNoteHeight(s);
+  const float headH = std::max(noteH, lineHeight(22, s) + 8);
+  placeOfflineNote(note, noteH);
+  place(progress, 20, kServiceTop, 500, headH);
+  const float listTop = kServiceTop + headH + 4;
+  place(list, 0, listTop, 540, 860 - listTop);
+  const float nameH = lineHeight(18, s);
+  const float twoLines = 2 * lineHeight(15, s);
+  constexpr float kPad = 6;
+  const float rowH = kPad + nameH + twoLines + twoLines + kPad;
+  constexpr float kTextX = 52;
+  constexpr float kTextW = 516 - kTextX - 8;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const AchievementRowParts& r = rows[i];
+    place(*r.row, 12, static_cast<float>(i) * (rowH + 4), 516, rowH);
+    place(*r.icon, 8, kPad + (nameH - 36) / 2, 36, 36);
+    place(*r.name, kTextX, kPad, kTextW, nameH);
+    place(*r.description, kTextX, kPad + nameH, kTextW, twoLines);
+    place(*r.status, kTextX, kPad + nameH + twoLines, kTextW, twoLines);
+  }
+  place(content, 0, 0, 540, static_cast<float>(rows.size()) * (rowH + 4));
+}
+
 void buildAchievementsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view,
                              LocalGamesService& games) {
   ViewObject& s = serviceScreen(b, layer, view, "AchievementsScreen", "UI_ACHIEVEMENTS",
                                 "Achievements", "CloseAchievementsBtn", games);
   view.achievementsScreen = &s;
+  ViewObject& note = *view.offlineNotes.back();
   view.achievementsProgress =
       &label(s, "Progress", "", 20, kServiceTop, 500, 56, 22, palette::kInkSoft);
   const std::size_t count = games.achievements().empty() ? 0 : games.achievements().size() - 1;
@@ -537,6 +612,9 @@ void buildAchievementsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
   list.blocksInput = true;
   ViewObject& content =
       node(list, "Content", 0, 0, 540, static_cast<float>(count) * (kRowHeight + 4));
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({&note, &note.child(0), view.achievementsProgress, &list, &content});
+  std::vector<AchievementRowParts> parts;
   for (std::size_t i = 0; i < count; ++i) {
     const float y = static_cast<float>(i) * (kRowHeight + 4);
     ViewObject& row =
@@ -550,7 +628,70 @@ void buildAchievementsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
     r.description->text->valign = VAlign::Top;  // under the name, on one line or two
     r.status = &label(row, "Status", "", 360, 4, 150, 76, 15, palette::kInkSoft, HAlign::Right);
     view.rows.push_back(r);
+    parts.push_back({&row, r.icon, r.name, r.description, r.status});
+    built->keep({&row, r.icon, r.name, r.description, r.status});
   }
+  ViewObject& progress = *view.achievementsProgress;
+  b.scene.onTextScale([&progress, &note, &list, &content, parts, built](float s) {
+    built->restore();
+    for (const AchievementRowParts& r : parts)
+      r.status->text->halign = s > 1 ? HAlign::Left : HAlign::Right;
+    if (s > 1) growAchievements(progress, note, list, content, parts, s);
+  });
+}
+
+// The parts of one leaderboard card, for the text size step.
+struct BoardCardParts {
+  ViewObject* card;
+  ViewObject* icon;
+  ViewObject* title;
+  ViewObject* bestCaption;
+  ViewObject* best;
+  ViewObject* historyCaption;
+  std::vector<ViewObject*> records;
+};
+
+// Lays out one card at a larger size from its top, and says how tall it is:
+// the title takes the card's width beside the icon, the best score stands on a
+// line of its own with its caption at the left, and the records grow taller.
+float growBoardCard(const BoardCardParts& c, float y, float s) {
+  constexpr float kPad = 12;
+  const float titleH = lineHeight(26, s);
+  place(*c.icon, 20, kPad + (titleH - 48) / 2, 48, 48);
+  place(*c.title, 80, kPad, 400, titleH);
+  const float bestY = kPad + titleH + 4;
+  const float bestH = lineHeight(30, s);
+  place(*c.bestCaption, 20, bestY, 200, bestH);
+  place(*c.best, 230, bestY, 250, bestH);
+  const float historyY = bestY + bestH + 4;
+  const float historyH = lineHeight(18, s);
+  place(*c.historyCaption, 20, historyY, 460, historyH);
+  const float recordH = lineHeight(18, s) + 4;
+  float recordY = historyY + historyH + 4;
+  for (ViewObject* row : c.records) {
+    place(*row, 20, recordY, 460, recordH);
+    place(row->child(0), 12, 0, 250, recordH);
+    place(row->child(1), 262, 0, 186, recordH);
+    recordY += recordH + 4;
+  }
+  const float h = recordY - 4 + kPad;
+  place(*c.card, 20, y, 500, h);
+  return h;
+}
+
+// At a larger size the hint (or the offline note) takes two lines and the two
+// cards, taller now, scroll between it and Back.
+void growLeaderboards(ViewObject& hint, ViewObject& note, ViewObject& list, ViewObject& content,
+                      const std::vector<BoardCardParts>& cards, float s) {
+  const float noteH = offlineNoteHeight(s);
+  const float headH = std::max(noteH, 2 * lineHeight(20, s));
+  placeOfflineNote(note, noteH);
+  place(hint, 20, kServiceTop, 500, headH);
+  const float listTop = kServiceTop + headH + 4;
+  place(list, 0, listTop, 540, 864 - listTop);
+  float y = 8;
+  for (const BoardCardParts& c : cards) y += growBoardCard(c, y, s) + 16;
+  place(content, 0, 0, 540, y - 8);
 }
 
 void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view,
@@ -558,6 +699,7 @@ void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
   ViewObject& s = serviceScreen(b, layer, view, "LeaderboardsScreen", "UI_LEADERBOARDS",
                                 "Leaderboards", "CloseLeaderboardsBtn", games);
   view.leaderboardsScreen = &s;
+  ViewObject& note = *view.offlineNotes.back();
   view.hint = &b.translate(label(s, "Hint", "Your best results on this computer", 20, kServiceTop,
                                  500, 56, 20, palette::kInkSoft),
                            "UI_LEADERBOARDS_HINT");
@@ -571,24 +713,34 @@ void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
   static const Board boards[] = {
       {"LevelBoard", "UI_LEADERBOARDS_LEVEL", "Channel level", "icon_level", false},
       {"FollowersBoard", "UI_LEADERBOARDS_FOLLOWERS", "Followers", "icon_followers", true}};
+  // The cards lie in a list that scrolls only at a larger text size, where they
+  // grow taller than the screen has room for.
+  constexpr float kListTop = kServiceTop + 56;
+  ViewObject& list = node(s, "Boards", 0, kListTop, 540, 864 - kListTop);
+  list.blocksInput = true;
+  ViewObject& content = node(list, "Content", 0, 0, 540, 864 - kListTop);
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({&note, &note.child(0), view.hint, &list, &content});
+  std::vector<BoardCardParts> parts;
   for (std::size_t k = 0; k < std::size(boards); ++k) {
     const Board& d = boards[k];
-    ViewObject& card = panel(s, d.name, 20, kServiceTop + 64 + static_cast<float>(k) * 316, 500,
-                             300, palette::kPanel, 20);
+    ViewObject& card =
+        panel(content, d.name, 20, 8 + static_cast<float>(k) * 316, 500, 300, palette::kPanel, 20);
     ViewObject& icon = picture(card, "Icon", d.icon, 20, 18, 48, 48);
     if (d.tinted) icon.image->color = palette::kAccentAlt;  // a white picture, on a white card
-    b.translate(label(card, "Title", d.caption, 80, 18, 250, 48, 26, palette::kInk, HAlign::Left),
-                d.key)
-        .text->bold = true;
-    b.translate(
+    ViewObject& title = b.translate(
+        label(card, "Title", d.caption, 80, 18, 250, 48, 26, palette::kInk, HAlign::Left), d.key);
+    title.text->bold = true;
+    ViewObject& bestCaption = b.translate(
         label(card, "BestCaption", "Best", 330, 10, 150, 26, 16, palette::kInkSoft, HAlign::Right),
         "UI_LEADERBOARDS_BEST");
     GamesServiceView::BoardCard bc;
     bc.best = &label(card, "Best", "", 250, 34, 230, 40, 30, palette::kAccent, HAlign::Right);
     bc.best->text->bold = true;
-    b.translate(label(card, "HistoryCaption", "Your records", 20, 84, 460, 30, 18,
-                      palette::kInkSoft, HAlign::Left),
-                "UI_LEADERBOARDS_HISTORY");
+    ViewObject& historyCaption = b.translate(label(card, "HistoryCaption", "Your records", 20, 84,
+                                                   460, 30, 18, palette::kInkSoft, HAlign::Left),
+                                             "UI_LEADERBOARDS_HISTORY");
+    BoardCardParts part{&card, &icon, &title, &bestCaption, bc.best, &historyCaption, {}};
     for (std::size_t i = 0; i < 5; ++i) {
       ViewObject& row =
           panel(card, "Record" + std::to_string(i), 20, 118 + static_cast<float>(i) * 34, 460, 30,
@@ -597,9 +749,21 @@ void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
       label(row, "Date", "", 262, 0, 186, 30, 16, palette::kInkSoft, HAlign::Right);
       row.setActive(false);
       bc.history.push_back(&row);
+      part.records.push_back(&row);
+      built->keep({&row, &row.child(0), &row.child(1)});
     }
     view.boards.push_back(bc);
+    built->keep({&card, &icon, &title, &bestCaption, bc.best, &historyCaption});
+    parts.push_back(std::move(part));
   }
+  ViewObject& hint = *view.hint;
+  b.scene.onTextScale([&hint, &note, &list, &content, parts, built](float s) {
+    built->restore();
+    list.scrolls = list.clips = s > 1;
+    for (const BoardCardParts& c : parts)
+      c.bestCaption->text->halign = s > 1 ? HAlign::Left : HAlign::Right;
+    if (s > 1) growLeaderboards(hint, note, list, content, parts, s);
+  });
   (void)games;
 }
 
