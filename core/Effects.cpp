@@ -55,6 +55,7 @@ void Effects::Notification(int id) {
         known ? Notifications[static_cast<std::size_t>(id)] : std::string();
     same = up && NotificationText->text->text == message;
     NotificationText->text->text = message;
+    if (PopupTextChanged) PopupTextChanged();
   }
   // Only the latest popup's fades run; those of the one it replaced lapse.
   auto latest = [this, shown](TimedTask task) {

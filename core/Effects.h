@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,9 @@ class Effects {
   ViewObject* NotificationText = nullptr;
   ViewObject* Zastavka = nullptr;          // the screen-change overlay
   std::vector<std::string> Notifications;  // popup texts by id, filled by the language pass
+  // Gives the popup the room its new message takes, set by the popup's builder;
+  // runs as soon as a message is put in, before the popup is drawn with it.
+  std::function<void()> PopupTextChanged;
 
   void Notification(int id);
   // How long a popup's text stays up: long enough to read it at a slow pace

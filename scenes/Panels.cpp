@@ -16,6 +16,7 @@
 #include "scenes/BuiltLayout.h"
 #include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
+#include "scenes/PopupRoom.h"
 #include "scenes/Ui.h"
 
 namespace kv {
@@ -632,6 +633,10 @@ void buildPopup(MainSceneBuild& b) {
   ViewObject& text = label(pop, "NotificationText", "", 24, 10, 444, 130, 24, palette::kInkOnDark);
   text.text->color.a = 0;
   text.animation = AnimationPlayer{};
+  // A long message, or a larger text size, gives the popup more lines.
+  Runtime& rt = b.runtime;
+  c.effects().PopupTextChanged = [&pop, &text, &rt] { fitPopup(pop, text, rt.textScale()); };
+  b.scene.onTextScale([&pop, &text](float s) { fitPopup(pop, text, s); });
   c.NotificationPanel = &pop;
   c.NotificationText = &text;
 }

@@ -2,7 +2,12 @@
 // The tutorial's dialogue panel across the lower part of the screen: the guide
 // at the left (or, for some lines, a picture in his place) and his line in a
 // speech bubble. The whole panel is one button: a tap anywhere on it goes on.
+#include <cmath>
+#include <memory>
+
 #include "controller/Controller.h"
+#include "scenes/BuiltLayout.h"
+#include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Ui.h"
 
@@ -16,6 +21,48 @@ namespace {
 ViewObject& fading(ViewObject& o) {
   o.animation = AnimationPlayer{};
   return o;
+}
+
+// The parts of the panel that move with the text size.
+struct TutorialLayout {
+  ViewObject* root;
+  ViewObject* shade;
+  ViewObject* guide;
+  ViewObject* holder;
+  ViewObject* frame;
+  ViewObject* image;
+  ViewObject* bubble;
+  ViewObject* line;
+  ViewObject* hint;
+};
+
+// At a larger size the longest lines need about the square of the share in
+// room: the guide (or the picture in his place) gets smaller, the bubble takes
+// the width that frees and grows upwards, with the panel, for the rest.
+void growTutorial(const TutorialLayout& t, float s) {
+  const float guideShare = 1 - 0.8F * (s - 1);
+  const float guideW = 156 * guideShare;
+  const float guideH = 260 * guideShare;
+  const float bubbleX = guideW - 14;
+  const float bubbleW = 528 - bubbleX;
+  constexpr float kLineX = 46;  // past the bubble's tail
+  const float lineW = bubbleW - kLineX - 18;
+  // Room for the lines the longest line takes in that column: seven at the
+  // normal size, nine at 125 %, ten at 150 %.
+  const float lineH = std::ceil(4 + 4 * s) * lineHeight(23, s);
+  const float hintH = lineHeight(18, s);
+  const float bubbleH = 16 + lineH + 10 + hintH + 14;
+  const float panelH = 36 + bubbleH + 44;
+  placeBottom(*t.root, 0, 0, panelH);
+  place(*t.shade, 0, 0, 540, panelH);
+  place(*t.guide, 0, panelH - guideH, guideW, guideH);
+  const float holderSize = 150 * guideShare;
+  place(*t.holder, 4 * guideShare, panelH - guideH - 9 * guideShare, holderSize, holderSize);
+  place(*t.frame, 0, 0, holderSize, holderSize);
+  place(*t.image, 11 * guideShare, 11 * guideShare, 128 * guideShare, 128 * guideShare);
+  place(*t.bubble, bubbleX, 36, bubbleW, bubbleH);
+  place(*t.line, kLineX, 16, lineW, lineH);
+  place(*t.hint, kLineX, bubbleH - 14 - hintH, lineW, hintH);
 }
 
 }  // namespace
@@ -50,6 +97,14 @@ void buildTutorialPanel(MainSceneBuild& b) {
   ViewObject& hint = fading(label(bubble, "TapHint", "Tap to continue", 46, 256, 322, 36, 18,
                                   palette::kInkSoft, HAlign::Right));
   b.translate(hint, "UI_TUTORIAL_TAP");
+  const TutorialLayout layout{&root,  &shade,  &guide, &holder, &frame,
+                              &image, &bubble, &line,  &hint};
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({&root, &shade, &guide, &holder, &frame, &image, &bubble, &line, &hint});
+  b.scene.onTextScale([layout, built](float s) {
+    built->restore();
+    if (s > 1) growTutorial(layout, s);
+  });
 
   c.TutorialPanel = &root;
   c.TutorialOBJS = TutorialParts{.pictureHolder = &holder,

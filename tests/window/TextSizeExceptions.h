@@ -24,9 +24,6 @@ struct TextSizeException {
 
 // No count to keep in step: a screen that holds at every size just takes its lines out.
 inline const std::vector<TextSizeException> kTextSizeExceptions = {
-    // the ad card
-    {"AdLayer/AdCard/AdClick/More/Text", 150, "de fr"},
-    {"AdLayer/AdCard/NoReward", 125, "*"},
     // the clothes shop
     {"ClothesPanelShop/Outfits/N/Status/Owned", 150, "es pt-BR"},
     {"ClothesPanelShop/Outfits/N/Status/Price", 125, "*"},
@@ -48,12 +45,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"CommentsPanel/Comments/Caption", 150, "de fr ru"},
     {"CommentsPanel/Followers/Caption", 125, "*"},
     {"CommentsPanel/Views/Caption", 150, "pt-BR"},
-    // achievements and leaderboards
-    {"GamesServiceLayer/AchievementsScreen/Offline/Text", 150, "*"},
-    {"GamesServiceLayer/LeaderboardsScreen/FollowersBoard/Title", 150, "ru"},
-    {"GamesServiceLayer/LeaderboardsScreen/Hint", 125, "de es fr pt-BR ru uk"},
-    {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/Title", 125, "en es fr pt-BR ru uk"},
-    {"GamesServiceLayer/LeaderboardsScreen/Offline/Text", 150, "*"},
     // the game library
     {"LibraryPanel/Slots/Content/N/NameHolder/Name", 150, "*"},
     // the car shop
@@ -69,20 +60,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"PanelTop3Vids/Top1/Empty", 125, "en es pt-BR ru uk"},
     {"PanelTop3Vids/Top2/Comments/Caption", 150, "fr ru"},
     {"PanelTop3Vids/Top2/Empty", 125, "en es pt-BR ru uk"},
-    // the tutorial bubble
-    {"TutorialPanel/Bubble/Line", 125, "*"},
-    {"TutorialPanel/Bubble/TapHint", 150, "de ru uk"},
-    // the games service's achievements and leaderboards, and a milestone reached
-    // since the last results
-    {"GamesServiceLayer/AchievementsScreen/Achievements/Content/N/Description", 150, "*"},
-    {"GamesServiceLayer/AchievementsScreen/Achievements/Content/N/Name", 125, "de es fr pt-BR ru"},
-    {"GamesServiceLayer/AchievementsScreen/Achievements/Content/N/Status", 150, "de ru uk"},
-    {"GamesServiceLayer/LeaderboardsScreen/FollowersBoard/Best", 150, "*"},
-    {"GamesServiceLayer/LeaderboardsScreen/FollowersBoard/BestCaption", 150, "*"},
-    {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/Best", 150, "*"},
-    {"GamesServiceLayer/LeaderboardsScreen/LevelBoard/BestCaption", 150, "*"},
-    // the popup
-    {"NotificationPanel/NotificationText", 150, "en de es pt-BR ru uk"},
 };
 
 }  // namespace kv::test

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Every line of the tutorial fits the guide's speech bubble in every language,
-// at its full size: laid out with the window's fonts and line breaking in the
-// box of the scene's label, no line may need more height than the box has,
-// nor a word more width (the window would cut it).
+// at its full size and at every text size the player can choose: laid out with
+// the window's fonts and line breaking in the box of the scene's label, no line
+// may need more height than the box has, nor a word more width (the window
+// would cut it).
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "FontsFixture.h"
 #include "app/window/Text.h"
+#include "core/StoreKeys.h"
 #include "localization/TextKeys.h"
 #include "platform/Layout.h"
 
@@ -32,13 +34,14 @@ std::vector<std::pair<std::string, std::string>> familyLines(const std::string& 
   return out;
 }
 
-class TutorialLines : public FontsFixture {};
+class TutorialLines : public FontsFixture, public testing::WithParamInterface<int> {};
 
-TEST_F(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
+TEST_P(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
+  store.setInt(keys::TextSize, GetParam());
   launch();
   const ViewObject& label = obj("TutorialPanel/Bubble/Line");
   const Rect box = screenRect(label, Runtime::kScreenWidth, Runtime::kScreenHeight);
-  const int px = static_cast<int>(std::lround(label.text->size));
+  const int px = static_cast<int>(std::lround(label.text->size * rt->textScale()));
   TTF_Font* font = fonts->get(px, label.text->bold);
   ASSERT_NE(font, nullptr);
   const auto measure = [font](const std::string& s) {
@@ -73,6 +76,8 @@ TEST_F(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
   EXPECT_TRUE(problems.str().empty()) << "lines that do not fit " << box.w << "x" << box.h << " at "
                                       << px << " px (shorten them):" << problems.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(TextSizes, TutorialLines, testing::Values(100, 125, 150));
 
 }  // namespace
 }  // namespace kv::test
