@@ -82,6 +82,9 @@ void buildStreamPanel(MainSceneBuild& b);
 void buildVideoProduction(MainSceneBuild& b);
 // The "Why?" side of the results card (after the results panel it lies over).
 void buildResultsBreakdown(MainSceneBuild& b);
+// The height of the results' header at text size `textScale`: the numbers, the
+// comments and the breakdown lie under it, and its toggle grows with it.
+float resultsHeaderHeight(float textScale);
 // The content of the creation forms and of the economy screens (after the HUD, whose money counter
 // they use).
 void buildCreationScreens(MainSceneBuild& b);

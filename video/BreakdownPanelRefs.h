@@ -32,6 +32,9 @@ struct BreakdownPanelRefs {
   ViewObject* total = nullptr;      // "= the number shown"
   ViewObject* note = nullptr;       // a line when there is nothing to list
   ViewObject* qualities = nullptr;  // the table of the nine qualities
+  // What the terms, the note and the table lie in: the content of a scroll area,
+  // as tall as what is shown, so that the list scrolls to its end and no further.
+  ViewObject* rowsContent = nullptr;
   std::vector<QualityRow> qualityRows;
   std::vector<ViewObject*> tabs;          // by measure, then the qualities' tab
   float barWidth = 0;                     // the width of the largest amount's bar

@@ -133,6 +133,21 @@ std::string VideoResults::verdictText(const ResultBreakdown& b) const {
   return out + ".";
 }
 
+namespace {
+
+float heightOf(const ViewObject* o) {
+  return o != nullptr ? o->rect.offsetMax.y - o->rect.offsetMin.y : 0;
+}
+
+// Makes the scroll content as tall as the list shown and brings its top into view.
+void fitRowsContent(BreakdownPanelRefs& ui, float height) {
+  if (ui.rowsContent == nullptr) return;
+  ui.rowsContent->rect.offsetMin.y = ui.rowsContent->rect.offsetMax.y - height;
+  ui.rowsContent->localPosition.y = 0;
+}
+
+}  // namespace
+
 void VideoResults::fillTerms(const ResultBreakdown& b, Measure m) {
   BreakdownPanelRefs& ui = breakdownPanel;
   const ShownMeasure amounts(b, m);
@@ -175,6 +190,8 @@ void VideoResults::fillTerms(const ResultBreakdown& b, Measure m) {
   setShown(ui.note, nothing);
   setShown(ui.total, !nothing);
   if (nothing) setText(ui.note, tr(textkeys::kBreakdownNoRevenue));
+  const float below = ui.total != nullptr ? -ui.total->rect.offsetMin.y + 4 : 0;
+  fitRowsContent(ui, nothing ? heightOf(ui.note) : below);
 }
 
 void VideoResults::fillQualities(const ResultBreakdown& b) {
@@ -246,6 +263,7 @@ void VideoResults::BreakdownOf(const std::string& measure) {
   }
   if (qualities) {
     fillQualities(*breakdown);
+    fitRowsContent(ui, heightOf(ui.qualities));
     return;
   }
   for (int m = 0; m < kMeasures; ++m) {

@@ -7,6 +7,7 @@
 // positions below, so the builder and the game agree on one table.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -25,7 +26,22 @@ struct ResultsRefs {
   std::array<ViewObject*, 3> nicks{};
   ViewObject* gamePicture = nullptr;
   ViewObject* noComments = nullptr;  // the line shown when no one commented
+  // What the numbers and the comments lie in: the content of a scroll area, as
+  // tall as the cards shown, so that it scrolls to the last one and no further.
+  ViewObject* body = nullptr;
 };
+
+// Makes `content` (the content of a scroll area, its children placed from its
+// top) as tall as its shown children reach, and brings its top into view.
+inline void fitToShown(ViewObject* content) {
+  if (content == nullptr) return;
+  float bottom = 0;
+  for (const auto& child : content->children()) {
+    if (child->activeSelf()) bottom = std::max(bottom, -child->rect.offsetMin.y);
+  }
+  content->rect.offsetMin.y = content->rect.offsetMax.y - bottom;
+  content->localPosition.y = 0;
+}
 
 // A card of the three best videos.
 struct TopVideoCard {

@@ -214,6 +214,7 @@ void VideoResults::ShowCommentCards() {
     any = any || has;
   }
   setShown(refs.noComments, !any);
+  fitToShown(refs.body);
 }
 
 void VideoResults::ClickLike(ViewObject& likeButton) {

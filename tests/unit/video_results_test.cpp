@@ -379,7 +379,7 @@ TEST_F(Results, CommentsAndAReopenedResultAfterARestart) {
 // Only the comments there are get a card; with none, one line says so.
 TEST_F(Results, CommentCardsShowOnlyTheCommentsThereAre) {
   Controller& c = controller();
-  ViewObject& none = obj("CommentsPanel/NoComments");
+  ViewObject& none = obj("CommentsPanel/Body/Content/NoComments");
   const struct {
     std::array<const char*, 3> comments;
     std::array<bool, 3> cards;

@@ -27,24 +27,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     // the clothes shop
     {"ClothesPanelShop/Outfits/N/Status/Owned", 150, "es pt-BR"},
     {"ClothesPanelShop/Outfits/N/Status/Price", 125, "*"},
-    // the results and their breakdown
-    {"CommentsPanel/BreakdownBtn/Text", 125, "*"},
-    {"CommentsPanel/BreakdownPanel/QualityTable/Header/Asked", 125, "de es fr pt-BR ru"},
-    {"CommentsPanel/BreakdownPanel/QualityTable/Header/Followers", 150, "es pt-BR ru uk"},
-    {"CommentsPanel/BreakdownPanel/QualityTable/Header/Given", 125, "de ru"},
-    {"CommentsPanel/BreakdownPanel/QualityTable/Header/Views", 150, "pt-BR ru uk"},
-    {"CommentsPanel/BreakdownPanel/QualityTable/N/Name", 125, "en de es pt-BR ru"},
-    {"CommentsPanel/BreakdownPanel/Tabs/CommentsBtn/Text", 150, "es fr pt-BR ru"},
-    {"CommentsPanel/BreakdownPanel/Tabs/DislikesBtn/Text", 150, "ru uk"},
-    {"CommentsPanel/BreakdownPanel/Tabs/FollowersBtn/Text", 125, "es pt-BR ru uk"},
-    {"CommentsPanel/BreakdownPanel/Tabs/QualitiesBtn/Text", 125, "de es pt-BR"},
-    {"CommentsPanel/BreakdownPanel/Tabs/RevenueBtn/Text", 125, "de"},
-    {"CommentsPanel/BreakdownPanel/Terms/N/Name", 125, "*"},
-    {"CommentsPanel/BreakdownPanel/Verdict", 150, "de pt-BR uk"},
-    {"CommentsPanel/Comment2/Comment", 150, "es"},
-    {"CommentsPanel/Comments/Caption", 150, "de fr ru"},
-    {"CommentsPanel/Followers/Caption", 125, "*"},
-    {"CommentsPanel/Views/Caption", 150, "pt-BR"},
     // the game library
     {"LibraryPanel/Slots/Content/N/NameHolder/Name", 150, "*"},
     // the car shop
@@ -52,14 +34,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"PanelCarShop/Cars/Content/N/Name", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Owned/CarName", 125, "*"},
     {"PanelCarShop/Cars/Content/N/Price/PriceLabel", 150, "*"},
-    // the top videos
-    {"PanelTop3Vids/TipCard/Tip", 125, "en de es fr uk"},
-    {"PanelTop3Vids/Top0/Comments/Caption", 150, "fr ru"},
-    {"PanelTop3Vids/Top0/Empty", 125, "en es pt-BR ru uk"},
-    {"PanelTop3Vids/Top1/Comments/Caption", 150, "fr ru"},
-    {"PanelTop3Vids/Top1/Empty", 125, "en es pt-BR ru uk"},
-    {"PanelTop3Vids/Top2/Comments/Caption", 150, "fr ru"},
-    {"PanelTop3Vids/Top2/Empty", 125, "en es pt-BR ru uk"},
 };
 
 }  // namespace kv::test
