@@ -527,17 +527,73 @@ std::string carTypeKey(const std::string& type) {
 // The longest car name fits its line at this size, so every car's name has the same.
 constexpr float kCarNameSize = 22;
 
+// The parts of a car card that its layout moves.
+struct CarCard {
+  ViewObject* card;
+  ViewObject* picture;
+  ViewObject* owned;
+  ViewObject* ownedName;
+  ViewObject* type;
+  ViewObject* tag;
+  ViewObject* price;
+  ViewObject* priceLabel;
+  ViewObject* buy;
+  ViewObject* name;
+};
+
+// At a larger text size the picture gives the texts some of its width, the name
+// has two lines, and the price tag (with the owned mark in its place) the
+// height of its texts, so the card grows.
+float layoutCarCard(const CarCard& c, float s) {
+  if (s <= 1) {
+    c.name->text->valign = VAlign::Middle;
+    c.ownedName->text->valign = VAlign::Middle;
+    place(*c.picture, 12, 12, 180, 126);
+    place(*c.owned, 210, 92, 276, 44);
+    place(*c.ownedName, 0, -80, 276, 38);
+    place(*c.type, 210, 50, 276, 30);
+    place(*c.tag, 210, 92, 276, 44);
+    place(*c.price, 220, 92, 170, 44);
+    place(*c.priceLabel, 0, 0, 170, 44);
+    place(*c.buy, 400, 96, 86, 36);
+    place(*c.name, 210, 12, 276, 38);
+    return 150;
+  }
+  constexpr float kX = 144;
+  constexpr float kW = 488 - kX;
+  c.name->text->valign = VAlign::Top;
+  c.ownedName->text->valign = VAlign::Top;
+  float y = 10;
+  const float nameH = 2 * lineHeight(22, s);
+  place(*c.name, kX, y, kW, nameH);
+  y += nameH;
+  place(*c.type, kX, y, kW, lineHeight(18, s));
+  y += lineHeight(18, s) + 6;
+  const float tagH = lineHeight(24, s);
+  place(*c.tag, kX, y, kW, tagH);
+  place(*c.owned, kX, y, kW, tagH);
+  // The owned car's name stands where the name of a car for sale does.
+  place(*c.ownedName, 0, 10 - y, kW, nameH);
+  place(*c.price, kX + 10, y, 190, tagH);
+  place(*c.priceLabel, 0, 0, 190, tagH);
+  place(*c.buy, kX + 200, y, kW - 210, tagH);
+  const float h = y + tagH + 12;
+  place(*c.picture, 12, (h - 124) / 2, 124, 124);
+  return h;
+}
+
 void buildCarShop(MainSceneBuild& b) {
   Controller& c = b.controller;
   ViewObject& list = scrollList(*c.PanelCarShop, "Cars", 20, 180, 500, 680,
                                 static_cast<float>(c.carShop.size()) * 160.0F);
+  std::vector<CarCard> cards;
   for (std::size_t n = 0; n < c.carShop.size(); ++n) {
     const CarShop& car = c.carShop[n];
     ViewObject& btn =
         buyCard(c, list, std::to_string(n), "Car", 0, static_cast<float>(n) * 160, 500, 150);
     // 0 picture, 1 owned mark, 2 body style, 3 and 5 for sale only (the tag, then "Buy" drawn
     // on it), 4 price (child 0), 6 name.
-    picture(btn, "Picture", car.img, 12, 12, 180, 126);
+    ViewObject& pic = picture(btn, "Picture", car.img, 12, 12, 180, 126);
     ViewObject& owned = b.translate(
         label(btn, "Owned", "In garage", 210, 92, 276, 44, 26, palette::kPositive, HAlign::Left),
         "UI_CARS_OWNED");
@@ -545,25 +601,37 @@ void buildCarShop(MainSceneBuild& b) {
     owned.setActive(false);
     // An owned car hides its name label with the rest of the sale; the mark carries the name
     // instead.
-    label(owned, "CarName", car.carName, 0, -80, 276, 38, kCarNameSize, palette::kInk, HAlign::Left)
-        .text->bold = true;
+    ViewObject& ownedName = label(owned, "CarName", car.carName, 0, -80, 276, 38, kCarNameSize,
+                                  palette::kInk, HAlign::Left);
+    ownedName.text->bold = true;
     // The body style is a word of the content table: its name comes from the text tables.
-    b.translate(
+    ViewObject& type = b.translate(
         label(btn, "Type", car.carType, 210, 50, 276, 30, 18, palette::kInkSoft, HAlign::Left),
         carTypeKey(car.carType));
-    panel(btn, "PriceTag", 210, 92, 276, 44, palette::kAccentAlt, 12);
+    ViewObject& tag = panel(btn, "PriceTag", 210, 92, 276, 44, palette::kAccentAlt, 12);
     ViewObject& price = node(btn, "Price", 220, 92, 170, 44);
     ViewObject& priceLabel =
         richLabel(price, "PriceLabel", "", 0, 0, 170, 44, 24, palette::kInkOnDark, HAlign::Left);
     b.scene.add<Denomination>(priceLabel, c.counters());
     b.scene.add<PriceMark>(priceLabel, c.context(), &btn, Color::rgb(0xFFD6D6));
-    b.translate(label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark),
-                "UI_CARS_BUY");
+    ViewObject& buy = b.translate(
+        label(btn, "BuyCaption", "Buy", 400, 96, 86, 36, 22, palette::kInkOnDark), "UI_CARS_BUY");
     ViewObject& name = label(btn, "Name", car.carName, 210, 12, 276, 38, kCarNameSize,
                              palette::kInk, HAlign::Left);
     name.text->bold = true;
     c.shops().refs.CarShopOBJS.push_back(&btn);
+    cards.push_back(
+        {&btn, &pic, &owned, &ownedName, &type, &tag, &price, &priceLabel, &buy, &name});
   }
+  b.scene.onTextScale([&list, cards](float s) {
+    float y = 0;
+    for (const CarCard& card : cards) {
+      const float h = layoutCarCard(card, s);
+      place(*card.card, 0, y, 500, h);
+      y += h + 10;
+    }
+    place(list, 0, 0, 500, y);
+  });
 }
 
 void buildClothesShop(MainSceneBuild& b) {

@@ -29,11 +29,6 @@ inline const std::vector<TextSizeException> kTextSizeExceptions = {
     {"ClothesPanelShop/Outfits/N/Status/Price", 125, "*"},
     // the game library
     {"LibraryPanel/Slots/Content/N/NameHolder/Name", 150, "*"},
-    // the car shop
-    {"PanelCarShop/Cars/Content/N/BuyCaption", 125, "de es fr pt-BR ru uk"},
-    {"PanelCarShop/Cars/Content/N/Name", 125, "*"},
-    {"PanelCarShop/Cars/Content/N/Owned/CarName", 125, "*"},
-    {"PanelCarShop/Cars/Content/N/Price/PriceLabel", 150, "*"},
 };
 
 }  // namespace kv::test
