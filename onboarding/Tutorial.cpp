@@ -60,6 +60,7 @@ void Tutorial::ShowStep(int numberText) {
   setShown(Blocker, true);
   play(line, "text_color_fade_up");
   if (line != nullptr && line->text) line->text->text = row.Dialog;
+  if (LineChanged) LineChanged();
 
   ViewObject* guide = parts.guide;
   ViewObject* frame = parts.pictureFrame;

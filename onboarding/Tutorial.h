@@ -82,6 +82,9 @@ class Tutorial {
   ViewObject* TutorialPanel = nullptr;  // the dialogue panel; itself the button bound to NextStep
   ViewObject* Blocker = nullptr;        // under the panel: shown while a line is up
   TutorialParts TutorialOBJS;
+  // Gives the bubble the room its new line takes, set by the panel's builder;
+  // runs as soon as a line is put in, before the panel is drawn with it.
+  std::function<void()> LineChanged;
   std::vector<TutorialTexts> TutorialTexts_;  // the step table, rows by step number
   // The language pass: every row's line.
   void fillTexts(const LanguagesManager& texts);

@@ -2,6 +2,7 @@
 // The tutorial's dialogue panel across the lower part of the screen: the guide
 // at the left (or, for some lines, a picture in his place) and his line in a
 // speech bubble. The whole panel is one button: a tap anywhere on it goes on.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -9,6 +10,7 @@
 #include "scenes/BuiltLayout.h"
 #include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
+#include "scenes/TextRoom.h"
 #include "scenes/Ui.h"
 
 namespace kv {
@@ -36,9 +38,9 @@ struct TutorialLayout {
   ViewObject* hint;
 };
 
-// At a larger size the longest lines need about the square of the share in
-// room: the guide (or the picture in his place) gets smaller, the bubble takes
-// the width that frees and grows upwards, with the panel, for the rest.
+// At a larger size a line needs about the square of the share in room: the
+// guide (or the picture in his place) gets smaller, the bubble takes the width
+// that frees and grows upwards, with the panel, for the lines its line takes.
 void growTutorial(const TutorialLayout& t, float s) {
   const float guideShare = 1 - 0.8F * (s - 1);
   const float guideW = 156 * guideShare;
@@ -47,9 +49,9 @@ void growTutorial(const TutorialLayout& t, float s) {
   const float bubbleW = 528 - bubbleX;
   constexpr float kLineX = 46;  // past the bubble's tail
   const float lineW = bubbleW - kLineX - 18;
-  // Room for the lines the longest line takes in that column: seven at the
-  // normal size, nine at 125 %, ten at 150 %.
-  const float lineH = std::ceil(4 + 4 * s) * lineHeight(23, s);
+  // Three lines at least, so that the bubble keeps its shape beside the guide.
+  const int lines = std::max(3, estimatedLines(t.line->text->text, std::round(23 * s), lineW));
+  const float lineH = static_cast<float>(lines) * lineHeight(23, s);
   const float hintH = lineHeight(18, s);
   const float bubbleH = 16 + lineH + 10 + hintH + 14;
   const float panelH = 36 + bubbleH + 44;
@@ -101,10 +103,14 @@ void buildTutorialPanel(MainSceneBuild& b) {
                               &image, &bubble, &line,  &hint};
   auto built = std::make_shared<BuiltLayout>();
   built->keep({&root, &shade, &guide, &holder, &frame, &image, &bubble, &line, &hint});
-  b.scene.onTextScale([layout, built](float s) {
+  // The panel is laid out again for each line, and at each change of the text size.
+  const Runtime& rt = b.runtime;
+  auto fit = [layout, built, &rt] {
     built->restore();
-    if (s > 1) growTutorial(layout, s);
-  });
+    if (rt.textScale() > 1) growTutorial(layout, rt.textScale());
+  };
+  c.tutorial().LineChanged = fit;
+  b.scene.onTextScale([fit](float) { fit(); });
 
   c.TutorialPanel = &root;
   c.TutorialOBJS = TutorialParts{.pictureHolder = &holder,

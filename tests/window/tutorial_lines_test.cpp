@@ -15,6 +15,7 @@
 #include "app/window/Text.h"
 #include "core/StoreKeys.h"
 #include "localization/TextKeys.h"
+#include "onboarding/Tutorial.h"
 #include "platform/Layout.h"
 
 namespace kv::test {
@@ -39,8 +40,10 @@ class TutorialLines : public FontsFixture, public testing::WithParamInterface<in
 TEST_P(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
   store.setInt(keys::TextSize, GetParam());
   launch();
-  const ViewObject& label = obj("TutorialPanel/Bubble/Line");
-  const Rect box = screenRect(label, Runtime::kScreenWidth, Runtime::kScreenHeight);
+  Tutorial& tutorial = controller().tutorial();
+  ASSERT_TRUE(tutorial.LineChanged) << "the panel lays itself out for each line";
+  ViewObject& label = obj("TutorialPanel/Bubble/Line");
+  const ViewObject& hint = obj("TutorialPanel/Bubble/TapHint");
   const int px = static_cast<int>(std::lround(label.text->size * rt->textScale()));
   TTF_Font* font = fonts->get(px, label.text->bold);
   ASSERT_NE(font, nullptr);
@@ -58,23 +61,29 @@ TEST_P(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
     const std::string& code = row.languageCode;
     for (const auto& [key, text] : familyLines(code, std::string(textkeys::kTutorial))) {
       ++checked;
+      // As the tutorial puts a line in.
+      label.text->text = text;
+      tutorial.LineChanged();
+      const Rect box = screenRect(label, Runtime::kScreenWidth, Runtime::kScreenHeight);
+      const Rect under = screenRect(hint, Runtime::kScreenWidth, Runtime::kScreenHeight);
+      const std::string where = "\n  " + code + " " + key + ": ";
       const auto lines = window::layoutText(text, false, box.w, measure,
                                             static_cast<float>(px) * window::kIconSlot);
       const float height = lineHeight * static_cast<float>(lines.size());
       if (height > box.h) {
-        problems << "\n  " << code << " " << key << ": " << lines.size() << " lines need " << height
-                 << " px of " << box.h;
+        problems << where << lines.size() << " lines need " << height << " px of " << box.h;
       }
+      if (box.y < 0 || box.y + box.h > under.y + 0.5F)
+        problems << where << "off the screen or over the hint";
       std::istringstream words(text);
       for (std::string word; words >> word;) {
-        if (measure(word) > box.w)
-          problems << "\n  " << code << " " << key << ": '" << word << "' is wider than the box";
+        if (measure(word) > box.w) problems << where << "'" << word << "' is wider than the box";
       }
     }
   }
   EXPECT_GE(checked, static_cast<int>(43 * languages.size())) << "43 lines in each language";
-  EXPECT_TRUE(problems.str().empty()) << "lines that do not fit " << box.w << "x" << box.h << " at "
-                                      << px << " px (shorten them):" << problems.str();
+  EXPECT_TRUE(problems.str().empty())
+      << "lines that do not fit at " << px << " px (shorten them):" << problems.str();
 }
 
 INSTANTIATE_TEST_SUITE_P(TextSizes, TutorialLines, testing::Values(100, 125, 150));
