@@ -38,8 +38,8 @@ void layOutRoomForLargerText(Scene& scene, ViewObject& room, ViewObject& pill) {
 
 // The desktop's apps at a larger text size: two to a row, as the longest
 // names ("Concessionária", "Налаштування") take more than a third of the
-// screen, with smaller pictures so that the six rows keep above the recording
-// chip, which stands above the exit at that size.
+// screen, with smaller pictures so that the six rows keep above the exit and
+// the recording chip beside it.
 // The grid holds each app's button followed by its label; the settings panel's
 // builder adds the last pair.
 constexpr float kLargeAppPitchX = 250;
@@ -123,26 +123,32 @@ void buildDesktop(MainSceneBuild& b) {
 
 namespace {
 
-// At a larger text size the chip's phase ("Enregistrement") and time take more
-// than the corner beside the back buttons has: the chip stands above them
-// there instead, its dot beside the phase and the time under both.
-void layOutChipForLargerText(Scene& scene, ViewObject& chip, ViewObject& phase, ViewObject& time) {
-  ViewObject* dot = chip.childNamed("Dot");
+// The chip's box in the bottom-left corner, beside the back buttons (which
+// start at x 150), at every text size.
+constexpr float kChipW = 132;
+constexpr float kChipH = 56;
+
+// At a larger text size the phase's word ("Enregistrement") and the time take
+// more than the chip's corner beside the back buttons has, and a chip standing
+// above the back buttons would cover the last rows of the screens. So the chip
+// keeps its corner and box, and tells the phase by its mark beside the time.
+// The phase's label, hidden, still holds the word, in no box: it is not drawn.
+void layOutChipForLargerText(Scene& scene, RecordingChip& view, ViewObject& phase, ViewObject& time,
+                             ViewObject& mark) {
   onLargerText(
       scene,
-      [&chip, &phase, &time, dot] {
-        return std::vector<ViewObject*>{&chip, &phase, &time, dot};
+      [&phase, &time, &mark] {
+        return std::vector<ViewObject*>{&phase, &time, &mark};
       },
-      [&chip, &phase, &time, dot](float scale) {
-        const float phaseH = lineHeight(15, scale);
+      [&phase, &time, &mark](float scale) {
         const float timeH = lineHeight(19, scale);
-        const float w = 214;
-        const float h = 8 + phaseH + timeH + 6;
-        place(chip, 8, 866 - h, w, h);
-        if (dot != nullptr) place(*dot, 12, 8 + (phaseH - 14) / 2, 14, 14);
-        place(phase, 34, 8, w - 34 - 10, phaseH);
-        place(time, 12, 8 + phaseH, w - 24, timeH);
+        constexpr float kMark = 28;
+        constexpr float kTimeX = 48;
+        place(mark, 12, (kChipH - kMark) / 2, kMark, kMark);
+        place(time, kTimeX, (kChipH - timeH) / 2, kChipW - kTimeX - 10, timeH);
+        place(phase, kTimeX, 0, 0, 0);
       });
+  scene.onTextScale([&view](float scale) { view.markPhase(scale > 1); });
 }
 
 // The video in production, on every screen: a chip in the bottom-left corner
@@ -156,20 +162,24 @@ void buildRecordingChip(MainSceneBuild& b, ViewObject& hud) {
   b.scene.add<Denomination>(driver, c.counters()).timeUp = [&c](ViewObject& l) {
     c.RecordingTimeUp(l);
   };
-  ViewObject& chip = button(hud, "RecordingChip", "", 10, 880, 132, 56, palette::kPanelDark);
+  ViewObject& chip = button(hud, "RecordingChip", "", 10, 880, kChipW, kChipH, palette::kPanelDark);
   chip.image->cornerRadius = 16;
   chip.button->onClick = [&c](ViewObject&) { c.RecordingChipPressed(); };
-  panel(chip, "Dot", 12, 21, 14, 14, palette::kAccent, 7);
+  ViewObject& dot = panel(chip, "Dot", 12, 21, 14, 14, palette::kAccent, 7);
   ViewObject& phase =
       label(chip, "Phase", "", 30, 6, 94, 22, 15, palette::kInkOnDark, HAlign::Left);
   ViewObject& time = label(chip, "Time", "", 30, 26, 94, 26, 19, palette::kInkOnDark, HAlign::Left);
   time.text->bold = true;
+  ViewObject& mark = picture(chip, "Mark", std::string(RecordingChip::kMarkRecording), 0, 0, 0, 0);
+  mark.setActive(false);
   chip.setActive(false);
-  layOutChipForLargerText(b.scene, chip, phase, time);
   RecordingChip& view = b.scene.add<RecordingChip>(hud, c.production(), c.CommentsPanel);
   view.chip = &chip;
   view.phaseLabel = &phase;
   view.timeLabel = &time;
+  view.dot = &dot;
+  view.mark = &mark;
+  layOutChipForLargerText(b.scene, view, phase, time, mark);
   if (ViewObject* rec = c.RecordingPanelOBJ) {
     if (ViewObject* bar = rec->childNamed("TitleBar")) view.panelTitle = bar->childNamed("Title");
     view.videoTitle = rec->childNamed("VideoTitle");

@@ -40,6 +40,14 @@ std::string RecordingChip::clockText(float seconds) {
   return std::to_string(s / 60) + ":" + (rest < 10 ? "0" : "") + std::to_string(rest);
 }
 
+void RecordingChip::markPhase(bool byMark) {
+  byMark_ = byMark;
+  for (ViewObject* o : {phaseLabel, dot}) {
+    if (o != nullptr) o->setActive(!byMark);
+  }
+  if (mark != nullptr) mark->setActive(byMark);
+}
+
 const std::string& RecordingChip::clock(float seconds) {
   if (const int s = wholeSecondsLeft(seconds); s != clockSeconds_) {
     clockSeconds_ = s;
@@ -77,7 +85,15 @@ void RecordingChip::update(float /*dt*/) {
       setText(phaseLabel, lang.text(phase == 1 ? kChipRecording
                                     : finished ? kChipReady
                                                : kChipRendering));
-      setText(timeLabel, finished ? lang.text(kChipOpen) : clock(left));
+      // By mark, the finished chip's tick stands beside the time run out: the
+      // word for opening it does not fit beside the mark.
+      setText(timeLabel, finished && !byMark_ ? lang.text(kChipOpen) : clock(left));
+      if (mark != nullptr && mark->image) {
+        const std::string_view sprite = phase == 1 ? kMarkRecording
+                                        : finished ? kMarkReady
+                                                   : kMarkRendering;
+        if (mark->image->sprite != sprite) mark->image->sprite = std::string(sprite);
+      }
     }
   }
   if (panelShown) refreshPanel(phase, left);

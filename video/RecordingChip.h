@@ -5,7 +5,8 @@
 // never stalls while the player is elsewhere. The chip shows the phase and the
 // time left and opens the recording panel when tapped; while that panel is
 // shown, this fills its two bars from the countdowns, titles it by phase, and
-// shows the finished look.
+// shows the finished look. Where the phase's word does not fit (a larger text
+// size), the chip tells the phase by a mark instead, one shape per phase.
 #pragma once
 
 #include <string_view>
@@ -29,12 +30,24 @@ class RecordingChip final : public Behaviour {
       : Behaviour(hud), production_(production), resultsPanel_(resultsPanel) {}
   void update(float dt) override;
 
+  // The marks of the phases, drawn by shape so that colour is not all that
+  // tells them apart.
+  static constexpr std::string_view kMarkRecording = "chip_recording";
+  static constexpr std::string_view kMarkRendering = "chip_rendering";
+  static constexpr std::string_view kMarkReady = "chip_ready";
+
   // "1:05": minutes and seconds left, rounded up.
   static std::string clockText(float seconds);
+
+  // Shows the phase by its mark beside the time (true) or by its word above it.
+  // The phase label keeps the word either way.
+  void markPhase(bool byMark);
 
   ViewObject* chip = nullptr;        // the button
   ViewObject* phaseLabel = nullptr;  // its first line
   ViewObject* timeLabel = nullptr;   // its second line
+  ViewObject* dot = nullptr;         // beside the phase's word
+  ViewObject* mark = nullptr;        // the phase's mark, in place of the word and its dot
   ViewObject* panelTitle = nullptr;  // the recording panel's title
   ViewObject* videoTitle = nullptr;  // the recording panel's line with the video's name
   ViewObject* readyNote = nullptr;   // the recording panel's finished look
@@ -48,6 +61,7 @@ class RecordingChip final : public Behaviour {
 
   VideoProduction& production_;
   ViewObject* const& resultsPanel_;
+  bool byMark_ = false;
   int clockSeconds_ = -1;
   std::string clock_;
 };

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include <limits>
+#include <string_view>
 
 #include "core/Denomination.h"
 #include "support/MainSceneFixture.h"
+#include "video/RecordingChip.h"
 
 namespace kv::test {
 namespace {
@@ -208,6 +210,42 @@ TEST_F(RecordingCountdown, PhasesMoveOnWithThePanelClosed) {
   EXPECT_FALSE(chip.shown());
   EXPECT_TRUE(obj("RecordingPanelOBJ/ReadyNote").shown());
   EXPECT_FLOAT_EQ(controller().production().recording.renderBar->image->fillAmount, 1.0F);
+}
+
+// At a larger text size the chip tells the phase by a mark of its own beside
+// the time (the word does not fit its corner), and the finished chip by its
+// tick beside the time run out; back at the normal size the words return.
+TEST_F(RecordingCountdown, AtALargerSizeTheChipMarksThePhaseBesideTheTime) {
+  controller().RecordingPanelOBJ->setActive(false);
+  rt->setTextScale(1.5F);
+  ViewObject& mark = obj("RecordingChip/Mark");
+  ViewObject& phase = obj("RecordingChip/Phase");
+  const struct {
+    int phase;
+    float left;
+    std::string_view mark;
+    const char* time;
+  } cases[] = {
+      {1, 42.2F, RecordingChip::kMarkRecording, "0:43"},
+      {2, 65.2F, RecordingChip::kMarkRendering, "1:06"},
+      {2, 0, RecordingChip::kMarkReady, "0:00"},
+  };
+  for (const auto& c : cases) {
+    store.setInt("VideoRecording", c.phase);
+    store.setFloat("TimeRecording", c.left);
+    run(0.05);
+    EXPECT_TRUE(mark.shown()) << c.mark;
+    EXPECT_FALSE(phase.shown() || obj("RecordingChip/Dot").shown()) << c.mark;
+    EXPECT_EQ(mark.image->sprite, c.mark);
+    EXPECT_EQ(obj("RecordingChip/Time").text->text, c.time);
+  }
+  EXPECT_EQ(phase.text->text, lang->text("UI_CHIP_READY")) << "the word kept, not drawn";
+
+  rt->setTextScale(1);
+  run(0.05);
+  EXPECT_FALSE(mark.shown());
+  EXPECT_TRUE(phase.shown());
+  EXPECT_EQ(obj("RecordingChip/Time").text->text, lang->text("UI_CHIP_OPEN"));
 }
 
 // The panel's bars fill from the countdowns, and its title follows the phase.

@@ -2,9 +2,11 @@
 // The room, the desktop, the top bar, the creation screens, the channel info and
 // the consent screen at a larger text size: what moves keeps clear of what the
 // player needs, and back at the normal size every box is where it was built.
+#include <algorithm>
 #include <initializer_list>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Layout.h"
@@ -53,6 +55,15 @@ class LargerText : public MainSceneFixture {
   }
 
   Rect box(const std::string& path) { return screenRect(obj(path), kW, kH); }
+
+  // The first shown object whose chain of names ends with `path`, as a play
+  // script's press finds it.
+  ViewObject& firstShown(const std::string& path) {
+    for (ViewObject* o : ScriptDriver::match(rt->scene()->root(), path)) {
+      if (o->shown()) return *o;
+    }
+    throw std::logic_error("nothing shown matches '" + path + "'");
+  }
 
  private:
   static void collect(const ViewObject& o, std::map<std::string, Rect>& out) {
@@ -109,6 +120,95 @@ TEST_F(LargerText, DesktopAppsChipAndTopBarKeepClearAtTheLargestSize) {
     apps.push_back(r);
   }
   EXPECT_EQ(apps.size(), 24U) << "twelve apps, each a button and its label";
+}
+
+// What a screen shows the player: its texts, controls, pictures and cards (a
+// scroll area whole, as its content moves through it), clipped to the scroll
+// areas around them. Bands and backgrounds as wide as the screen are not.
+void collectContent(const ViewObject& o, Rect clip,
+                    std::vector<std::pair<std::string, Rect>>& out) {
+  if (!o.activeSelf()) return;
+  const Rect r = screenRect(o, kW, kH);
+  const bool shows = (o.text && !o.text->text.empty()) || o.button || o.input || o.dropdown ||
+                     (o.image && r.w < kW) || o.scrolls;
+  const float x0 = std::max(r.x, clip.x);
+  const float y0 = std::max(r.y, clip.y);
+  const float x1 = std::min(r.x + r.w, clip.x + clip.w);
+  const float y1 = std::min(r.y + r.h, clip.y + clip.h);
+  if (shows && x1 > x0 && y1 > y0) out.emplace_back(o.path(), Rect{x0, y0, x1 - x0, y1 - y0});
+  if (o.scrolls || o.clips) clip = Rect{x0, y0, std::max(0.0F, x1 - x0), std::max(0.0F, y1 - y0)};
+  for (const auto& c : o.children()) collectContent(*c, clip, out);
+}
+
+// At each larger size the chip of a video in production keeps its corner beside
+// the back buttons and covers nothing of the screens a player opens meanwhile:
+// each desktop app and the screens opened from them, and the room. (The dialogs
+// opened from the settings are drawn over the chip.)
+TEST_F(LargerText, RecordingChipCoversNoScreensContentAtALargerSize) {
+  store.setInt("SelectedLanguage", 0);
+  store.setInt("educationStep", 43);
+  store.setInt("CreatedChannel", 1);
+  store.setInt("CreatedCharacter", 1);
+  store.setFloat("Followers", 150000);
+  store.setFloat("Money", 2000000);
+  store.setInt("VideoRecording", 1);
+  store.setFloat("TimeRecording", 500);
+  launch();
+  const std::vector<std::vector<const char*>> opened = {
+      {"ExitMonitorPanelBtn"},
+      {},
+      {"SelectTypeVideoBtn"},
+      {"SelectTypeVideoBtn", "StreamPanelJoinBtn"},
+      {"PanelSelectShopBtn"},
+      {"PanelSelectShopBtn", "ShopBtn"},
+      {"PanelSelectShopBtn", "ClothesShopBtn"},
+      {"GamesShopBtn"},
+      {"SkillsBtn"},
+      {"JobsSelectBtn"},
+      {"JobsSelectBtn", "JobSelectBtn"},
+      {"NewsPaperBtn"},
+      {"Top3VideosBtn"},
+      {"PartnersBtn"},
+      {"ChannelInfoBtn"},
+      {"KVButtonsBtn"},
+      {"CarShopBtn"},
+      {"Apps/Settings"},
+      {"Apps/Settings", "AccessibilityBtn"},
+      {"Apps/Settings", "KeysAndControlsBtn"},
+  };
+  for (const float scale : {1.25F, 1.5F}) {
+    rt->setTextScale(scale);
+    for (const auto& presses : opened) {
+      std::string screen = "the desktop";
+      for (const auto& child : obj("MonitorPanel").parent()->children()) {
+        if (child->name != "HUD") child->setActive(false);
+      }
+      obj("MonitorPanel").setActive(true);
+      for (const char* press : presses) {
+        ViewObject& button = firstShown(press);
+        button.button->onClick(button);
+        run(1.2);
+        screen = press;
+      }
+      run(0.1);
+      ViewObject& chip = obj("RecordingChip");
+      ASSERT_TRUE(chip.shown()) << screen;
+      const Rect c = screenRect(chip, kW, kH);
+      EXPECT_TRUE(c.x >= 0 && c.x + c.w <= 150 && c.y + c.h <= kH) << "its corner, " << screen;
+      std::vector<std::pair<std::string, Rect>> content;
+      // The screens drawn under the top bar; dialogs (the settings and what
+      // opens from them) are drawn over it, the chip under their backdrop.
+      for (const auto& child : chip.parent()->parent()->children()) {
+        if (child.get() == chip.parent()) break;
+        if (!child->activeSelf()) continue;
+        for (const auto& part : child->children()) collectContent(*part, {0, 0, kW, kH}, content);
+      }
+      EXPECT_GT(content.size(), 3U) << screen;
+      for (const auto& [path, r] : content) {
+        EXPECT_FALSE(overlap(c, r)) << path << " under the chip at " << scale << ", " << screen;
+      }
+    }
+  }
 }
 
 // At 150 % the question scrolls in its card above the close button, and each

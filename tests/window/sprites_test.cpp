@@ -10,6 +10,7 @@
 #include <set>
 
 #include "support/MainSceneFixture.h"
+#include "video/RecordingChip.h"
 #include "video/VideoViews.h"
 
 namespace kv::window {
@@ -189,6 +190,10 @@ TEST_F(ShippedSpritesTest, CoverEveryNamedPicture) {
   for (const auto& a : content.adTypes) names.insert(a.adIMG);
   for (const auto& i : content.channelIcons) names.insert(i.img);
   for (const char* inline_ : {"inline_money", "inline_rate"}) names.insert(inline_);
+  // The recording chip's mark takes each phase's picture in turn.
+  for (const std::string_view mark :
+       {RecordingChip::kMarkRecording, RecordingChip::kMarkRendering, RecordingChip::kMarkReady})
+    names.insert(std::string(mark));
   for (int type = 1; type <= 8; ++type) names.insert(video::typePicture(type));
   const auto tutorial =
       nlohmann::json::parse(*test::testResources().loadText("Content/tutorial.json"));
