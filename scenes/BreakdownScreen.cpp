@@ -265,6 +265,7 @@ void buildResultsBreakdown(MainSceneBuild& b) {
   ui.toggle = &button(results, "BreakdownBtn", "Why?", 365, 210, 150, 44, palette::kAccentAlt);
   ui.toggle->button->onClick = [&c](ViewObject&) { c.Breakdown(); };
 
+  ui.covered = results.childNamed("Body");
   // Over the numbers and the comments, above the close button.
   ViewObject& panel = ui::panel(results, "BreakdownPanel", 15, 288, 510, 574, palette::kPanel, 18);
   panel.blocksInput = true;

@@ -24,8 +24,12 @@ struct BreakdownPanelRefs {
     ViewObject* views = nullptr;
     ViewObject* followers = nullptr;
   };
-  ViewObject* panel = nullptr;    // `BreakdownPanel`, over the numbers and comments
-  ViewObject* toggle = nullptr;   // `BreakdownBtn`, whose caption says where a press leads
+  ViewObject* panel = nullptr;   // `BreakdownPanel`, over the numbers and comments
+  ViewObject* toggle = nullptr;  // `BreakdownBtn`, whose caption says where a press leads
+  // What the open panel lies over (the results' numbers and comments): hidden
+  // while it is open, so that neither its scroll bar nor its buttons are reached
+  // beside or under the panel.
+  ViewObject* covered = nullptr;
   ViewObject* verdict = nullptr;  // one line on top
   ViewObject* terms = nullptr;    // the rows of one number
   std::vector<TermRow> termRows;

@@ -215,6 +215,7 @@ void VideoResults::fillQualities(const ResultBreakdown& b) {
 void VideoResults::PresentBreakdown() {
   BreakdownPanelRefs& ui = breakdownPanel;
   setShown(ui.panel, false);
+  setShown(ui.covered, true);
   setText(ui.toggle != nullptr && !ui.toggle->children().empty() ? &ui.toggle->child(0) : nullptr,
           tr(textkeys::kBreakdownWhy));
   ui.measure = kMeasureNames[0];
@@ -239,6 +240,7 @@ void VideoResults::Breakdown() {
   if (ui.panel == nullptr) return;
   const bool open = !ui.panel->activeSelf();
   setShown(ui.panel, open);
+  setShown(ui.covered, !open);
   if (ui.toggle != nullptr && !ui.toggle->children().empty()) {
     setText(&ui.toggle->child(0), tr(open ? textkeys::kBreakdownBack : textkeys::kBreakdownWhy));
   }

@@ -115,6 +115,9 @@ TEST_F(ResultsTextSize, ListsScrollToTheirLastShownRowAtTheLargestSize) {
   EXPECT_GE(bottom(total) + 8, bottom(area)) << "and nothing but room follows it";
 
   ViewObject& body = obj("CommentsPanel/Body");
+  EXPECT_FALSE(body.shown()) << "the open breakdown hides what it lies over, its scroll bar too";
+  c.Breakdown();
+  EXPECT_TRUE(body.shown());
   ASSERT_GT(scrollRange(body, kW, kH), 0) << "the numbers and comments are taller than the screen";
   scrollBy(body, 10000, kW, kH);
   float lastShown = 0;
