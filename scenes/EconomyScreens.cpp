@@ -418,6 +418,7 @@ struct GameCard {
   ViewObject* price;
   ViewObject* priceLabel;
   ViewObject* owned;
+  float trendX;  // where the newspaper's trending pill lies on a card of the normal size
 };
 
 // Three cards to a row at the normal size; two at a larger one, where a name
@@ -437,12 +438,13 @@ void layoutGamesShop(ViewObject& list, const std::vector<GameCard>& cards, float
     place(*g.price, 0, s <= 1 ? 150 : 80 + nameH, w, priceH);
     place(*g.priceLabel, 0, 0, w, priceH);
     place(*g.owned, 0, 0, w, priceH);
-    // The trending pill, added with the newspaper's marks, stays centred at the top.
+    // The trending pill, added with the newspaper's marks, keeps its place on a
+    // card of the normal size and the middle of a wider one.
     if (ViewObject* trend = g.card->childNamed("Trending")) {
-      const Rect r = {trend->rect.offsetMin.x, -trend->rect.offsetMax.y,
-                      trend->rect.offsetMax.x - trend->rect.offsetMin.x,
-                      trend->rect.offsetMax.y - trend->rect.offsetMin.y};
-      place(*trend, (w - r.w) / 2, r.y, r.w, r.h);
+      const float tw = trend->rect.offsetMax.x - trend->rect.offsetMin.x;
+      const float th = trend->rect.offsetMax.y - trend->rect.offsetMin.y;
+      const float x = s <= 1 ? g.trendX : (w - tw) / 2;
+      place(*trend, x, -trend->rect.offsetMax.y, tw, th);
     }
   }
   const std::size_t rows = (cards.size() + columns - 1) / columns;
@@ -483,10 +485,59 @@ void buildGamesShop(MainSceneBuild& b, VisualShop& shop) {
     owned.text->bold = true;
     owned.setActive(false);
     shop.objs[VisualShop::kGamePriceGroup][n] = &priceLabel;
-    cards.push_back({&btn, &icon, &nameLabel, &price, &priceLabel, &owned});
+    cards.push_back({&btn, &icon, &nameLabel, &price, &priceLabel, &owned, 0});
   }
-  b.scene.onTextScale([&list, cards](float s) { layoutGamesShop(list, cards, s); });
+  // The layout runs once the newspaper has added its pills, before any change of the size.
+  b.scene.onTextScale([&list, cards, placed = false](float s) mutable {
+    if (!placed) {
+      for (GameCard& g : cards) {
+        if (const ViewObject* trend = g.card->childNamed("Trending"))
+          g.trendX = trend->rect.offsetMin.x;
+      }
+      placed = true;
+    }
+    layoutGamesShop(list, cards, s);
+  });
   buildBuyDialog(b, *c.PanelShopGames);
+}
+
+// The parts of a library slot that its layout moves.
+struct LibrarySlot {
+  ViewObject* entry;
+  ViewObject* background;
+  ViewObject* frame;
+  ViewObject* nameHolder;
+  ViewObject* name;
+};
+
+// Four slots to a row at the normal size; at a larger one three (125 %) or two
+// (150 %), so that a name's longest word has the width of its slot, with three
+// or two lines for the name under the game's picture.
+void layoutLibrary(ViewObject& list, const std::vector<LibrarySlot>& slots, float s) {
+  const std::size_t columns = s <= 1 ? 4 : s < 1.4F ? 3 : 2;
+  const float gap = 7;
+  const float w = s <= 1 ? 118 : (500 - gap * static_cast<float>(columns - 1)) / columns;
+  // Three lines in the narrower slots of 125 %, two in the wider ones of 150 %.
+  const float nameH = s <= 1 ? 52 : static_cast<float>(columns) * lineHeight(16, s);
+  const float h = s <= 1 ? 160 : 104 + nameH + 4;
+  const float step = s <= 1 ? 170 : h + 10;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    const LibrarySlot& slot = slots[i];
+    place(*slot.entry, static_cast<float>(i % columns) * (w + gap),
+          static_cast<float>(i / columns) * step, w, h);
+    place(*slot.background, 0, 0, w, h);
+    place(*slot.frame, (w - 94) / 2, 8, 94, 94);
+    place(*slot.nameHolder, 4, 104, w - 8, nameH);
+    place(*slot.name, 0, 0, w - 8, nameH);
+    // The trending pill, added with the newspaper's marks, stays centred at the top.
+    if (ViewObject* trend = slot.entry->childNamed("Trending")) {
+      const float tw = trend->rect.offsetMax.x - trend->rect.offsetMin.x;
+      const float th = trend->rect.offsetMax.y - trend->rect.offsetMin.y;
+      place(*trend, (w - tw) / 2, -trend->rect.offsetMax.y, tw, th);
+    }
+  }
+  const std::size_t rows = (slots.size() + columns - 1) / columns;
+  place(list, 0, 0, 500, static_cast<float>(rows) * step);
 }
 
 void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
@@ -496,6 +547,7 @@ void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
   library.assign(slots, LibraryGame{});
   ViewObject& list = scrollList(*c.LibraryPanel, "Slots", 20, 180, 500, 680,
                                 static_cast<float>((slots + 3) / 4) * 170.0F);
+  std::vector<LibrarySlot> built;
   for (std::size_t s = 0; s < slots; ++s) {
     const float x = static_cast<float>(s % 4) * 125;
     const float y = static_cast<float>(s / 4) * 170;
@@ -504,7 +556,8 @@ void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
     entry.image->color.a = 0;
     bindBuy(c, entry);
     // 0 the background that shows selection; 1 the frame (its child 0 the icon); 2 the name.
-    panel(entry, "Background", 0, 0, 118, 160, c.clrs.empty() ? palette::kSlot : c.clrs[0], 14);
+    ViewObject& background =
+        panel(entry, "Background", 0, 0, 118, 160, c.clrs.empty() ? palette::kSlot : c.clrs[0], 14);
     ViewObject& frame = panel(entry, "Frame", 12, 8, 94, 94, Color::rgb(0xD5DAE6), 12);
     ViewObject& icon = picture(frame, "Icon", "", 5, 5, 84, 84);
     icon.image->enabled = false;
@@ -513,7 +566,9 @@ void buildLibrary(MainSceneBuild& b, VisualShop& shop) {
     library[s].iconGame = &icon;
     library[s].textName = &name;
     shop.objs[VisualShop::kLibraryGroup].push_back(&entry);
+    built.push_back({&entry, &background, &frame, &nameHolder, &name});
   }
+  b.scene.onTextScale([&list, built](float s) { layoutLibrary(list, built, s); });
 }
 
 // "hatchback" -> "UI_CARTYPE_HATCHBACK".
@@ -634,10 +689,48 @@ void buildCarShop(MainSceneBuild& b) {
   });
 }
 
+// The parts of an outfit card that its layout moves.
+struct OutfitCard {
+  ViewObject* card;
+  ViewObject* picture;
+  ViewObject* status;
+  ViewObject* owned;
+  ViewObject* price;
+  ViewObject* worn;
+};
+
+// Three outfits to a row at the normal size; two at a larger one, where the
+// price and the owned mark have the width of a wider card, and the grid scrolls.
+void layoutClothesShop(ViewObject& grid, const std::vector<OutfitCard>& cards, float s) {
+  const std::size_t columns = s <= 1 ? 3 : 2;
+  const float w = s <= 1 ? 160 : 245;
+  const float statusH = s <= 1 ? 44 : lineHeight(22, s);
+  const float h = s <= 1 ? 162 : 112 + statusH + 6;
+  const float step = s <= 1 ? 170 : h + 10;
+  for (std::size_t i = 0; i < cards.size(); ++i) {
+    const OutfitCard& o = cards[i];
+    place(*o.card, static_cast<float>(i % columns) * (w + 10),
+          static_cast<float>(i / columns) * step, w, h);
+    place(*o.picture, (w - 100) / 2, 6, 100, 100);
+    place(*o.status, 0, 112, w, statusH);
+    place(*o.owned, 0, 0, w, statusH);
+    place(*o.price, 0, 0, w, statusH);
+    place(*o.worn, w - 108, 6, 102, 28);
+  }
+  const std::size_t rows = (cards.size() + columns - 1) / columns;
+  place(grid, 0, 0, 500, std::max(680.0F, static_cast<float>(rows) * step));
+}
+
 void buildClothesShop(MainSceneBuild& b) {
   Controller& c = b.controller;
-  ViewObject& grid = node(*c.ClothesPanelShop, "Outfits", 20, 180, 500, 680);
+  // The outfits lie in an area that scrolls once they are taller than the screen.
+  ViewObject& area = node(*c.ClothesPanelShop, "OutfitList", 20, 180, 500, 680);
+  area.scrolls = true;
+  area.clips = true;
+  area.blocksInput = true;
+  ViewObject& grid = node(area, "Outfits", 0, 0, 500, 680);
   const std::size_t count = c.clothesShop_.empty() ? 0 : c.clothesShop_[0].gender.size();
+  std::vector<OutfitCard> cards;
   for (std::size_t i = 0; i < count; ++i) {
     const float x = static_cast<float>(i % 3) * 170;
     const float y = static_cast<float>(i / 3) * 170;
@@ -645,7 +738,7 @@ void buildClothesShop(MainSceneBuild& b) {
     btn.tag = "Clothes";
     btn.image->cornerRadius = 16;
     bindBuy(c, btn);
-    picture(btn, "Picture", c.clothesShop_[0].gender[i].img, 30, 6, 100, 100);
+    ViewObject& pic = picture(btn, "Picture", c.clothesShop_[0].gender[i].img, 30, 6, 100, 100);
     ViewObject& status = node(btn, "Status", 0, 112, 160, 44);
     ViewObject& owned = b.translate(
         label(status, "Owned", "Owned", 0, 0, 160, 44, 22, palette::kPositive), "UI_CLOTHES_OWNED");
@@ -662,7 +755,9 @@ void buildClothesShop(MainSceneBuild& b) {
         .text->bold = true;
     worn.setActive(false);
     c.shops().refs.ClothesOBJS.push_back(&btn);
+    cards.push_back({&btn, &pic, &status, &owned, &price, &worn});
   }
+  b.scene.onTextScale([&grid, cards](float s) { layoutClothesShop(grid, cards, s); });
 }
 
 // The parts of a partner row that its layout moves.

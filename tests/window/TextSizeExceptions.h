@@ -23,12 +23,6 @@ struct TextSizeException {
 };
 
 // No count to keep in step: a screen that holds at every size just takes its lines out.
-inline const std::vector<TextSizeException> kTextSizeExceptions = {
-    // the clothes shop
-    {"ClothesPanelShop/Outfits/N/Status/Owned", 150, "es pt-BR"},
-    {"ClothesPanelShop/Outfits/N/Status/Price", 125, "*"},
-    // the game library
-    {"LibraryPanel/Slots/Content/N/NameHolder/Name", 150, "*"},
-};
+inline const std::vector<TextSizeException> kTextSizeExceptions = {};
 
 }  // namespace kv::test
