@@ -767,19 +767,41 @@ void buildLeaderboardsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
   (void)games;
 }
 
+// At a larger size the toast takes the HUD's whole band, with a smaller trophy
+// and the width that frees for its two lines; below the band it would meet the
+// screens' titles, for which it waits.
+void growToast(ViewObject& toast, ViewObject& icon, ViewObject& caption, ViewObject& name,
+               float s) {
+  constexpr float kHeight = kServiceTop - 12;
+  place(toast, 8, 2, 524, kHeight);
+  place(icon, 10, (kHeight - 40) / 2, 40, 40);
+  const float captionH = lineHeight(18, s);
+  const float nameH = lineHeight(22, s);
+  const float top = (kHeight - captionH - nameH) / 2;
+  place(caption, 58, top, 456, captionH);
+  place(name, 58, top + captionH, 456, nameH);
+}
+
 void buildToast(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view) {
   // In the HUD's band, where popups come and no screen has its title or controls.
   ViewObject& toast =
       panel(layer, "AchievementToast", 40, 6, 460, 84, Color::rgb(0x232A3D, 0.96F), 20);
   toast.setActive(false);
-  picture(toast, "Icon", "icon_trophy", 14, 12, 60, 60);
-  b.translate(label(toast, "Caption", "Achievement unlocked", 86, 10, 360, 28, 18, palette::kGold,
-                    HAlign::Left),
-              "UI_ACHIEVEMENTS_UNLOCKED");
-  view.toastName =
-      &label(toast, "Name", "", 86, 38, 360, 36, 22, palette::kInkOnDark, HAlign::Left);
-  view.toastName->text->bold = true;
+  ViewObject& icon = picture(toast, "Icon", "icon_trophy", 14, 12, 60, 60);
+  ViewObject& caption = b.translate(label(toast, "Caption", "Achievement unlocked", 86, 10, 360, 28,
+                                          18, palette::kGold, HAlign::Left),
+                                    "UI_ACHIEVEMENTS_UNLOCKED");
+  ViewObject& name =
+      label(toast, "Name", "", 86, 38, 360, 36, 22, palette::kInkOnDark, HAlign::Left);
+  name.text->bold = true;
+  view.toastName = &name;
   view.toast = &toast;
+  auto built = std::make_shared<BuiltLayout>();
+  built->keep({&toast, &icon, &caption, &name});
+  b.scene.onTextScale([&toast, &icon, &caption, &name, built](float s) {
+    built->restore();
+    if (s > 1) growToast(toast, icon, caption, name, s);
+  });
 }
 
 }  // namespace
