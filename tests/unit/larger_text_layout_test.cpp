@@ -140,11 +140,11 @@ void collectContent(const ViewObject& o, Rect clip,
   for (const auto& c : o.children()) collectContent(*c, clip, out);
 }
 
-// At each larger size the chip of a video in production keeps its corner beside
+// At every text size the chip of a video in production keeps its corner beside
 // the back buttons and covers nothing of the screens a player opens meanwhile:
 // each desktop app and the screens opened from them, and the room. (The dialogs
 // opened from the settings are drawn over the chip.)
-TEST_F(LargerText, RecordingChipCoversNoScreensContentAtALargerSize) {
+TEST_F(LargerText, RecordingChipCoversNoScreensContentAtAnyTextSize) {
   store.setInt("SelectedLanguage", 0);
   store.setInt("educationStep", 43);
   store.setInt("CreatedChannel", 1);
@@ -176,7 +176,7 @@ TEST_F(LargerText, RecordingChipCoversNoScreensContentAtALargerSize) {
       {"Apps/Settings", "AccessibilityBtn"},
       {"Apps/Settings", "KeysAndControlsBtn"},
   };
-  for (const float scale : {1.25F, 1.5F}) {
+  for (const float scale : {1.0F, 1.25F, 1.5F}) {
     rt->setTextScale(scale);
     for (const auto& presses : opened) {
       std::string screen = "the desktop";
