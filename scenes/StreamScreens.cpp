@@ -72,6 +72,7 @@ struct StreamPage {
   ViewObject* bannerText = nullptr;
   // The start/stop button and its cooldown cover.
   ViewObject* start = nullptr;
+  ViewObject* startCaption = nullptr;
   ViewObject* liveMark = nullptr;
   ViewObject* lock = nullptr;
   ViewObject* cover = nullptr;
@@ -259,6 +260,7 @@ void buildStartButton(MainSceneBuild& b, ViewObject& body, StreamRefs& s,
   s.StartLock = &start.child(streamlayout::kStartLock);
   s.CooldownLeft = &left;
   page.start = &start;
+  page.startCaption = &start.child(streamlayout::kStartCaption);
   page.lock = &lock;
   page.cover = &cover;
   page.timeLeft = &left;
@@ -340,7 +342,8 @@ float growSlider(const StreamPage& p, float s, float y) {
 }
 
 // The start/stop button grows to the height of its cooldown cover, whose
-// caption takes two lines above the time left and the skip.
+// caption takes two lines above the time left and the skip. The button's own
+// caption keeps to the right of the live mark, which a longer one would reach.
 float growStartButton(const StreamPage& p, float s, float y) {
   constexpr float kWidth = 460;
   constexpr float kStrip = 12;
@@ -350,6 +353,7 @@ float growStartButton(const StreamPage& p, float s, float y) {
   const float h = 8 + capH + leftH + 4 + skipH + 14;
   place(*p.start, 40, y, kWidth, h);
   place(*p.liveMark, 24, (h - 24) / 2, 24, 24);
+  place(*p.startCaption, 56, 0, kWidth - 56 - kCaptionPadding, h);
   place(*p.lock, 0, h - kStrip, kWidth, kStrip);
   place(*p.cover, 0, kStrip - h, kWidth, h);
   place(*p.padlock, 14, 8 + (capH - 48) / 2, 48, 48);
@@ -462,13 +466,13 @@ void growTypeChooser(ViewObject& chooser, float s, float top) {
 
 // Keeps the boxes of the page as built, for the normal size.
 void keepPage(BuiltLayout& built, const StreamPage& p) {
-  built.keep({p.typeName,  p.body,       p.content,      p.values,   p.timeTrack,
-              p.timeBar,   p.slider,     p.sliderHint,   p.knob,     p.sides[0],
-              p.sides[1],  p.summary,    p.summaryTitle, p.chat,     p.chatCaption,
-              p.chatEmpty, p.chatLines,  p.donate,       p.gift,     p.giftEmpty,
-              p.banner,    p.bannerText, p.start,        p.liveMark, p.lock,
-              p.cover,     p.padlock,    p.coverCaption, p.timeLeft, p.coverTrack,
-              p.coverFill, p.skip});
+  built.keep({p.typeName,   p.body,       p.content,      p.values,       p.timeTrack,
+              p.timeBar,    p.slider,     p.sliderHint,   p.knob,         p.sides[0],
+              p.sides[1],   p.summary,    p.summaryTitle, p.chat,         p.chatCaption,
+              p.chatEmpty,  p.chatLines,  p.donate,       p.gift,         p.giftEmpty,
+              p.banner,     p.bannerText, p.start,        p.startCaption, p.liveMark,
+              p.lock,       p.cover,      p.padlock,      p.coverCaption, p.timeLeft,
+              p.coverTrack, p.coverFill,  p.skip});
   for (std::size_t i = 0; i < 5; ++i) built.keep({p.cells[i], p.captions[i], p.numbers[i]});
   for (ViewObject* z : p.zones) built.keep({z});
   for (std::size_t i = 0; i < 3; ++i) built.keep({p.summaryCaptions[i], p.summaryValues[i]});
