@@ -18,6 +18,7 @@
 #include "scenes/BuiltLayout.h"
 #include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
+#include "scenes/TextRoom.h"
 #include "scenes/Ui.h"
 #include "services/HouseAds.h"
 #include "services/LocalGamesService.h"
@@ -425,6 +426,7 @@ class GamesServiceView final : public Behaviour {
   std::vector<BoardCard> boards;     // by leaderboard, in the service's order
   ViewObject* toast = nullptr;
   ViewObject* toastName = nullptr;
+  std::function<void()> achievementsFilled;  // the rows' texts are set
 
  private:
   void fillAchievements() {
@@ -446,6 +448,7 @@ class GamesServiceView final : public Behaviour {
                                        " " + std::to_string(earned) + " / " +
                                        std::to_string(rows.size());
     for (ViewObject* note : offlineNotes) note->setActive(!games_.signedIn());
+    if (achievementsFilled) achievementsFilled();
   }
 
   std::string status(const std::optional<std::string>& earnedOn, std::size_t n) const {
@@ -564,9 +567,9 @@ struct AchievementRowParts {
 
 // At the normal size a row has the name and description at the left and the
 // status in a column at the right. At a larger size the status would need more
-// than that column, so the row stacks its name, its description on two lines
-// and its status (two lines when it carries the date earned) across the row,
-// and the list scrolls over the taller rows.
+// than that column, so the row stacks its name, its description and its status
+// (two lines when it carries the date earned) across the row, each as tall as
+// its text takes, and the list scrolls over the taller rows.
 void growAchievements(ViewObject& progress, ViewObject& note, ViewObject& list, ViewObject& content,
                       const std::vector<AchievementRowParts>& rows, float s) {
   const float noteH = offlineNoteHeight(s);
@@ -576,20 +579,27 @@ void growAchievements(ViewObject& progress, ViewObject& note, ViewObject& list, 
   const float listTop = kServiceTop + headH + 4;
   place(list, 0, listTop, 540, 860 - listTop);
   const float nameH = lineHeight(18, s);
-  const float twoLines = 2 * lineHeight(15, s);
   constexpr float kPad = 6;
-  const float rowH = kPad + nameH + twoLines + twoLines + kPad;
   constexpr float kTextX = 52;
   constexpr float kTextW = 516 - kTextX - 8;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const AchievementRowParts& r = rows[i];
-    place(*r.row, 12, static_cast<float>(i) * (rowH + 4), 516, rowH);
+  const auto textH = [s](const ViewObject& label) {
+    const float lines = static_cast<float>(
+        estimatedLines(label.text->text, std::round(label.text->size * s), kTextW));
+    return lines * lineHeight(label.text->size, s);
+  };
+  float y = 0;
+  for (const AchievementRowParts& r : rows) {
+    const float descriptionH = textH(*r.description);
+    const float statusH = textH(*r.status);
+    const float rowH = kPad + nameH + descriptionH + statusH + kPad;
+    place(*r.row, 12, y, 516, rowH);
     place(*r.icon, 8, kPad + (nameH - 36) / 2, 36, 36);
     place(*r.name, kTextX, kPad, kTextW, nameH);
-    place(*r.description, kTextX, kPad + nameH, kTextW, twoLines);
-    place(*r.status, kTextX, kPad + nameH + twoLines, kTextW, twoLines);
+    place(*r.description, kTextX, kPad + nameH, kTextW, descriptionH);
+    place(*r.status, kTextX, kPad + nameH + descriptionH, kTextW, statusH);
+    y += rowH + 4;
   }
-  place(content, 0, 0, 540, static_cast<float>(rows.size()) * (rowH + 4));
+  place(content, 0, 0, 540, y);
 }
 
 void buildAchievementsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceView& view,
@@ -632,12 +642,18 @@ void buildAchievementsScreen(MainSceneBuild& b, ViewObject& layer, GamesServiceV
     built->keep({&row, r.icon, r.name, r.description, r.status});
   }
   ViewObject& progress = *view.achievementsProgress;
-  b.scene.onTextScale([&progress, &note, &list, &content, parts, built](float s) {
+  // Laid out again when the rows are filled (their texts set their heights) and
+  // at each change of the text size.
+  const Runtime& rt = b.runtime;
+  auto layOut = [&progress, &note, &list, &content, parts, built, &rt] {
+    const float s = rt.textScale();
     built->restore();
     for (const AchievementRowParts& r : parts)
       r.status->text->halign = s > 1 ? HAlign::Left : HAlign::Right;
     if (s > 1) growAchievements(progress, note, list, content, parts, s);
-  });
+  };
+  view.achievementsFilled = layOut;
+  b.scene.onTextScale([layOut](float) { layOut(); });
 }
 
 // The parts of one leaderboard card, for the text size step.
