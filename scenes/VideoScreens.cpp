@@ -928,11 +928,14 @@ void growTopVideos(const TopVideosLayout& t, float s) {
     place(*c.rank, 12 + kPicture + 8, 12, rankW, kPicture);
     const float nameX = 12 + kPicture + 8 + rankW + 4;
     place(*c.name, nameX, 12, 498 - nameX, kPicture);
+    // The middle column holds the longest captions ("Commentaires", "Подписчики").
+    constexpr float kColumnX[] = {12, 166, 350};
+    constexpr float kColumnW[] = {146, 176, 148};
     for (std::size_t f = 0; f < 6; ++f) {
-      place(*c.fields[f], 12 + static_cast<float>(f % 3) * 162,
-            kHead + static_cast<float>(f / 3) * fieldH, 158, fieldH);
-      place(*c.captions[f], 0, 0, 158, captionH);
-      place(*c.values[f], 0, captionH, 158, valueH);
+      const float w = kColumnW[f % 3];
+      place(*c.fields[f], kColumnX[f % 3], kHead + static_cast<float>(f / 3) * fieldH, w, fieldH);
+      place(*c.captions[f], 0, 0, w, captionH);
+      place(*c.values[f], 0, captionH, w, valueH);
     }
     const float rankH = 44 * s;
     place(*c.empty, 40, 12 + rankH + 4, 430, cardH - rankH - 28);
