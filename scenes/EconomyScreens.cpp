@@ -61,6 +61,9 @@ float lineHeight(float size, float s) {
   return std::ceil(size * s * 1.4F);
 }
 
+// The room a scroll area keeps around the cards it holds, where their shadows fall.
+constexpr float kShadowRoom = 8;
+
 AnimationPlayer player() {
   return AnimationPlayer{};
 }
@@ -709,8 +712,8 @@ void layoutClothesShop(ViewObject& grid, const std::vector<OutfitCard>& cards, f
   const float step = s <= 1 ? 170 : h + 10;
   for (std::size_t i = 0; i < cards.size(); ++i) {
     const OutfitCard& o = cards[i];
-    place(*o.card, static_cast<float>(i % columns) * (w + 10),
-          static_cast<float>(i / columns) * step, w, h);
+    place(*o.card, 20 + static_cast<float>(i % columns) * (w + 10),
+          kShadowRoom + static_cast<float>(i / columns) * step, w, h);
     place(*o.picture, (w - 100) / 2, 6, 100, 100);
     place(*o.status, 0, 112, w, statusH);
     place(*o.owned, 0, 0, w, statusH);
@@ -718,22 +721,24 @@ void layoutClothesShop(ViewObject& grid, const std::vector<OutfitCard>& cards, f
     place(*o.worn, w - 108, 6, 102, 28);
   }
   const std::size_t rows = (cards.size() + columns - 1) / columns;
-  place(grid, 0, 0, 500, std::max(680.0F, static_cast<float>(rows) * step));
+  place(grid, 0, 0, 540, static_cast<float>(rows) * step - (step - h) + 2 * kShadowRoom);
 }
 
 void buildClothesShop(MainSceneBuild& b) {
   Controller& c = b.controller;
   // The outfits lie in an area that scrolls once they are taller than the screen.
-  ViewObject& area = node(*c.ClothesPanelShop, "OutfitList", 20, 180, 500, 680);
+  // It spans the screen's width with a margin above and below, so the cards' shadows are not cut.
+  ViewObject& area =
+      node(*c.ClothesPanelShop, "OutfitList", 0, 180 - kShadowRoom, 540, 680 + 2 * kShadowRoom);
   area.scrolls = true;
   area.clips = true;
   area.blocksInput = true;
-  ViewObject& grid = node(area, "Outfits", 0, 0, 500, 680);
+  ViewObject& grid = node(area, "Outfits", 0, 0, 540, 680 + kShadowRoom);
   const std::size_t count = c.clothesShop_.empty() ? 0 : c.clothesShop_[0].gender.size();
   std::vector<OutfitCard> cards;
   for (std::size_t i = 0; i < count; ++i) {
-    const float x = static_cast<float>(i % 3) * 170;
-    const float y = static_cast<float>(i / 3) * 170;
+    const float x = 20 + static_cast<float>(i % 3) * 170;
+    const float y = kShadowRoom + static_cast<float>(i / 3) * 170;
     ViewObject& btn = button(grid, std::to_string(i), "", x, y, 160, 162, palette::kPanel);
     btn.tag = "Clothes";
     btn.image->cornerRadius = 16;
@@ -813,13 +818,15 @@ void buildPartners(MainSceneBuild& b, VisualShop& shop) {
   ViewObject& hint = b.translate(label(panelRef, "Hint", "A partner program pays for views", 20,
                                        180, 500, 40, 22, palette::kInkSoft),
                                  "UI_PARTNERS_HINT");
-  ViewObject& list = scrollList(panelRef, "Partners", 20, 232, 500, 628,
-                                static_cast<float>(c.partners.size()) * 154.0F - 14);
+  // The area spans the screen's width with a margin around the rows, so their shadows are not cut.
+  ViewObject& list =
+      scrollList(panelRef, "Partners", 0, 232 - kShadowRoom, 540, 628 + kShadowRoom,
+                 static_cast<float>(c.partners.size()) * 154.0F - 14 + 2 * kShadowRoom);
   std::vector<PartnerRow> rows;
   for (std::size_t p = 0; p < c.partners.size(); ++p) {
     const PartnersInfo& partner = c.partners[p];
-    ViewObject& row =
-        buyCard(c, list, std::to_string(p), "Partners", 0, static_cast<float>(p) * 154, 500, 140);
+    ViewObject& row = buyCard(c, list, std::to_string(p), "Partners", 20,
+                              kShadowRoom + static_cast<float>(p) * 154, 500, 140);
     // 0 name, 1 joined mark; 2 and 5 the labels of the shop display.
     ViewObject& name =
         label(row, "Name", partner.name, 20, 10, 330, 40, 26, palette::kInk, HAlign::Left);
@@ -857,16 +864,16 @@ void buildPartners(MainSceneBuild& b, VisualShop& shop) {
     place(bar.child(0), 20, 0, 500, barH);
     const float hintH = s <= 1 ? 40 : 2 * lineHeight(22, s);
     place(hint, 20, 96 + barH + 12, 500, hintH);
-    const float top = 96 + barH + 12 + hintH + 12;
-    float y = 0;
+    const float top = 96 + barH + 12 + hintH + 12 - kShadowRoom;
+    float y = kShadowRoom;
     for (const PartnerRow& r : rows) {
       const float h = layoutPartnerRow(r, s);
-      place(*r.row, 0, y, 500, h);
+      place(*r.row, 20, y, 500, h);
       place(*r.veil, 0, 0, 500, h);
       y += h + 14;
     }
-    place(*list.parent(), 20, top, 500, 860 - top);
-    place(list, 0, 0, 500, std::max(0.0F, y - 14));
+    place(*list.parent(), 0, top, 540, 860 - top);
+    place(list, 0, 0, 540, y - 14 + kShadowRoom);
   });
 }
 
@@ -1072,13 +1079,15 @@ void buildShopsMenu(MainSceneBuild& b) {
   bannerText.text->bold = true;
   b.scene.add<RandomColorsAtShop>(banner, c.context().random);
   // The cards scroll under the banner where the text size makes them taller than the screen;
-  // the area spans the screen's width, so the cards' shadows are not cut at its sides.
-  ViewObject& cards = scrollList(menu, "Cards", 0, 262, 540, 598, 576);
+  // the area spans the screen's width and keeps a margin above and below the cards,
+  // so their shadows are not cut.
+  ViewObject& cards = scrollList(menu, "Cards", 0, 262 - kShadowRoom, 540, 598 + kShadowRoom,
+                                 576 + 2 * kShadowRoom);
 
   ShopsMenuView& view = b.scene.add<ShopsMenuView>(menu, c.shops(), b.services.languagesManager);
-  ShopCard parts = shopCard(b, cards, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components",
-                            "UI_SELECTSHOP_COMPONENTS_HINT",
-                            "Record faster and earn quality points", 0, palette::kAccentAlt);
+  ShopCard parts = shopCard(
+      b, cards, "Shop", "UI_SELECTSHOP_COMPONENTS", "Components", "UI_SELECTSHOP_COMPONENTS_HINT",
+      "Record faster and earn quality points", kShadowRoom, palette::kAccentAlt);
   for (std::size_t k = 0; k < ShopsMenuView::kShownKinds; ++k) {
     const float x = 8 + static_cast<float>(k % 2) * 76;
     const float y = 8 + static_cast<float>(k / 2) * 76;
@@ -1086,21 +1095,21 @@ void buildShopsMenu(MainSceneBuild& b) {
   }
   view.componentsStatus = parts.status;
   ShopCard clothes = shopCard(b, cards, "ClothesShop", "UI_SELECTSHOP_CLOTHES", "Clothes",
-                              "UI_SELECTSHOP_CLOTHES_HINT", "New outfits for your character", 296,
-                              palette::kAccent);
+                              "UI_SELECTSHOP_CLOTHES_HINT", "New outfits for your character",
+                              kShadowRoom + 296, palette::kAccent);
   view.outfit = &platePicture(clothes, "Outfit", 12, 12, 136);
   view.clothesStatus = clothes.status;
   b.scene.onTextScale([&banner, &bannerText, &cards, parts, clothes](float s) {
     const float bannerH = s <= 1 ? 56 : 2 * lineHeight(22, s);
     place(banner, 20, 188, 500, bannerH);
     place(bannerText, 16, 0, 468, bannerH);
-    const float top = 188 + bannerH + 18;
+    const float top = 188 + bannerH + 18 - kShadowRoom;
     const float first = layoutShopCard(parts, s);
     const float second = layoutShopCard(clothes, s);
-    place(*parts.card, 20, 0, 500, first);
-    place(*clothes.card, 20, first + 16, 500, second);
+    place(*parts.card, 20, kShadowRoom, 500, first);
+    place(*clothes.card, 20, kShadowRoom + first + 16, 500, second);
     place(*cards.parent(), 0, top, 540, 860 - top);
-    place(cards, 0, 0, 540, first + 16 + second);
+    place(cards, 0, 0, 540, first + 16 + second + 2 * kShadowRoom);
   });
 }
 
