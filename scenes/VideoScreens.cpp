@@ -781,7 +781,8 @@ void growResults(const ResultsLayout& r, float s) {
   }
   const float commentsTop = 3 * (cellH + 6);
   const float nickH = 36 * s;
-  const float textH = 72 * s;
+  // Three lines of the longest comments ("avec une bande-son pareille...").
+  const float textH = 72 + 100 * (s - 1);
   const float cardH = 8 + nickH + textH + 8;
   for (std::size_t k = 0; k < r.comments.size(); ++k) {
     const ResultsLayout::Comment& c = r.comments[k];
@@ -943,7 +944,8 @@ void growTopVideos(const TopVideosLayout& t, float s) {
   }
   const float tipTop = static_cast<float>(t.cards.size()) * (cardH + 10);
   const float captionTipH = 26 * s;
-  const float tipH = 70 + 180 * (s - 1);
+  // Room for the longest tip of every language (five lines at 150 %).
+  const float tipH = 70 + 240 * (s - 1);
   place(*t.tipCaption, 14, 6, 480, captionTipH);
   place(*t.tip, 14, 6 + captionTipH + 4, 482, tipH);
   const float tipCardH = 6 + captionTipH + 4 + tipH + 8;
