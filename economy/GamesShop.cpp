@@ -61,6 +61,12 @@ void Shops::OpenBuyGameDialog(ViewObject& gameButton) {
     std::erase(parts, card);
   }
   context_.effects.EnableAnimations(parts, "on");
+  // A sheet scrolled in the dialog before starts at its top again with the new game.
+  const std::function<void(ViewObject&)> toTop = [&toTop](ViewObject& o) {
+    if (o.scrolls && o.childCount() > 0) o.child(0).localPosition.y = 0;
+    for (std::size_t i = 0; i < o.childCount(); ++i) toTop(o.child(i));
+  };
+  toTop(*dialog);
   reservedGame = &gameButton;
   setText(element(e, layout::kDialogGameName), game.nameProduct);
   const auto mark = [&e](std::size_t holder) {

@@ -50,6 +50,7 @@ class ShopsTextSize : public MainSceneFixture {
   }
 
   Rect box(const ViewObject& o) { return screenRect(o, kW, kH); }
+  Controller& c() { return controller(); }
 
  private:
   void collect(const ViewObject& o, std::map<std::string, Look>& out) {
@@ -117,6 +118,27 @@ TEST_F(ShopsTextSize, CardsHoldTheirPartsAndKeepApartAtEverySize) {
       scrollBy(area, -100000, kW, kH);
     }
   }
+}
+
+// At the largest size the buy dialog's texts scroll above the price; a dialog
+// opened after one scrolled down starts at its top, with the title in view.
+TEST_F(ShopsTextSize, ABuyDialogOpensAtTheTopOfItsSheet) {
+  launch();
+  c().SelectLanguagePanel->setActive(false);
+  c().ChannelAndCharacterMenuCreating->setActive(false);
+  c().PanelShopGames->setActive(true);
+  rt->setTextScale(1.5F);
+  ViewObject& sheet = obj("PanelShopGame/Texts/Sheet");
+  c().BuyBTN(obj("PanelShopGames/Games/Content/0"));
+  run(0.5);
+  ASSERT_GT(scrollRange(sheet, kW, kH), 0) << "the sheet scrolls at 150 %";
+  scrollBy(sheet, 100000, kW, kH);
+  ASSERT_GT(sheet.child(0).localPosition.y, 0);
+  c().BuyBTN(obj("DeclineBuyGame"));
+  run(1);
+  c().BuyBTN(obj("PanelShopGames/Games/Content/1"));
+  EXPECT_EQ(sheet.child(0).localPosition.y, 0);
+  EXPECT_TRUE(inside(box(sheet), box(obj("PanelShopGame/Texts/Sheet/Content/Title"))));
 }
 
 }  // namespace
