@@ -10,8 +10,7 @@
 // All of it holds at every text size the player can choose too: each label is
 // laid out at its size times the text size, and may shrink no further below that
 // than it does at the normal size, so a larger choice grows every text by the
-// whole step chosen and never shrinks it back. What does not hold yet at a
-// larger size is listed, by screen and language, in TextSizeExceptions.h.
+// whole step chosen and never shrinks it back.
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
@@ -19,16 +18,13 @@
 #include <array>
 #include <cmath>
 #include <fstream>
-#include <iostream>
 #include <map>
 #include <optional>
-#include <set>
 #include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "FontsFixture.h"
-#include "TextSizeExceptions.h"
 #include "app/window/Text.h"
 #include "core/StoreKeys.h"
 #include "core/TextSize.h"
@@ -97,39 +93,6 @@ bool onlyANumber(const window::TextLine& line) {
   return digit;
 }
 
-// `path` under the canvas with each row's number written as N, as the text size
-// exceptions name it.
-std::string listedPath(const std::string& path) {
-  std::string out;
-  std::istringstream parts(path);
-  for (std::string part; std::getline(parts, part, '/');) {
-    if (out.empty() && part == "Canvas") continue;
-    const bool number = !part.empty() && part.find_first_not_of("0123456789") == std::string::npos;
-    out += (out.empty() ? "" : "/") + (number ? std::string("N") : part);
-  }
-  return out;
-}
-
-bool namesLanguage(std::string_view languages, const std::string& language) {
-  if (languages == "*") return true;
-  std::istringstream words{std::string(languages)};
-  for (std::string w; words >> w;) {
-    if (w == language) return true;
-  }
-  return false;
-}
-
-// The listed exception a failure at a larger text size falls under, or null.
-const TextSizeException* listed(const std::string& path, const std::string& language, int percent) {
-  if (percent <= textsize::kNormal) return nullptr;
-  const std::string name = listedPath(path);
-  for (const TextSizeException& e : kTextSizeExceptions) {
-    if (e.path == name && percent >= e.fromPercent && namesLanguage(e.languages, language))
-      return &e;
-  }
-  return nullptr;
-}
-
 class LabelFitTest : public FontsFixture {
  protected:
   // Plays the tour on this fixture's scene and clock.
@@ -193,7 +156,7 @@ class LabelFitTest : public FontsFixture {
         << why << ": needs " << std::lround(fit.width) << "x" << std::lround(fit.height) << " at "
         << fit.px << " px in a box of " << std::lround(req.fitWidth) << "x"
         << std::lround(req.fitHeight);
-    report(msg.str(), obj.path(), language, percent);
+    failures.push_back(msg.str());
   }
 
   // The smallest size the label may be drawn at. At the normal size it may shrink
@@ -211,17 +174,6 @@ class LabelFitTest : public FontsFixture {
     return static_cast<float>(normal->second) * textsize::scaleOf(percent) - 1.5F;
   }
 
-  // A failure the text size exceptions list is told apart; any other fails the test.
-  void report(const std::string& what, const std::string& path, const std::string& language,
-              int atPercent) {
-    if (const TextSizeException* e = listed(path, language, atPercent)) {
-      stillListed.insert(e);
-      known.push_back(what);
-    } else {
-      failures.push_back(what);
-    }
-  }
-
   // Labels that stand for one another (the same label of each item of a list,
   // the two creation entries' titles) are drawn at one size: one that shrinks
   // to fit while its peers keep their size looks like a different kind of text.
@@ -235,7 +187,6 @@ class LabelFitTest : public FontsFixture {
     if (group == path) return;  // not in a list
     const std::string at = group + " [" + language + ' ' + std::to_string(percent) + " %]";
     peerSizes[at][px] = path + " \"" + text + "\"";
-    peerPlace.try_emplace(at, PeerPlace{path, language, percent});
   }
 
   static std::string withoutItemNumbers(const std::string& path) {
@@ -409,15 +360,7 @@ class LabelFitTest : public FontsFixture {
   std::vector<std::string> failures;
   // By group of peer labels, language and text size: a label seen at each size.
   std::map<std::string, std::map<int, std::string>> peerSizes;
-  struct PeerPlace {
-    std::string path;  // one of the group
-    std::string language;
-    int percent;
-  };
-  std::map<std::string, PeerPlace> peerPlace;
   int percent = textsize::kNormal;  // the text size of the tour under way
-  std::vector<std::string> known;   // failures the text size exceptions list
-  std::set<const TextSizeException*> stillListed;
 };
 
 TEST_F(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguageAtEveryTextSize) {
@@ -431,18 +374,11 @@ TEST_F(LabelFitTest, EveryLabelFitsItsBoxInEveryLanguageAtEveryTextSize) {
     if (sizes.size() < 2) continue;
     std::string msg = group + " peers are drawn at different sizes:";
     for (const auto& [px, who] : sizes) msg += " " + std::to_string(px) + " px (" + who + ")";
-    const PeerPlace& at = peerPlace.at(group);
-    report(msg, at.path, at.language, at.percent);
+    failures.push_back(msg);
   }
   std::string all;
   for (const std::string& f : failures) all += "\n  " + f;
   EXPECT_TRUE(failures.empty()) << failures.size() << " labels do not fit:" << all;
-  // What is listed and still fails is told, so that the list stays a list of work to do.
-  std::cout << known.size() << " listed labels still do not hold at a larger text size\n";
-  for (const TextSizeException& e : kTextSizeExceptions) {
-    if (stillListed.count(&e) == 0)
-      std::cout << "  listed but holds now (take it out of the list): " << e.path << '\n';
-  }
 }
 
 }  // namespace
