@@ -18,6 +18,11 @@ class BuiltLayout {
   void keep(std::initializer_list<ViewObject*> objects) {
     for (ViewObject* o : objects) boxes_.emplace_back(o, o->rect);
   }
+  void keep(const std::vector<ViewObject*>& objects) {
+    for (ViewObject* o : objects) {
+      if (o != nullptr) boxes_.emplace_back(o, o->rect);
+    }
+  }
   void restore() const {
     for (const auto& [o, rect] : boxes_) o->rect = rect;
   }
@@ -25,11 +30,5 @@ class BuiltLayout {
  private:
   std::vector<std::pair<ViewObject*, RectLayout>> boxes_;
 };
-
-// The height a label of `size` takes on `lines` lines at the text size `s`:
-// the window's fonts set a line about 1.4 times the size apart.
-constexpr float linesH(float size, float s, float lines = 1) {
-  return size * s * (0.05F + 1.4F * lines);
-}
 
 }  // namespace kv

@@ -17,6 +17,7 @@
 #include "economy/ShopsMenuView.h"
 #include "economy/VisualShop.h"
 #include "platform/NumberFormat.h"
+#include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -52,13 +53,6 @@ ViewObject& buyCard(Controller& c, ViewObject& parent, const std::string& name, 
   card.image->cornerRadius = 18;
   bindBuy(c, card);
   return card;
-}
-
-// The height of one line of a text of `size` drawn at the text size `s`, with
-// the font's leading (a little more than the window's fonts take, so a box of
-// this height holds its line in every language).
-float lineHeight(float size, float s) {
-  return std::ceil(size * s * 1.4F);
 }
 
 // The room a scroll area keeps around the cards it holds, where their shadows fall.

@@ -13,6 +13,7 @@
 #include "platform/HoldLatch.h"
 #include "platform/HoldRepeat.h"
 #include "scenes/BuiltLayout.h"
+#include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -159,11 +160,11 @@ void growWorkArea(const WorkArea& w, float s) {
   const float grow = s - 1;
   constexpr float kGap = 8;
   // The header: the badge and the name on top, the rate across the foot.
-  const float capH = linesH(15, s);
-  const float numH = linesH(36, s);
+  const float capH = lineHeight(15, s);
+  const float numH = lineHeight(36, s);
   const float badgeW = 100 + 80 * grow;
   const float badgeH = 8 + capH + numH + 4;
-  const float rateH = linesH(28, s);
+  const float rateH = lineHeight(28, s);
   const float headerH = 8 + badgeH + 4 + rateH + 8;
   const float headerY = 184 - 16 * grow;
   place(*w.header, 20, headerY, 500, headerH);
@@ -177,36 +178,36 @@ void growWorkArea(const WorkArea& w, float s) {
   const float targetH = 340 - 16 * grow;
   const float targetY = headerY + headerH + kGap;
   place(*w.target, 20, targetY, 500, targetH);
-  const float tapsH = linesH(20, s);
+  const float tapsH = lineHeight(20, s);
   place(*w.tapsLeft, 20, 6, 460, tapsH);
   const float iconSize = 200 - 100 * grow;
   place(*w.icon, 250 - iconSize / 2, 6 + tapsH + 4, iconSize, iconSize);
-  const float hintH = linesH(26, s);
+  const float hintH = lineHeight(26, s);
   place(*w.hint, 0, targetH - 6 - hintH, 500, hintH);
-  place(*w.gain, 250 + iconSize / 2 - 10, 100, 240 - iconSize / 2, linesH(28, s));
+  place(*w.gain, 250 + iconSize / 2 - 10, 100, 240 - iconSize / 2, lineHeight(28, s));
 
   place(*w.lock, 20, targetY, 500, targetH);
   place(*w.lockTrack, 60, 20, 380, 12);
   place(*w.lockBar, 60, 20, 380, 12);
-  const float titleH = linesH(34, s);
+  const float titleH = lineHeight(34, s);
   place(*w.lockTitle, 20, 36, 460, titleH);
-  const float lockHintH = linesH(24, s, 2);
+  const float lockHintH = lineHeight(24, s, 2);
   place(*w.lockHint, 20, 36 + titleH, 460, lockHintH);
   const float resetW = 320 + 280 * grow;
-  const float resetH = linesH(28, s) + 6;
+  const float resetH = lineHeight(28, s) + 6;
   const float resetY = 36 + titleH + lockHintH + 2;
   place(*w.reset, 250 - resetW / 2, resetY, resetW, resetH);
   place(*w.breakLeft, 20, resetY + resetH + 2, 460, targetH - resetY - resetH - 2);
 
   // The upgrade and the double-pay ad, one under the other.
   const float upgradeY = targetY + targetH + kGap;
-  const float upgradeH = linesH(24, s) + 12;
+  const float upgradeH = lineHeight(24, s) + 12;
   place(*w.upgrade, 20, upgradeY, 500, upgradeH);
   place(*w.price, 58, 0, 384, upgradeH);
   place(*w.arrows[0], 10, (upgradeH - 48) / 2, 40, 48);
   place(*w.arrows[1], 450, (upgradeH - 48) / 2, 40, 48);
   const float x2Y = upgradeY + upgradeH + kGap;
-  const float x2H = linesH(22, s) + 18;
+  const float x2H = lineHeight(22, s) + 18;
   place(*w.x2, 20, x2Y, 500, x2H);
   place(*w.bonus, 30, x2Y + x2H - 13, 480, 8);
 }
@@ -396,7 +397,7 @@ void alignNewsTexts(const NewsPage& n, bool grown) {
 // The longest title takes two lines at the largest size.
 void growNewsPage(const NewsPage& n, float s) {
   const float grow = s - 1;
-  const float barH = s > 1.25F ? linesH(32, s, 2) : 72;
+  const float barH = s > 1.25F ? lineHeight(32, s, 2) : 72;
   place(*n.titleBar, 0, 96, 540, barH);
   place(*n.title, 20, 0, 500, barH);
   const float paperY = 96 + barH + 16;
@@ -406,19 +407,19 @@ void growNewsPage(const NewsPage& n, float s) {
   constexpr float kW = 452;
   float y = 14;
   const float pubW = 220 + 40 * grow;
-  const float pubH = linesH(22, s);
+  const float pubH = lineHeight(22, s);
   place(*n.published, kIn, y, pubW, pubH);
   place(*n.age, kIn + pubW, y, kW - pubW, pubH);
   y += pubH + 6;
   place(*n.rules[0], kIn, y, kW, 3);
   y += 11;
   // The games' heading is short in every language; the others may take two lines.
-  const float gamesH = linesH(28, s);
+  const float gamesH = lineHeight(28, s);
   place(*n.gamesHeading, kIn, y, kW, gamesH);
   y += gamesH + 8;
   constexpr float kCellW = 220;
   constexpr float kPic = 104;
-  const float nameH = linesH(16, s, 2);
+  const float nameH = lineHeight(16, s, 2);
   for (std::size_t k = 0; k < 4; ++k) {
     const float x = kIn + static_cast<float>(k % 2) * (kW - kCellW);
     const float top = y + static_cast<float>(k / 2) * (kPic + 4 + nameH + 8);
@@ -426,15 +427,15 @@ void growNewsPage(const NewsPage& n, float s) {
     place(n.games[k]->child(0), (kPic - kCellW) / 2, kPic + 4, kCellW, nameH);
   }
   y += 2 * (kPic + 4 + nameH + 8);
-  const float hintH = linesH(20, s, 2);
+  const float hintH = lineHeight(20, s, 2);
   place(*n.hint, kIn, y, kW, hintH);
   y += hintH + 8;
   place(*n.rules[1], kIn, y, kW, 2);
   y += 10;
-  const float headH = linesH(28, s, 2);
+  const float headH = lineHeight(28, s, 2);
   place(*n.adHeading, kIn, y, kW, headH);
   y += headH + 8;
-  const float adH = std::max(110.0F, linesH(26, s, 2));
+  const float adH = std::max(110.0F, lineHeight(26, s, 2));
   place(*n.logo, kIn, y, 110, 110);
   place(n.logo->child(0), 126, 0, kW - 126, adH);
   y += adH + 14;
@@ -442,7 +443,7 @@ void growNewsPage(const NewsPage& n, float s) {
   y += 10;
   place(*n.skillHeading, kIn, y, kW, headH);
   y += headH + 6;
-  const float skillH = linesH(26, s, 2);
+  const float skillH = lineHeight(26, s, 2);
   place(*n.skill, kIn, y, kW, skillH);
   y += skillH + 14;
   place(*n.sheet, 0, 0, 500, y);

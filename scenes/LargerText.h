@@ -18,8 +18,9 @@ namespace kv::ui {
 void onLargerText(Scene& scene, std::function<std::vector<ViewObject*>()> moved,
                   std::function<void(float scale)> larger);
 
-// The height of one line of text of `size` at `scale`, with the leading the
-// window's fonts draw it with.
-float lineHeight(float size, float scale);
+// The height `lines` lines of text of `size` take at `scale`, with the leading
+// the window's fonts draw them with: the one measure the layout steps give a
+// text its room by (the scene has no fonts to measure the text itself).
+float lineHeight(float size, float scale, float lines = 1);
 
 }  // namespace kv::ui

@@ -140,17 +140,17 @@ struct RewardCard {
 // card grows around them towards the screen's edges.
 void growRewardCard(const RewardCard& r, float s) {
   const float grow = s - 1;
-  const float titleH = linesH(34, s);
+  const float titleH = lineHeight(34, s);
   place(*r.title, 0, 18, 480, titleH);
-  const float hintH = linesH(22, s, 2);
+  const float hintH = lineHeight(22, s, 2);
   place(*r.hint, 20, 18 + titleH, 440, hintH);
   float y = 18 + titleH + hintH + 8;
   constexpr float kOfferW = 420;
   for (std::size_t k = 0; k < 2; ++k) {
     ViewObject& offer = *r.offers[k];
-    const float capH = linesH(22, s, 2);
-    const float amountH = linesH(40, s);
-    const float pillH = linesH(24, s) + 8;
+    const float capH = lineHeight(22, s, 2);
+    const float amountH = lineHeight(40, s);
+    const float pillH = lineHeight(24, s) + 8;
     const float offerH = 16 + capH + 4 + amountH + 4 + pillH + 26;  // clear of the lights
     place(offer, 30, y, kOfferW, offerH);
     place(*offer.childNamed("Caption"), 28, 16, kOfferW - 56, capH);

@@ -9,6 +9,7 @@
 #include "core/StoreKeys.h"
 #include "platform/HoldLatch.h"
 #include "scenes/BuiltLayout.h"
+#include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -303,8 +304,8 @@ void buildSummary(MainSceneBuild& b, ViewObject& body, StreamRefs& s, StreamPage
 // The type row above the controls: its caption and the chosen type's name grow
 // down, and the controls below start under them.
 float growTypeRow(const StreamPage& p, float s) {
-  const float capH = linesH(18, s);
-  const float nameH = linesH(22, s);
+  const float capH = lineHeight(18, s);
+  const float nameH = lineHeight(22, s);
   if (ViewObject* caption = p.pan->childNamed("TypeCaption")) place(*caption, 110, 178, 320, capH);
   place(*p.typeName, 110, 178 + capH, 320, nameH);
   return std::max(kBodyTop, 178 + capH + nameH + 6);
@@ -313,7 +314,7 @@ float growTypeRow(const StreamPage& p, float s) {
 // The slider with its hint above the track across the panel's width, and the
 // summary of a settled stream over all of it.
 float growSlider(const StreamPage& p, float s, float y) {
-  const float hintH = linesH(18, s);
+  const float hintH = lineHeight(18, s);
   const float off = hintH + 4;
   const float h = off + 124;
   place(*p.slider, 0, y, 540, h);
@@ -329,10 +330,10 @@ float growSlider(const StreamPage& p, float s, float y) {
   place(*p.sides[1], 417, off, 108, 124);
 
   place(*p.summary, 15, y, 510, h);
-  const float titleH = linesH(21, s);
+  const float titleH = lineHeight(21, s);
   place(*p.summaryTitle, 16, 4, 478, titleH);
-  const float capH = linesH(16, s);
-  const float valueH = linesH(26, s);
+  const float capH = lineHeight(16, s);
+  const float valueH = lineHeight(26, s);
   for (std::size_t i = 0; i < 3; ++i) {
     const float x = 8 + static_cast<float>(i) * 166;
     place(*p.summaryCaptions[i], x, 4 + titleH, 162, capH);
@@ -347,9 +348,9 @@ float growSlider(const StreamPage& p, float s, float y) {
 float growStartButton(const StreamPage& p, float s, float y) {
   constexpr float kWidth = 460;
   constexpr float kStrip = 12;
-  const float capH = linesH(17, s, 2);
-  const float leftH = linesH(20, s);
-  const float skipH = linesH(19, s) + 10;
+  const float capH = lineHeight(17, s, 2);
+  const float leftH = lineHeight(20, s);
+  const float skipH = lineHeight(19, s) + 10;
   const float h = 8 + capH + leftH + 4 + skipH + 14;
   place(*p.start, 40, y, kWidth, h);
   place(*p.liveMark, 24, (h - 24) / 2, 24, 24);
@@ -370,8 +371,8 @@ float growCounters(const StreamPage& p, float s, float y) {
   constexpr float kGap = 6;
   constexpr float kW = 510;
   const float cellW = (kW - 2 * kGap) / 3;
-  const float capH = linesH(15, s);
-  const float valueH = linesH(24, s);
+  const float capH = lineHeight(15, s);
+  const float valueH = lineHeight(24, s);
   const float rowH = 4 + capH + valueH + 4;
   for (std::size_t i = 0; i < 5; ++i) {
     const std::size_t row = i / 3;
@@ -391,8 +392,8 @@ float growCounters(const StreamPage& p, float s, float y) {
 // The chat's lines take two lines of text each. The hint lies where the first
 // line comes, whose background then covers it whole.
 float growChat(const StreamPage& p, float s, float y) {
-  const float capH = linesH(18, s);
-  const float lineH = linesH(18, s, 2);
+  const float capH = lineHeight(18, s);
+  const float lineH = lineHeight(18, s, 2);
   place(*p.chatCaption, 16, 4, 300, capH);
   place(*p.chatEmpty, 16, 4 + capH, 478, lineH);
   place(*p.chatLines, 8, 4 + capH, 494, kChatLines * (lineH + 4));
@@ -406,7 +407,7 @@ float growChat(const StreamPage& p, float s, float y) {
 }
 
 float growDonations(const StreamPage& p, float s, float y) {
-  const float h = linesH(18, s, 2);
+  const float h = lineHeight(18, s, 2);
   const float giftY = (h - 52) / 2;
   place(*p.donate, 15, y, 510, h);
   place(*p.gift, 0, giftY, 52, 52);
@@ -450,7 +451,7 @@ void growTypeChooser(ViewObject& chooser, float s, float top) {
   if (card == nullptr || caption == nullptr || type == nullptr || game == nullptr ||
       confirm == nullptr)
     return;
-  const float capH = linesH(22, s);
+  const float capH = lineHeight(22, s);
   place(*caption, 50, 30, 440, capH);
   const float typeY = 30 + capH + 6;
   place(*type, 50, typeY, 440, 48);

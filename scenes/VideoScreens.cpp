@@ -14,6 +14,7 @@
 #include "core/StoreKeys.h"
 #include "platform/HoldRepeat.h"
 #include "scenes/BuiltLayout.h"
+#include "scenes/LargerText.h"
 #include "scenes/MainScene.h"
 #include "scenes/Panels.h"
 #include "scenes/Ui.h"
@@ -57,11 +58,6 @@ void stepperRepeat(MainSceneBuild& b, ViewObject& stepper) {
                           [&production, &stepper] { return production.StepTaken(stepper); }});
 }
 
-// The height a line of text `px` high takes, with its leading.
-float lineHeight(float px) {
-  return std::ceil(px * 1.4F);
-}
-
 void placeIf(ViewObject* obj, float x, float y, float w, float h) {
   if (obj != nullptr) place(*obj, x, y, w, h);
 }
@@ -95,7 +91,7 @@ void layOutHub(HubLayout& l, float s) {
     placeIf(lock.childNamed("Caption"), 100, 100, 290, 40);
     return;
   }
-  const float captionH = lineHeight(22 * s);
+  const float captionH = lineHeight(22, s);
   const float titleH = h - captionH - 22;
   placeIf(lock.childNamed("Title"), 100, 8, w - 110, titleH);
   placeIf(lock.childNamed("Caption"), 100, 10 + titleH, w - 110, captionH);
@@ -322,7 +318,7 @@ void layOutSetupNormal(SetupLayout& l) {
 float layOutSetupColumn(SetupLayout& l, float s) {
   using namespace setuplayout;
   float y = 10;
-  const float typeCaptionH = lineHeight(22 * s);
+  const float typeCaptionH = lineHeight(22, s);
   place(*l.typeCaption, kLeft + 5, y, kWidth - 5, typeCaptionH);
   y += typeCaptionH;
   const float typeH = std::round(44 + 24 * (s - 1));
@@ -338,7 +334,7 @@ float layOutSetupColumn(SetupLayout& l, float s) {
   y += 4;
 
   float q = 0;
-  const float headH = lineHeight(22 * s);
+  const float headH = lineHeight(22, s);
   auto heading = [&q, headH](ViewObject& caption) {
     place(caption, kLeft, q, kWidth, headH);
     q += headH + 2;
@@ -351,7 +347,7 @@ float layOutSetupColumn(SetupLayout& l, float s) {
   q += 10;
   heading(*l.promotionCaption);
   q += layOutSponsored(*l.sponsored, kLeft, q, s) + 2;
-  const float hintH = lineHeight(16 * s);
+  const float hintH = lineHeight(16, s);
   place(*l.promotionHint, kLeft, q, kWidth, hintH);
   q += hintH;
   place(*l.qualities, 0, y, 540, q);
@@ -359,7 +355,7 @@ float layOutSetupColumn(SetupLayout& l, float s) {
   y += q + 10;
 
   // Two lines: the note is a sentence, longer than the card is wide in some languages.
-  const float noteH = 2 * lineHeight(18 * s);
+  const float noteH = 2 * lineHeight(18, s);
   place(*l.partnerNote, kLeft, y, kWidth, noteH);
   y += noteH + 8;
   const float nameH = std::round(52 + 16 * (s - 1));
@@ -372,7 +368,7 @@ float layOutSetupColumn(SetupLayout& l, float s) {
 // in view however far the card is scrolled. Returns the bar's top.
 float layOutPointsBar(SetupLayout& l, float s) {
   using namespace setuplayout;
-  const float lineH = lineHeight(20 * s);
+  const float lineH = lineHeight(20, s);
   const float barH = 2 * lineH + 12;
   const float top = kCreateY - 10 - barH;
   l.pointsBar->setActive(true);
@@ -598,14 +594,14 @@ void layOutPicker(PickerLayout& l, float s) {
   constexpr float kInner = kCardW - 40;
   float y = 16;
   // Two lines for the game's name too: the longest names take them at this size.
-  const float nameH = 2 * lineHeight(30 * s);
+  const float nameH = 2 * lineHeight(30, s);
   place(*l.gameName, 20, y, kInner, nameH);
   y += nameH;
-  const float headingH = lineHeight(20 * s);
+  const float headingH = lineHeight(20, s);
   place(*l.heading, 20, y, kInner, headingH);
   y += headingH + 8;
-  const float kindH = lineHeight(18 * s);
-  const float productH = 2 * lineHeight(22 * s);
+  const float kindH = lineHeight(18, s);
+  const float productH = 2 * lineHeight(22, s);
   const float rowH = 8 + kindH + productH + 8;
   for (std::size_t k = 0; k < 3; ++k) {
     place(*l.rows[k], 20, y, kInner, rowH);
