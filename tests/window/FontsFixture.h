@@ -6,7 +6,9 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "app/window/Text.h"
 #include "support/MainSceneFixture.h"
@@ -23,6 +25,12 @@ class FontsFixture : public MainSceneFixture {
   void TearDown() override {
     fonts.reset();
     TTF_Quit();
+  }
+  // The width the window's fonts give a text at `px`: the measure text layout takes.
+  std::function<float(const std::string&)> widthAt(int px, bool bold) {
+    return [this, px, bold](const std::string& s) {
+      return s.empty() ? 0.0F : fonts->measure(s, px, bold);
+    };
   }
   std::unique_ptr<window::Fonts> fonts;
 };

@@ -34,12 +34,7 @@ TEST_P(PopupRoomTest, EveryMessageFitsThePopupInEveryLanguage) {
     const int px = static_cast<int>(std::lround(text.text->size * rt->textScale()));
     TTF_Font* font = fonts->get(px, text.text->bold);
     ASSERT_NE(font, nullptr);
-    const auto measure = [font](const std::string& s) {
-      int w = 0;
-      int h = 0;
-      if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-      return static_cast<float>(w);
-    };
+    const auto measure = widthAt(px, text.text->bold);
     const float lineSkip = static_cast<float>(TTF_FontLineSkip(font));
     ASSERT_FALSE(c.Notifications.empty());
     for (std::size_t id = 0; id < c.Notifications.size(); ++id) {

@@ -47,12 +47,7 @@ TEST_P(TutorialLines, EveryLineFitsTheBubbleAtFullSize) {
   const int px = static_cast<int>(std::lround(label.text->size * rt->textScale()));
   TTF_Font* font = fonts->get(px, label.text->bold);
   ASSERT_NE(font, nullptr);
-  const auto measure = [font](const std::string& s) {
-    int w = 0;
-    int h = 0;
-    if (!s.empty()) TTF_SizeUTF8(font, s.c_str(), &w, &h);
-    return static_cast<float>(w);
-  };
+  const auto measure = widthAt(px, label.text->bold);
   const float lineHeight = static_cast<float>(TTF_FontLineSkip(font));
   std::ostringstream problems;
   int checked = 0;
