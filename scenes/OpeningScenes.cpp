@@ -40,7 +40,7 @@ constexpr float kTextGrowth = 0.97F;
 // its card: the text takes the height it needs, with the policy link (two
 // lines), then the two answers under it. An answer's panel grows with its text.
 void layOutConsentForLargerText(Scene& scene, ViewObject& back, ViewObject& card,
-                                ViewObject& content, std::vector<ViewObject*> answers) {
+                                ViewObject& content, const std::vector<ViewObject*>& answers) {
   std::vector<ViewObject*> moved{back.childNamed("Title"), back.childNamed("Accent"), &card,
                                  &content};
   for (const auto& part : content.children()) moved.push_back(part.get());
