@@ -33,6 +33,7 @@ bool within(const ViewObject* node, const ViewObject& ancestor) {
 
 HoldRepeat::HoldRepeat(ViewObject& object, RepeatPace pace, std::function<bool()> enabled)
     : Behaviour(object), pace_(pace), enabled_(std::move(enabled)) {
+  hearPresses();  // a latched repeat lets go when something else is pressed
   wrapPointer(object);
 }
 
@@ -41,6 +42,7 @@ HoldRepeat::HoldRepeat(ViewObject& object, const Runtime& runtime, Choices choic
       pace_{kFirstDelay, kInterval},
       choices_(std::move(choices)),
       runtime_(&runtime) {
+  hearPresses();
   wrapPointer(object);
   if (!object.button) return;
   object.button->onClick = [this, click = std::move(object.button->onClick)](ViewObject& o) {

@@ -101,7 +101,7 @@ void Scene::inputDeviceUsed(InputDevice device) {
 }
 
 void Scene::pressBegins(const ViewObject* target) {
-  for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->pressBegins(target);
+  for (std::size_t i = 0; i < pressListeners_.size(); ++i) pressListeners_[i]->pressBegins(target);
 }
 
 }  // namespace kv

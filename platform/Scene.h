@@ -62,15 +62,19 @@ class Behaviour {
   // that holds a control), before the control hears it; `target` is what it
   // lands on, or none. Runs also for hidden components: a control latched by an
   // earlier press lets go when another is pressed.
+  // Only components that say so with hearPresses() are asked: a press is told
+  // before every tap, and most components have nothing to do with it.
   virtual void pressBegins(const ViewObject* /*target*/) {}
   // Draws on the immediate-mode overlay (only where a window draws one).
   virtual void OnGUI(GuiOverlay& /*overlay*/) {}
 
   ViewObject& object() const { return *object_; }
+  bool hearsPresses() const { return hearsPresses_; }
   bool hasFrameStep() const { return updates_; }
   bool hasTickStep() const { return ticks_; }
 
  protected:
+  void hearPresses() { hearsPresses_ = true; }
   void noFrameStep() { updates_ = false; }
   void noTickStep() { ticks_ = false; }
 
@@ -78,6 +82,7 @@ class Behaviour {
   ViewObject* object_;
   bool updates_ = true;
   bool ticks_ = true;
+  bool hearsPresses_ = false;
 };
 
 class Scene {
@@ -101,6 +106,7 @@ class Scene {
     T& ref = *component;
     frameSteps_.add(component.get());
     tickSteps_.add(component.get());
+    if (component->hearsPresses()) pressListeners_.push_back(component.get());
     components_.push_back(std::move(component));
     return ref;
   }
@@ -152,6 +158,7 @@ class Scene {
   StepList frameSteps_;
   StepList tickSteps_;
   std::vector<TextScaleStep> textScaleSteps_;
+  std::vector<Behaviour*> pressListeners_;  // the components that hear presses begin
 };
 
 }  // namespace kv
