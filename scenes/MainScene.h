@@ -80,6 +80,11 @@ void buildHud(MainSceneBuild& b);
 void buildStreamPanel(MainSceneBuild& b);
 // Video production: the hub, the setup, recording, results, top videos and skills screens.
 void buildVideoProduction(MainSceneBuild& b);
+// The screens after a video is made (scenes/ResultsScreens.cpp): the results,
+// the top videos and the skills.
+void buildResultsPanel(MainSceneBuild& b);
+void buildTopVideosPanel(MainSceneBuild& b);
+void buildSkillsPanel(MainSceneBuild& b);
 // The "Why?" side of the results card (after the results panel it lies over).
 void buildResultsBreakdown(MainSceneBuild& b);
 // The height of the results' header at text size `textScale`: the numbers, the
