@@ -80,9 +80,21 @@ void HoldRepeat::press(ViewObject& o) {
     pace_ = choices_.tapPace() ? kStepperTapPace : RepeatPace{kFirstDelay, kInterval};
   holding_ = (!enabled_ || enabled_()) && stepFollows();
   if (holding_ && latching()) latch(o);
-  coverable_ = holding_ && tapReaches(o);
+  coverable_ = holding_ && pressReaches(o);
   held_ = 0;
   repeats_ = 0;
+}
+
+bool HoldRepeat::pressReaches(ViewObject& o) {
+  if (runtime_ == nullptr) return tapReaches(o);
+  const ReachFound now{runtime_->frameCount(), ViewObject::visibilityVersion(),
+                       ViewObject::treeVersion(), reach_.reaches};
+  if (reach_.visibility == 0 || now.frame != reach_.frame || now.visibility != reach_.visibility ||
+      now.tree != reach_.tree) {
+    reach_ = now;
+    reach_.reaches = tapReaches(o);
+  }
+  return reach_.reaches;
 }
 
 void HoldRepeat::release(ViewObject& o) {

@@ -25,6 +25,7 @@
 //            while it says no starts no repeat (its own click refuses once).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/Runtime.h"
@@ -75,6 +76,7 @@ class HoldRepeat final : public Behaviour {
   bool latching() const { return choices_.latches && choices_.latches(); }
   bool unseen() const;
   void repeatsDue();
+  bool pressReaches(ViewObject& o);
 
   RepeatPace pace_;
   std::function<bool()> enabled_;
@@ -90,6 +92,16 @@ class HoldRepeat final : public Behaviour {
   // A tap reached the button when it was pressed: from then on, a cover that
   // comes over it ends the repeat.
   bool coverable_ = false;
+  // Whether a press reached the button, and when that was found (the frame and
+  // the trees' versions): a stepper tapped point by point within one frame, with
+  // nothing shown, hidden or moved in between, is hit-tested once.
+  struct ReachFound {
+    std::uint64_t frame = 0;
+    std::uint64_t visibility = 0;
+    std::uint64_t tree = 0;
+    bool reaches = false;
+  };
+  ReachFound reach_;
   float held_ = 0;      // since the press
   int repeats_ = 0;     // clicks repeated during this hold
   double seenAt_ = -1;  // game time of the last frame the button was shown
