@@ -173,15 +173,7 @@ void buildComponentShop(MainSceneBuild& b, VisualShop& shop) {
                      &cost, &costLabel, &points, &pointsLabel, &overlay, &fill, &badge,
                      &badgeText});
   }
-  b.scene.onTextScale([&list, cards](float s) {
-    float y = 0;
-    for (const ComponentCard& card : cards) {
-      const float h = layoutComponentCard(card, s);
-      place(*card.card, 0, y, 500, h);
-      y += h + 10;
-    }
-    place(list, 0, 0, 500, y);
-  });
+  b.scene.onTextScale([&list, cards](float s) { stackCards(list, cards, s, layoutComponentCard); });
 }
 
 namespace {

@@ -204,15 +204,7 @@ void buildCarShop(MainSceneBuild& b) {
     cards.push_back(
         {&btn, &pic, &owned, &ownedName, &type, &tag, &price, &priceLabel, &buy, &name});
   }
-  b.scene.onTextScale([&list, cards](float s) {
-    float y = 0;
-    for (const CarCard& card : cards) {
-      const float h = layoutCarCard(card, s);
-      place(*card.card, 0, y, 500, h);
-      y += h + 10;
-    }
-    place(list, 0, 0, 500, y);
-  });
+  b.scene.onTextScale([&list, cards](float s) { stackCards(list, cards, s, layoutCarCard); });
 }
 
 namespace {
